@@ -1,0 +1,105 @@
+#include "engine/FileSystem.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Engine::FileSystem {
+namespace {
+std::mutex folderMutex;
+std::filesystem::path overrideFolder;
+
+std::string ErrnoText(const std::string& what, const std::filesystem::path& path)
+{
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+} // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return out.str();
+}
+
+std::string WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    thread_local std::mt19937_64 rng(std::random_device{}());
+    std::filesystem::path temp = folder / ("." + path.filename().string() + "." + std::to_string(rng() % 1000000000) + ".tmp");
+
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return ErrnoText("cannot create", temp);
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            std::string error = ErrnoText("cannot write", temp);
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return error;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        std::string error = ErrnoText("cannot flush", temp);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return error;
+    }
+    ::close(fd);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        std::string error = ErrnoText("cannot rename onto", path);
+        ::unlink(temp.c_str());
+        return error;
+    }
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return {};
+}
+
+std::filesystem::path DataFolder()
+{
+    {
+        std::lock_guard lock(folderMutex);
+        if (!overrideFolder.empty()) return overrideFolder;
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "meadowstep";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "meadowstep";
+}
+
+void SetDataFolder(const std::filesystem::path& folder)
+{
+    std::lock_guard lock(folderMutex);
+    overrideFolder = folder;
+}
+
+bool EnsureFolder(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return false;
+    ::chmod(folder.c_str(), 0700);
+    return true;
+}
+
+} // namespace Engine::FileSystem

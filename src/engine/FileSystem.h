@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Engine::FileSystem {
+
+// Reads a whole file; empty when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+// Writes a whole file so that a crash at any moment leaves either the old or the new content: a temporary file in
+// the same folder, flushed to disk, renamed over the target, then the folder flushed. Files are readable by the
+// player only. Returns an empty string on success, else what went wrong.
+std::string WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+// The player's data folder: --data-dir if set, else $XDG_DATA_HOME/meadowstep, else ~/.local/share/meadowstep.
+std::filesystem::path DataFolder();
+void SetDataFolder(const std::filesystem::path& folder);
+// Creates the data folder (readable by the player only) when first needed.
+bool EnsureFolder(const std::filesystem::path& folder);
+
+} // namespace Engine::FileSystem

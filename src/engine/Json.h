@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/Error.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace Engine {
+
+// Records keep their members in declaration order when written.
+using Json = nlohmann::ordered_json;
+
+namespace JsonText {
+// Parses a JSON text; a malformed one is a DataError naming its source.
+inline Json Parse(const std::string& text, const std::string& sourceName)
+{
+    try {
+        return Json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        std::string what = e.what();
+        auto colon = what.find("parse error");
+        throw DataError(sourceName + ": not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon)) + ")");
+    }
+}
+// Compact text, as the game writes its records.
+inline std::string Compact(const Json& json) { return json.dump(); }
+} // namespace JsonText
+
+} // namespace Engine
+
+// Declares reading and writing of a record by its public field names, in the order given. Members the text lacks
+// keep their default value; members the record lacks are ignored; enumerations travel as integers.
+#define MEADOW_JSON_RECORD(Type, ...)                                                                                  \
+    template <typename BasicJsonType,                                                                                  \
+              nlohmann::detail::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>          \
+    void to_json(BasicJsonType& nlohmann_json_j, const Type& nlohmann_json_t)                                          \
+    {                                                                                                                  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                                       \
+    }                                                                                                                  \
+    template <typename BasicJsonType,                                                                                  \
+              nlohmann::detail::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>          \
+    void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t)                                        \
+    {                                                                                                                  \
+        Type nlohmann_json_default_obj;                                                                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))                        \
+    }

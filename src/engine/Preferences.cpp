@@ -1,0 +1,91 @@
+#include "engine/Preferences.h"
+
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+namespace {
+std::unique_ptr<Preferences>& SharedSlot()
+{
+    static std::unique_ptr<Preferences> shared;
+    return shared;
+}
+} // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+Preferences& Preferences::Shared()
+{
+    auto& slot = SharedSlot();
+    if (!slot) slot = std::make_unique<Preferences>(FileSystem::DataFolder() / "preferences.json");
+    return *slot;
+}
+
+void Preferences::ResetShared(std::filesystem::path file) { SharedSlot() = std::make_unique<Preferences>(std::move(file)); }
+
+void Preferences::Load()
+{
+    auto text = FileSystem::ReadFile(file_);
+    if (!text) return;
+    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        loadProblem_ = file_.string() + ": not a preferences file (not a JSON object); starting with defaults";
+        Log::Warning(loadProblem_);
+        // Keep the damaged file for inspection instead of overwriting it on the next save.
+        std::error_code ec;
+        std::filesystem::rename(file_, file_.string() + ".damaged", ec);
+        return;
+    }
+    for (auto& [key, value] : doc.items()) {
+        if (value.is_number_integer())
+            values_[key] = value.get<int>();
+        else if (value.is_string())
+            values_[key] = value.get<std::string>();
+        else
+            Log::Warning(file_.string() + ": ignoring preference \"" + key + "\" of unexpected type");
+    }
+}
+
+bool Preferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+int Preferences::GetInt(const std::string& key, int fallback) const
+{
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<int>(&it->second)) return *v;
+    return fallback;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) const
+{
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return fallback;
+}
+
+void Preferences::SetInt(const std::string& key, int value) { values_[key] = value; }
+void Preferences::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
+void Preferences::DeleteKey(const std::string& key) { values_.erase(key); }
+
+bool Preferences::Save()
+{
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values_)
+        std::visit([&](const auto& v) { doc[key] = v; }, value);
+    if (!FileSystem::EnsureFolder(file_.parent_path())) {
+        Log::Error("cannot create the folder of " + file_.string());
+        return false;
+    }
+    std::string error = FileSystem::WriteFileAtomically(file_, doc.dump(2) + "\n");
+    if (!error.empty()) {
+        Log::Error("cannot save preferences: " + error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Engine
