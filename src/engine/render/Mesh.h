@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct Vertex {
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    glm::vec4 color{1.0f};
+    glm::vec2 uv{0.0f};
+};
+
+// Triangle mesh in object space. Back ends upload it once and again whenever the version changes.
+struct Mesh {
+    std::string name;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::uint64_t version = 0;
+
+    void Touch() { ++version; }
+};
+
+// RGBA8 image, rows from the top.
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    bool smooth = true;
+    std::uint64_t version = 0;
+};
+
+enum class BlendMode { OPAQUE, ALPHA, ADDITIVE };
+
+struct Material {
+    std::string name;
+    glm::vec4 color{1.0f};
+    std::shared_ptr<Texture> texture;
+    BlendMode blend = BlendMode::OPAQUE;
+    bool lit = true;
+    bool doubleSided = false;
+    bool depthWrite = true;
+    // Drawing order among transparent materials (higher draws later).
+    int renderQueue = 0;
+};
+
+} // namespace Engine
