@@ -22,7 +22,7 @@ template <typename... Values>
 {
     std::ostringstream out;
     out << fixedMessage;
-    (out << ... << values);
+    ((out << values), ...);
     throw ProgrammingError(out.str());
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace App {
+
+// What the command line asked for.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool dumpProgress = false;
+    bool profile = false;
+    std::string dataDir;
+    std::string resources;
+    std::string screenshot;
+    int frames = 0;
+    int width = 0;
+    int height = 0;
+    std::string level;    // "P-L"
+    std::string autoplay; // "P-L" or "all"
+};
+
+struct ParseResult {
+    Options options;
+    std::string error; // empty when the command line was good
+};
+
+ParseResult ParseOptions(int argc, const char* const* argv);
+
+// "P-L" with both numbers from 1; nullopt when malformed.
+std::optional<std::pair<int, int>> ParseLevelName(const std::string& text);
+
+extern const char* USAGE;
+
+} // namespace App

@@ -1,0 +1,76 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <cstddef>
+#include <variant>
+#include <vector>
+
+namespace Engine {
+
+// The keys the game reacts to; the back end maps everything else to NONE and drops it.
+enum class KeyCode { NONE, ESCAPE, BACKSPACE, RETURN, SPACE, Z, R, H, L, T, F11, F12, LEFT, RIGHT, UP, DOWN };
+
+enum class PointerPhase { DOWN, MOVE, UP };
+
+// One pointer change in screen pixels, (0, 0) at the top left of the window. The mouse is pointer 0; touches
+// carry their own ids.
+struct PointerInput {
+    PointerPhase phase = PointerPhase::DOWN;
+    int pointerId = 0;
+    glm::vec2 screenPosition{0.0f};
+};
+
+struct KeyInput {
+    KeyCode key = KeyCode::NONE;
+    bool ctrl = false;
+    bool shift = false;
+    bool alt = false;
+};
+
+using InputEvent = std::variant<PointerInput, KeyInput>;
+
+// Events waiting for the next frame. The desktop back end fills the main queue from its event pump; tests and
+// the autoplay mode synthesise events through the same calls. The event system empties it at frame start.
+class InputQueue {
+public:
+    void Push(const InputEvent& event) { events_.push_back(event); }
+    void PointerDown(const glm::vec2& screenPosition, int pointerId = 0)
+    {
+        Push(PointerInput{PointerPhase::DOWN, pointerId, screenPosition});
+    }
+    void PointerMove(const glm::vec2& screenPosition, int pointerId = 0)
+    {
+        Push(PointerInput{PointerPhase::MOVE, pointerId, screenPosition});
+    }
+    void PointerUp(const glm::vec2& screenPosition, int pointerId = 0)
+    {
+        Push(PointerInput{PointerPhase::UP, pointerId, screenPosition});
+    }
+    void KeyDown(KeyCode key, bool ctrl = false, bool shift = false, bool alt = false)
+    {
+        Push(KeyInput{key, ctrl, shift, alt});
+    }
+
+    bool Empty() const { return events_.empty(); }
+    std::size_t Size() const { return events_.size(); }
+    // Hands over every queued event in arrival order and leaves the queue empty.
+    std::vector<InputEvent> TakeAll()
+    {
+        std::vector<InputEvent> taken;
+        taken.swap(events_);
+        return taken;
+    }
+    void Clear() { events_.clear(); }
+
+    // The queue of the running game.
+    static InputQueue& Main()
+    {
+        static InputQueue queue;
+        return queue;
+    }
+
+private:
+    std::vector<InputEvent> events_;
+};
+
+} // namespace Engine

@@ -1,0 +1,166 @@
+#include "engine/sdl/DesktopApp.h"
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/input/Device.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlTextLayout.h"
+
+#include <SDL.h>
+#include <algorithm>
+
+namespace Engine::Sdl {
+
+DesktopApp::DesktopApp() = default;
+DesktopApp::~DesktopApp() { Close(); }
+
+bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
+{
+    Close();
+    quit_ = false;
+    // Touches arrive as touches; the mouse copies SDL would add are dropped by the pump anyway.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!window_.Open(options.window, error)) return false;
+    try {
+        renderer_.Initialise();
+    } catch (const std::exception& e) {
+        if (error) *error = e.what();
+        Close();
+        return false;
+    }
+    std::string why;
+    if (text_.Open(&why)) {
+        layout_ = std::make_shared<SdlTextLayout>(text_);
+        UI::TextLayout::SetCurrent(layout_);
+    } else {
+        Log::Warning("Display - " + why + "; texts are not drawn");
+    }
+    ui_ = std::make_unique<UiRenderer>(renderer_, text_);
+    if (options.audio) {
+        if (audio_.Open(&why))
+            AudioOutput::Install(&audio_);
+        else
+            Log::Info("Audio - " + why + "; running silent");
+    }
+    settingsApplied_ = false;
+    ApplyRuntimeSettings();
+    UpdateScreenSize();
+    lastFrame_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void DesktopApp::Close()
+{
+    if (audio_.IsOpen()) {
+        if (&AudioOutput::Current() == &audio_) AudioOutput::Install(nullptr);
+        audio_.Close();
+    }
+    if (layout_) {
+        UI::TextLayout::SetCurrent(nullptr);
+        layout_.reset();
+    }
+    if (ui_) ui_->Clear();
+    ui_.reset();
+    text_.Close();
+    if (window_.IsOpen()) renderer_.Shutdown();
+    window_.Close();
+}
+
+void DesktopApp::ApplyRuntimeSettings()
+{
+    const RuntimeSettings& wanted = RuntimeSettings::Current();
+    if (!settingsApplied_ || wanted.keepScreenAwake != applied_.keepScreenAwake) {
+        if (wanted.keepScreenAwake)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
+    }
+    pump_.SetMultiTouch(wanted.multiTouch);
+    applied_ = wanted;
+    settingsApplied_ = true;
+}
+
+void DesktopApp::UpdateScreenSize()
+{
+    int w = window_.DrawableWidth(), h = window_.DrawableHeight();
+    if (w > 0 && h > 0 && (w != Device::ScreenWidth() || h != Device::ScreenHeight())) Device::SetScreenSize(w, h);
+}
+
+bool DesktopApp::PollEvents()
+{
+    if (!window_.IsOpen()) return false;
+    ApplyRuntimeSettings();
+    PumpResult result = pump_.Poll(glm::vec2(float(window_.Width()), float(window_.Height())),
+        glm::vec2(float(window_.DrawableWidth()), float(window_.DrawableHeight())));
+    if (result.toggleFullscreen) window_.ToggleFullscreen();
+    UpdateScreenSize();
+    if (onApplicationPause) {
+        if (result.focusLost) onApplicationPause(true);
+        if (result.focusGained) onApplicationPause(false);
+    }
+    if (result.quit) quit_ = true;
+    return !quit_;
+}
+
+void DesktopApp::Render(const Scene& scene)
+{
+    if (!window_.IsOpen()) return;
+    int w = window_.DrawableWidth(), h = window_.DrawableHeight();
+    renderer_.Render(scene, w, h);
+    if (ui_) ui_->Render(scene, w, h);
+}
+
+bool DesktopApp::Screenshot(const std::string& path, std::string* error)
+{
+    if (!window_.IsOpen()) {
+        if (error) *error = "No window";
+        return false;
+    }
+    return WriteScreenshotPng(path, window_.DrawableWidth(), window_.DrawableHeight(), error);
+}
+
+void DesktopApp::Present()
+{
+    window_.Swap();
+    // Converted sounds of clips that have gone are freed now and then, not every frame.
+    if (audio_.IsOpen() && ++frames_ % 300 == 0) audio_.Collect();
+}
+
+float DesktopApp::NextDeltaTime()
+{
+    const RuntimeSettings& settings = RuntimeSettings::Current();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    if (settings.targetFrameRate > 0) {
+        const double frame = 1.0 / double(settings.targetFrameRate);
+        for (;;) {
+            double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
+            if (elapsed >= frame) break;
+            double rest = frame - elapsed;
+            // Sleep most of the rest, then yield in short steps: SDL_Delay is only good to a millisecond or so.
+            SDL_Delay(rest > 0.002 ? Uint32((rest - 0.001) * 1000.0) : 0);
+        }
+    }
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    float delta = float(double(now - lastFrame_) / frequency);
+    lastFrame_ = now;
+    if (settings.maximumDeltaTime > 0.0f) delta = std::min(delta, settings.maximumDeltaTime);
+    return delta;
+}
+
+bool DesktopApp::RunFrame(Scene& scene, float deltaTime)
+{
+    if (!PollEvents()) return false;
+    scene.Update(deltaTime);
+    Render(scene);
+    Present();
+    return !quit_;
+}
+
+void DesktopApp::Run(Scene& scene)
+{
+    while (RunFrame(scene, NextDeltaTime())) {
+    }
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,111 @@
+#include "engine/sdl/EventPump.h"
+
+#include <SDL.h>
+
+namespace Engine::Sdl {
+
+KeyCode EventPump::MapKey(std::int32_t key)
+{
+    switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return KeyCode::ESCAPE;
+    case SDLK_BACKSPACE: return KeyCode::BACKSPACE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::RETURN;
+    case SDLK_SPACE: return KeyCode::SPACE;
+    case SDLK_z: return KeyCode::Z;
+    case SDLK_r: return KeyCode::R;
+    case SDLK_h: return KeyCode::H;
+    case SDLK_l: return KeyCode::L;
+    case SDLK_t: return KeyCode::T;
+    case SDLK_F11: return KeyCode::F11;
+    case SDLK_F12: return KeyCode::F12;
+    case SDLK_LEFT: return KeyCode::LEFT;
+    case SDLK_RIGHT: return KeyCode::RIGHT;
+    case SDLK_UP: return KeyCode::UP;
+    case SDLK_DOWN: return KeyCode::DOWN;
+    default: return KeyCode::NONE;
+    }
+}
+
+PumpResult EventPump::Poll(const glm::vec2& windowSize, const glm::vec2& drawableSize)
+{
+    PumpResult result;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Handle(event, windowSize, drawableSize, result);
+    return result;
+}
+
+void EventPump::Handle(const SDL_Event& e, const glm::vec2& windowSize, const glm::vec2& drawableSize,
+    PumpResult& result)
+{
+    // Mouse events come in window units; the engine works in frame-buffer pixels.
+    glm::vec2 scale{windowSize.x > 0 ? drawableSize.x / windowSize.x : 1.0f,
+        windowSize.y > 0 ? drawableSize.y / windowSize.y : 1.0f};
+    switch (e.type) {
+    case SDL_QUIT: result.quit = true; break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: result.resized = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: result.focusLost = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: result.focusGained = true; break;
+        case SDL_WINDOWEVENT_CLOSE: result.quit = true; break;
+        default: break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseDown_ = true;
+        queue_.PointerDown(glm::vec2(float(e.button.x), float(e.button.y)) * scale, 0);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mouseDown_ = false;
+        queue_.PointerUp(glm::vec2(float(e.button.x), float(e.button.y)) * scale, 0);
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        queue_.PointerMove(glm::vec2(float(e.motion.x), float(e.motion.y)) * scale, 0);
+        break;
+    case SDL_FINGERDOWN: {
+        if (!multiTouch_ && !fingers_.empty()) break;
+        int id = 1;
+        for (bool taken = true; taken;) {
+            taken = false;
+            for (const auto& [finger, pointer] : fingers_)
+                if (pointer == id) {
+                    taken = true;
+                    ++id;
+                }
+        }
+        fingers_[std::int64_t(e.tfinger.fingerId)] = id;
+        queue_.PointerDown(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize, id);
+        break;
+    }
+    case SDL_FINGERMOTION: {
+        auto it = fingers_.find(std::int64_t(e.tfinger.fingerId));
+        if (it != fingers_.end()) queue_.PointerMove(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize, it->second);
+        break;
+    }
+    case SDL_FINGERUP: {
+        auto it = fingers_.find(std::int64_t(e.tfinger.fingerId));
+        if (it == fingers_.end()) break;
+        queue_.PointerUp(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize, it->second);
+        fingers_.erase(it);
+        break;
+    }
+    case SDL_KEYDOWN: {
+        if (e.key.repeat) break;
+        KeyCode key = MapKey(e.key.keysym.sym);
+        if (key == KeyCode::NONE) break;
+        if (key == KeyCode::F11) result.toggleFullscreen = true;
+        const Uint16 mod = e.key.keysym.mod;
+        queue_.KeyDown(key, (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0);
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace Engine::Sdl

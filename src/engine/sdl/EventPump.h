@@ -1,0 +1,49 @@
+#pragma once
+#include "engine/input/Input.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
+
+union SDL_Event;
+
+namespace Engine::Sdl {
+
+// What the pump saw that the desktop runner itself must act on.
+struct PumpResult {
+    bool quit = false;
+    bool toggleFullscreen = false;
+    bool resized = false;
+    // Focus lost or gained (a link opened in the browser, the player coming back); unchanged when neither.
+    bool focusLost = false;
+    bool focusGained = false;
+};
+
+// Turns SDL's mouse, touch and key events into the engine's input events. The mouse is pointer 0; each finger
+// gets its own id from 1 up. Mouse events that SDL makes up from touches are dropped, so a tap counts once.
+class EventPump {
+public:
+    explicit EventPump(InputQueue& queue = InputQueue::Main()) : queue_(queue) {}
+
+    // Without multi-touch only the first finger down is followed until it lifts.
+    void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
+    bool MultiTouch() const { return multiTouch_; }
+
+    // Empties SDL's queue. windowSize in the units of mouse events, drawableSize in frame-buffer pixels.
+    PumpResult Poll(const glm::vec2& windowSize, const glm::vec2& drawableSize);
+    // One event (also what tests feed).
+    void Handle(const SDL_Event& event, const glm::vec2& windowSize, const glm::vec2& drawableSize,
+        PumpResult& result);
+
+    // Engine key for an SDL key code; NONE for keys the game does not use.
+    static KeyCode MapKey(std::int32_t sdlKey);
+
+private:
+    InputQueue& queue_;
+    bool multiTouch_ = true;
+    bool mouseDown_ = false;
+    std::map<std::int64_t, int> fingers_; // SDL finger id -> pointer id
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,141 @@
+#include "engine/sdl/GpuCache.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace Engine::Sdl {
+
+GpuCache::~GpuCache() { Clear(); }
+
+void GpuCache::Free(GpuMesh& gpu)
+{
+    if (gpu.vertexArray) Gl::DeleteVertexArrays(1, &gpu.vertexArray);
+    if (gpu.vertexBuffer) Gl::DeleteBuffers(1, &gpu.vertexBuffer);
+    if (gpu.indexBuffer) Gl::DeleteBuffers(1, &gpu.indexBuffer);
+    gpu = GpuMesh{};
+}
+
+void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu)
+{
+    if (!gpu.vertexArray) {
+        Gl::GenVertexArrays(1, &gpu.vertexArray);
+        Gl::GenBuffers(1, &gpu.vertexBuffer);
+        Gl::BindVertexArray(gpu.vertexArray);
+        Gl::BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+        const GLsizei stride = sizeof(Vertex);
+        Gl::EnableVertexAttribArray(0);
+        Gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+        Gl::EnableVertexAttribArray(1);
+        Gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+        Gl::EnableVertexAttribArray(2);
+        Gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+        Gl::EnableVertexAttribArray(3);
+        Gl::VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    } else {
+        Gl::BindVertexArray(gpu.vertexArray);
+        Gl::BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    }
+    Gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex)), mesh.vertices.data(),
+        GL_STATIC_DRAW);
+    if (!mesh.indices.empty()) {
+        if (!gpu.indexBuffer) Gl::GenBuffers(1, &gpu.indexBuffer);
+        Gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+        Gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)),
+            mesh.indices.data(), GL_STATIC_DRAW);
+    }
+    gpu.indexCount = GLsizei(mesh.indices.size());
+    gpu.vertexCount = GLsizei(mesh.vertices.size());
+    Gl::BindVertexArray(0);
+}
+
+const GpuMesh* GpuCache::Get(const std::shared_ptr<Mesh>& mesh)
+{
+    if (!mesh || mesh->vertices.empty()) return nullptr;
+    auto [it, inserted] = meshes_.try_emplace(mesh.get());
+    MeshEntry& entry = it->second;
+    // A dead mesh's address can be reused by a new one: treat that as a fresh entry.
+    bool stale = !inserted && entry.owner.lock() != mesh;
+    if (inserted || stale || entry.version != mesh->version) {
+        entry.owner = mesh;
+        entry.version = mesh->version;
+        Upload(*mesh, entry.gpu);
+        ++uploads_;
+    }
+    return &entry.gpu;
+}
+
+GLuint GpuCache::UploadTexture(const Texture& texture, GLuint existing)
+{
+    GLuint id = existing;
+    if (!id) Gl::GenTextures(1, &id);
+    Gl::BindTexture(GL_TEXTURE_2D, id);
+    const std::size_t row = std::size_t(texture.width) * 4;
+    std::vector<std::uint8_t> flipped(row * std::size_t(texture.height));
+    for (int y = 0; y < texture.height; ++y)
+        std::copy_n(texture.rgba.data() + row * std::size_t(texture.height - 1 - y), row,
+            flipped.data() + row * std::size_t(y));
+    Gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    Gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        flipped.data());
+    if (texture.smooth) {
+        Gl::GenerateMipmap(GL_TEXTURE_2D);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+GLuint GpuCache::Get(const std::shared_ptr<Texture>& texture)
+{
+    if (!texture || texture->width <= 0 || texture->height <= 0
+        || texture->rgba.size() < std::size_t(texture->width) * std::size_t(texture->height) * 4)
+        return 0;
+    auto [it, inserted] = textures_.try_emplace(texture.get());
+    TextureEntry& entry = it->second;
+    bool stale = !inserted && entry.owner.lock() != texture;
+    if (inserted || stale || entry.version != texture->version) {
+        entry.owner = texture;
+        entry.version = texture->version;
+        entry.id = UploadTexture(*texture, entry.id);
+        ++uploads_;
+    }
+    return entry.id;
+}
+
+void GpuCache::Collect()
+{
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.owner.expired()) {
+            Free(it->second.gpu);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.owner.expired()) {
+            if (it->second.id) Gl::DeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GpuCache::Clear()
+{
+    if (!Gl::DeleteBuffers) return; // no context was ever made
+    for (auto& [key, entry] : meshes_) Free(entry.gpu);
+    for (auto& [key, entry] : textures_)
+        if (entry.id) Gl::DeleteTextures(1, &entry.id);
+    meshes_.clear();
+    textures_.clear();
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,64 @@
+#pragma once
+#include "engine/render/Mesh.h"
+#include "engine/sdl/GlFunctions.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace Engine::Sdl {
+
+struct GpuMesh {
+    GLuint vertexArray = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;  // 0: draw the vertices as a plain triangle list
+    GLsizei vertexCount = 0;
+};
+
+// GPU copies of meshes and textures, keyed by the engine object they mirror. An entry is uploaded when first
+// drawn, uploaded again when the object's version changes, and freed once the object itself has died.
+class GpuCache {
+public:
+    GpuCache() = default;
+    ~GpuCache();
+    GpuCache(const GpuCache&) = delete;
+    GpuCache& operator=(const GpuCache&) = delete;
+
+    // nullptr for an empty mesh.
+    const GpuMesh* Get(const std::shared_ptr<Mesh>& mesh);
+    // 0 for a missing or empty texture.
+    GLuint Get(const std::shared_ptr<Texture>& texture);
+
+    // Frees entries whose engine objects are gone; call once a frame.
+    void Collect();
+    // Frees everything (before the context goes away).
+    void Clear();
+
+    std::size_t MeshCount() const { return meshes_.size(); }
+    std::size_t TextureCount() const { return textures_.size(); }
+    std::uint64_t Uploads() const { return uploads_; }
+
+    // Rows from the top in the engine, bottom-up in GL: uv (0, 0) is the image's bottom-left corner.
+    static GLuint UploadTexture(const Texture& texture, GLuint existing = 0);
+
+private:
+    struct MeshEntry {
+        std::weak_ptr<Mesh> owner;
+        std::uint64_t version = 0;
+        GpuMesh gpu;
+    };
+    struct TextureEntry {
+        std::weak_ptr<Texture> owner;
+        std::uint64_t version = 0;
+        GLuint id = 0;
+    };
+    static void Upload(const Mesh& mesh, GpuMesh& gpu);
+    static void Free(GpuMesh& gpu);
+
+    std::unordered_map<const Mesh*, MeshEntry> meshes_;
+    std::unordered_map<const Texture*, TextureEntry> textures_;
+    std::uint64_t uploads_ = 0;
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,174 @@
+#include "engine/sdl/MixerAudioOutput.h"
+
+#include "engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cstring>
+
+namespace Engine::Sdl {
+namespace {
+constexpr int MUSIC_CHANNEL = 0;
+}
+
+MixerAudioOutput::~MixerAudioOutput() { Close(); }
+
+bool MixerAudioOutput::Open(std::string* error)
+{
+    Close();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (error) *error = std::string("No audio: ") + SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        if (error) *error = std::string("No audio device: ") + Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_QuerySpec(&frequency_, &format_, &channels_);
+    Mix_AllocateChannels(INITIAL_CHANNELS);
+    Mix_ReserveChannels(1); // channel 0 is the music's; one-shots never take it
+    open_ = true;
+    return true;
+}
+
+void MixerAudioOutput::Close()
+{
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, converted] : chunks_) Free(converted);
+    chunks_.clear();
+    music_.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+}
+
+void MixerAudioOutput::Free(Converted& converted)
+{
+    // Freeing a chunk halts the channels that play it first.
+    if (converted.chunk) Mix_FreeChunk(converted.chunk);
+    converted.chunk = nullptr;
+    converted.data.clear();
+}
+
+int MixerAudioOutput::ToMixerVolume(float volume) const
+{
+    if (muted_) return 0;
+    return std::clamp(int(volume * master_ * float(MIX_MAX_VOLUME) + 0.5f), 0, MIX_MAX_VOLUME);
+}
+
+Mix_Chunk* MixerAudioOutput::ChunkFor(const std::shared_ptr<AudioClip>& clip)
+{
+    if (!clip || clip->samples.empty() || clip->sampleRate <= 0 || clip->channels < 1 || clip->channels > 2)
+        return nullptr;
+    auto [it, inserted] = chunks_.try_emplace(clip.get());
+    Converted& converted = it->second;
+    if (!inserted && converted.owner.lock() == clip) return converted.chunk;
+    Free(converted);
+    converted.owner = clip;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip->channels), clip->sampleRate, format_, Uint8(channels_),
+            frequency_)
+        < 0) {
+        Log::Warning(std::string("Audio - cannot convert clip ") + clip->name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    std::size_t bytes = clip->samples.size() * sizeof(std::int16_t);
+    cvt.len = int(bytes);
+    converted.data.assign(bytes * std::size_t(std::max(cvt.len_mult, 1)), 0);
+    std::memcpy(converted.data.data(), clip->samples.data(), bytes);
+    cvt.buf = converted.data.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        Log::Warning(std::string("Audio - cannot convert clip ") + clip->name + ": " + SDL_GetError());
+        converted.data.clear();
+        return nullptr;
+    }
+    std::size_t length = cvt.needed ? std::size_t(cvt.len_cvt) : bytes;
+    converted.data.resize(length);
+    converted.chunk = Mix_QuickLoad_RAW(converted.data.data(), Uint32(length));
+    return converted.chunk;
+}
+
+void MixerAudioOutput::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume)
+{
+    if (!open_) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) {
+        // Every channel busy: grow rather than drop the sound.
+        int count = Mix_AllocateChannels(-1);
+        if (count < MAX_CHANNELS) {
+            Mix_AllocateChannels(std::min(count * 2, MAX_CHANNELS));
+            channel = Mix_PlayChannel(-1, chunk, 0);
+        }
+    }
+    if (channel >= 0) Mix_Volume(channel, ToMixerVolume(volume));
+}
+
+void MixerAudioOutput::PlayMusic(const std::shared_ptr<AudioClip>& clip, float volume)
+{
+    if (!open_) return;
+    musicVolume_ = volume;
+    if (clip == music_ && Mix_Playing(MUSIC_CHANNEL)) {
+        ApplyMusicVolume();
+        return;
+    }
+    Mix_HaltChannel(MUSIC_CHANNEL);
+    music_ = clip;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    Mix_Volume(MUSIC_CHANNEL, ToMixerVolume(musicVolume_));
+    Mix_PlayChannel(MUSIC_CHANNEL, chunk, -1);
+}
+
+void MixerAudioOutput::ApplyMusicVolume()
+{
+    if (open_) Mix_Volume(MUSIC_CHANNEL, ToMixerVolume(musicVolume_));
+}
+
+void MixerAudioOutput::SetMusicVolume(float volume)
+{
+    musicVolume_ = volume;
+    ApplyMusicVolume();
+}
+
+void MixerAudioOutput::StopMusic()
+{
+    if (open_) Mix_HaltChannel(MUSIC_CHANNEL);
+    music_.reset();
+}
+
+void MixerAudioOutput::SetMasterVolume(float volume)
+{
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    ApplyMusicVolume();
+}
+
+void MixerAudioOutput::SetMuted(bool muted)
+{
+    muted_ = muted;
+    ApplyMusicVolume();
+    // One-shots are short; the ones playing now fall silent too.
+    if (open_ && muted_)
+        for (int c = 1; c < Mix_AllocateChannels(-1); ++c) Mix_Volume(c, 0);
+}
+
+int MixerAudioOutput::ChannelCount() const { return open_ ? Mix_AllocateChannels(-1) : 0; }
+bool MixerAudioOutput::IsMusicPlaying() const { return open_ && music_ && Mix_Playing(MUSIC_CHANNEL) != 0; }
+
+void MixerAudioOutput::Collect()
+{
+    for (auto it = chunks_.begin(); it != chunks_.end();) {
+        if (it->second.owner.expired()) {
+            Free(it->second);
+            it = chunks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/audio/Audio.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace Engine::Sdl {
+
+// Plays the engine's clips through SDL_mixer. Clips are converted to the device's format on first use and kept
+// while the clip lives. One-shots overlap on as many channels as they need; music loops on a reserved channel.
+class MixerAudioOutput : public AudioOutput {
+public:
+    MixerAudioOutput() = default;
+    ~MixerAudioOutput() override;
+    MixerAudioOutput(const MixerAudioOutput&) = delete;
+    MixerAudioOutput& operator=(const MixerAudioOutput&) = delete;
+
+    // False when there is no audio device (the game then stays on the null output).
+    bool Open(std::string* error = nullptr);
+    void Close();
+    bool IsOpen() const { return open_; }
+
+    void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) override;
+    void PlayMusic(const std::shared_ptr<AudioClip>& clip, float volume) override;
+    void SetMusicVolume(float volume) override;
+    void StopMusic() override;
+
+    // Scales everything that plays; mute silences all without forgetting the volumes.
+    void SetMasterVolume(float volume);
+    float MasterVolume() const { return master_; }
+    void SetMuted(bool muted);
+    bool IsMuted() const { return muted_; }
+
+    int ChannelCount() const;
+    bool IsMusicPlaying() const;
+    // Frees converted clips whose clips have died; call now and then.
+    void Collect();
+
+    static constexpr int INITIAL_CHANNELS = 32;
+    static constexpr int MAX_CHANNELS = 256;
+
+private:
+    struct Converted {
+        std::weak_ptr<AudioClip> owner;
+        std::vector<std::uint8_t> data;
+        Mix_Chunk* chunk = nullptr;
+    };
+    Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
+    void Free(Converted& converted);
+    int ToMixerVolume(float volume) const;
+    void ApplyMusicVolume();
+
+    bool open_ = false;
+    int frequency_ = 0;
+    unsigned short format_ = 0;
+    int channels_ = 0;
+    std::unordered_map<const AudioClip*, Converted> chunks_;
+    std::shared_ptr<AudioClip> music_;
+    float musicVolume_ = 1.0f;
+    float master_ = 1.0f;
+    bool muted_ = false;
+};
+
+} // namespace Engine::Sdl

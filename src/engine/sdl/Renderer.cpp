@@ -1,0 +1,456 @@
+#include "engine/sdl/Renderer.h"
+
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailEmitter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+namespace Engine::Sdl {
+namespace {
+
+const char* MESH_VERTEX = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main()
+{
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+const char* MESH_FRAGMENT = R"(#version 330 core
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uUseTexture;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main()
+{
+    vec4 c = uColor * vColor;
+    if (uUseTexture != 0) c *= texture(uTexture, vUv);
+    if (uLit != 0) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float diffuse = max(dot(n, -uLightDirection), 0.0);
+        c.rgb *= uAmbient + uLightColor * diffuse;
+    }
+    fragColor = c;
+}
+)";
+
+const char* OVERLAY_VERTEX = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uProjection;
+out vec2 vUv;
+void main()
+{
+    vUv = aUv;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* OVERLAY_FRAGMENT = R"(#version 330 core
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uUseTexture;
+out vec4 fragColor;
+void main()
+{
+    vec4 c = uColor;
+    if (uUseTexture != 0) c *= texture(uTexture, vUv);
+    fragColor = c;
+}
+)";
+
+bool HasZeroAxis(const glm::vec3& s) { return s.x == 0.0f || s.y == 0.0f || s.z == 0.0f; }
+
+bool IsTransparent(const Material& m) { return m.blend != BlendMode::OPAQUE; }
+
+} // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() { Shutdown(); }
+
+void Renderer::Initialise()
+{
+    meshProgram_.Build(MESH_VERTEX, MESH_FRAGMENT);
+    uModel_ = meshProgram_.Uniform("uModel");
+    uViewProjection_ = meshProgram_.Uniform("uViewProjection");
+    uNormalMatrix_ = meshProgram_.Uniform("uNormalMatrix");
+    uColor_ = meshProgram_.Uniform("uColor");
+    uUseTexture_ = meshProgram_.Uniform("uUseTexture");
+    uLit_ = meshProgram_.Uniform("uLit");
+    uLightDirection_ = meshProgram_.Uniform("uLightDirection");
+    uLightColor_ = meshProgram_.Uniform("uLightColor");
+    uAmbient_ = meshProgram_.Uniform("uAmbient");
+    uTexture_ = meshProgram_.Uniform("uTexture");
+
+    overlayProgram_.Build(OVERLAY_VERTEX, OVERLAY_FRAGMENT);
+    oProjection_ = overlayProgram_.Uniform("uProjection");
+    oColor_ = overlayProgram_.Uniform("uColor");
+    oUseTexture_ = overlayProgram_.Uniform("uUseTexture");
+    oTexture_ = overlayProgram_.Uniform("uTexture");
+
+    Gl::GenVertexArrays(1, &overlayArray_);
+    Gl::GenBuffers(1, &overlayBuffer_);
+    Gl::BindVertexArray(overlayArray_);
+    Gl::BindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
+    Gl::BufferData(GL_ARRAY_BUFFER, sizeof(float) * 16, nullptr, GL_DYNAMIC_DRAW);
+    Gl::EnableVertexAttribArray(0);
+    Gl::VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 4, nullptr);
+    Gl::EnableVertexAttribArray(1);
+    Gl::VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 4, reinterpret_cast<void*>(sizeof(float) * 2));
+
+    // Particles are rebuilt every frame into one stream of mesh vertices.
+    Gl::GenVertexArrays(1, &dynamicArray_);
+    Gl::GenBuffers(1, &dynamicBuffer_);
+    Gl::BindVertexArray(dynamicArray_);
+    Gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+    const GLsizei stride = sizeof(Vertex);
+    Gl::EnableVertexAttribArray(0);
+    Gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    Gl::EnableVertexAttribArray(1);
+    Gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    Gl::EnableVertexAttribArray(2);
+    Gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    Gl::EnableVertexAttribArray(3);
+    Gl::VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    Gl::BindVertexArray(0);
+    initialised_ = true;
+}
+
+void Renderer::Shutdown()
+{
+    if (!initialised_) return;
+    cache_.Clear();
+    meshProgram_.Release();
+    overlayProgram_.Release();
+    Gl::DeleteVertexArrays(1, &overlayArray_);
+    Gl::DeleteBuffers(1, &overlayBuffer_);
+    Gl::DeleteVertexArrays(1, &dynamicArray_);
+    Gl::DeleteBuffers(1, &dynamicBuffer_);
+    if (particleTexture_) Gl::DeleteTextures(1, &particleTexture_);
+    particleTexture_ = 0;
+    overlayArray_ = overlayBuffer_ = dynamicArray_ = dynamicBuffer_ = 0;
+    initialised_ = false;
+}
+
+void Renderer::Collect(const SceneObject& object, const glm::mat4& parent)
+{
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    const Transform& t = object.GetTransform();
+    // Scale visibility: a zero axis hides the whole subtree.
+    if (HasZeroAxis(t.LocalScale())) {
+        ++stats_.culledByScale;
+        return;
+    }
+    glm::mat4 model = parent * t.LocalMatrix();
+    for (const MeshRenderer* r : object.GetComponents<MeshRenderer>()) {
+        if (!r->IsEnabled() || !r->mesh || !r->material) continue;
+        glm::vec3 position(model[3]);
+        float depth = glm::dot(position - eye_, viewForward_);
+        (IsTransparent(*r->material) ? transparent_ : opaque_).push_back({r, model, depth});
+    }
+    for (const ParticleSystem* p : object.GetComponents<ParticleSystem>())
+        if (p->IsEnabled() && p->ParticleCount() > 0) particleSystems_.emplace_back(p, model);
+    for (const TrailEmitter* t : object.GetComponents<TrailEmitter>())
+        if (t->IsEnabled() && !t->Points().empty()) trails_.push_back(t);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(*object.Child(i), model);
+}
+
+void Renderer::ApplyMaterialState(const Material& m)
+{
+    switch (m.blend) {
+    case BlendMode::OPAQUE: Gl::Disable(GL_BLEND); break;
+    case BlendMode::ALPHA:
+        Gl::Enable(GL_BLEND);
+        Gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::ADDITIVE:
+        Gl::Enable(GL_BLEND);
+        Gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        break;
+    }
+    if (m.doubleSided)
+        Gl::Disable(GL_CULL_FACE);
+    else
+        Gl::Enable(GL_CULL_FACE);
+    Gl::DepthMask(m.depthWrite ? GL_TRUE : GL_FALSE);
+}
+
+void Renderer::DrawItem(const Item& item)
+{
+    const Material& m = *item.renderer->material;
+    const GpuMesh* gpu = cache_.Get(item.renderer->mesh);
+    if (!gpu) return;
+    ApplyMaterialState(m);
+    bool flipped = mirrored_ != (glm::determinant(glm::mat3(item.model)) < 0.0f);
+    Gl::FrontFace(flipped ? GL_CW : GL_CCW);
+    GLuint texture = cache_.Get(m.texture);
+    Gl::Uniform1i(uUseTexture_, texture ? 1 : 0);
+    if (texture) {
+        Gl::ActiveTexture(GL_TEXTURE0);
+        Gl::BindTexture(GL_TEXTURE_2D, texture);
+    }
+    Gl::Uniform1i(uLit_, m.lit ? 1 : 0);
+    Gl::Uniform4fv(uColor_, 1, glm::value_ptr(m.color));
+    Gl::UniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(item.model));
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    Gl::UniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    Gl::BindVertexArray(gpu->vertexArray);
+    if (gpu->indexCount > 0)
+        Gl::DrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    else
+        Gl::DrawArrays(GL_TRIANGLES, 0, gpu->vertexCount);
+    ++stats_.drawCalls;
+}
+
+void Renderer::Render(const Scene& scene, int width, int height)
+{
+    stats_ = Stats{};
+    cache_.Collect();
+    Gl::Viewport(0, 0, width, height);
+    Camera* camera = Camera::Main();
+    if (camera && !camera->GetSceneObject().ActiveInHierarchy()) camera = nullptr;
+    glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0.2f, 0.2f, 0.2f, 1.0f);
+    Gl::ClearColor(clear.x, clear.y, clear.z, clear.w);
+    Gl::ClearDepth(1.0);
+    Gl::DepthMask(GL_TRUE);
+    Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera || width <= 0 || height <= 0) return;
+
+    eye_ = camera->GetTransform().Position();
+    viewForward_ = camera->GetTransform().Forward();
+    opaque_.clear();
+    transparent_.clear();
+    particleSystems_.clear();
+    trails_.clear();
+    for (const SceneObject* root : scene.Roots()) Collect(*root, glm::mat4(1.0f));
+
+    // Transparent ones: lower render queue first, then farthest first.
+    std::stable_sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
+        if (a.renderer->material->renderQueue != b.renderer->material->renderQueue)
+            return a.renderer->material->renderQueue < b.renderer->material->renderQueue;
+        return a.depth > b.depth;
+    });
+    // Opaque ones roughly front to back, so that hidden fragments fail the depth test early.
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+
+    glm::mat4 view = camera->ViewMatrix();
+    glm::mat4 projection = camera->ProjectionMatrix(float(width) / float(height));
+    glm::mat4 viewProjection = projection * view;
+    // Meshes wind counter-clockwise seen from outside. A camera whose transform mirrors the picture (as a
+    // left-handed view does) turns that winding round on screen, so the front face follows the camera.
+    mirrored_ = glm::determinant(glm::mat3(projection)) * glm::determinant(glm::mat3(view)) > 0.0f;
+
+    glm::vec3 lightDirection{-0.4f, -1.0f, 0.6f}, lightColor{1.0f}, ambient{0.4f};
+    if (const Light* light = scene.FindComponent<Light>()) {
+        lightDirection = light->direction;
+        lightColor = light->color;
+        ambient = light->ambient;
+    }
+    if (glm::dot(lightDirection, lightDirection) > 0.0f) lightDirection = glm::normalize(lightDirection);
+
+    Gl::Enable(GL_DEPTH_TEST);
+    Gl::DepthFunc(GL_LEQUAL);
+    Gl::CullFace(GL_BACK);
+    meshProgram_.Use();
+    Gl::Uniform1i(uTexture_, 0);
+    Gl::UniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    Gl::Uniform3fv(uLightDirection_, 1, glm::value_ptr(lightDirection));
+    Gl::Uniform3fv(uLightColor_, 1, glm::value_ptr(lightColor));
+    Gl::Uniform3fv(uAmbient_, 1, glm::value_ptr(ambient));
+
+    for (const Item& item : opaque_) DrawItem(item);
+    for (const Item& item : transparent_) DrawItem(item);
+    DrawEffects(view);
+
+    Gl::BindVertexArray(0);
+    Gl::DepthMask(GL_TRUE);
+    Gl::Disable(GL_BLEND);
+}
+
+void Renderer::AppendParticles(const ParticleSystem& system, const glm::mat4& model, const glm::vec3& right,
+    const glm::vec3& up)
+{
+    const bool local = system.simulationSpace == ParticleSimulationSpace::LOCAL;
+    struct Sorted {
+        const Particle* particle;
+        glm::vec3 position;
+        float depth;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(system.ParticleCount());
+    for (const Particle& p : system.Particles()) {
+        glm::vec3 position = local ? glm::vec3(model * glm::vec4(p.position, 1.0f)) : p.position;
+        sorted.push_back({&p, position, glm::dot(position - eye_, viewForward_)});
+    }
+    // Alpha blending wants the farthest first.
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted& a, const Sorted& b) { return a.depth > b.depth; });
+    for (const Sorted& s : sorted) {
+        const Particle& p = *s.particle;
+        if (p.size <= 0.0f || p.color.w <= 0.0f) continue;
+        float angle = glm::radians(p.rotation);
+        float c = std::cos(angle) * p.size * 0.5f, sn = std::sin(angle) * p.size * 0.5f;
+        glm::vec3 r = right * c + up * sn;
+        glm::vec3 u = up * c - right * sn;
+        Vertex corners[4];
+        const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const glm::vec3 offsets[4] = {-r - u, r - u, r + u, -r + u};
+        for (int i = 0; i < 4; ++i) {
+            corners[i].position = s.position + offsets[i];
+            corners[i].color = p.color;
+            corners[i].uv = uvs[i];
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) effectVertices_.push_back(corners[i]);
+        ++stats_.particles;
+    }
+}
+
+void Renderer::AppendTrail(const TrailEmitter& trail)
+{
+    std::vector<TrailPoint> points(trail.Points().begin(), trail.Points().end());
+    TrailPoint head;
+    head.position = trail.Head();
+    points.push_back(head);
+    if (points.size() < 2) return;
+    // A ribbon that turns its flat side to the camera along its whole length.
+    std::vector<Vertex> strip;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const glm::vec3& p = points[i].position;
+        glm::vec3 tangent = i + 1 < points.size() ? points[i + 1].position - p : p - points[i - 1].position;
+        glm::vec3 side = glm::cross(tangent, eye_ - p);
+        float length = glm::length(side);
+        side = length > 1e-6f ? side / length : glm::vec3(0.0f);
+        float half = trail.WidthAt(points[i]) * 0.5f;
+        glm::vec4 color = trail.ColorAt(points[i]);
+        Vertex a, b;
+        a.position = p - side * half;
+        b.position = p + side * half;
+        a.color = b.color = color;
+        // Across the ribbon the spot's middle row: opaque in the centre, soft at the edges.
+        a.uv = {0.0f, 0.5f};
+        b.uv = {1.0f, 0.5f};
+        strip.push_back(a);
+        strip.push_back(b);
+    }
+    for (std::size_t i = 0; i + 3 < strip.size(); i += 2)
+        for (std::size_t k : {i, i + 1, i + 3, i, i + 3, i + 2}) effectVertices_.push_back(strip[k]);
+}
+
+void Renderer::DrawEffects(const glm::mat4& view)
+{
+    if (particleSystems_.empty() && trails_.empty()) return;
+    effectVertices_.clear();
+    glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+    glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+    for (const TrailEmitter* trail : trails_) AppendTrail(*trail);
+    for (const auto& [system, model] : particleSystems_) AppendParticles(*system, model, right, up);
+    if (effectVertices_.empty()) return;
+
+    if (!particleTexture_) {
+        // A soft round spot, so that untextured particles read as puffs rather than squares.
+        Texture spot;
+        spot.width = spot.height = 32;
+        spot.rgba.resize(32 * 32 * 4);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                float dx = (float(x) + 0.5f) / 16.0f - 1.0f, dy = (float(y) + 0.5f) / 16.0f - 1.0f;
+                float d = std::sqrt(dx * dx + dy * dy);
+                float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+                std::uint8_t* px = &spot.rgba[std::size_t(y * 32 + x) * 4];
+                px[0] = px[1] = px[2] = 255;
+                px[3] = std::uint8_t(std::lround(std::pow(a, 0.7f) * 255.0f));
+            }
+        particleTexture_ = GpuCache::UploadTexture(spot);
+    }
+    Gl::Enable(GL_BLEND);
+    Gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Gl::Disable(GL_CULL_FACE);
+    Gl::DepthMask(GL_FALSE);
+    glm::mat4 identity(1.0f);
+    glm::mat3 normal(1.0f);
+    glm::vec4 white(1.0f);
+    Gl::UniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(identity));
+    Gl::UniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normal));
+    Gl::Uniform4fv(uColor_, 1, glm::value_ptr(white));
+    Gl::Uniform1i(uLit_, 0);
+    Gl::Uniform1i(uUseTexture_, 1);
+    Gl::ActiveTexture(GL_TEXTURE0);
+    Gl::BindTexture(GL_TEXTURE_2D, particleTexture_);
+    Gl::BindVertexArray(dynamicArray_);
+    Gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+    Gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(effectVertices_.size() * sizeof(Vertex)), effectVertices_.data(),
+        GL_STREAM_DRAW);
+    Gl::DrawArrays(GL_TRIANGLES, 0, GLsizei(effectVertices_.size()));
+    ++stats_.drawCalls;
+}
+
+void Renderer::BeginOverlay(int width, int height)
+{
+    Gl::Viewport(0, 0, width, height);
+    Gl::Disable(GL_DEPTH_TEST);
+    Gl::Disable(GL_CULL_FACE);
+    Gl::DepthMask(GL_FALSE);
+    Gl::Enable(GL_BLEND);
+    Gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    overlayProgram_.Use();
+    glm::mat4 projection = glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f);
+    Gl::UniformMatrix4fv(oProjection_, 1, GL_FALSE, glm::value_ptr(projection));
+    Gl::Uniform1i(oTexture_, 0);
+    Gl::ActiveTexture(GL_TEXTURE0);
+    Gl::BindVertexArray(overlayArray_);
+    Gl::BindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
+}
+
+void Renderer::DrawOverlayQuad(const glm::vec2 corners[4], const glm::vec4& color, GLuint texture,
+    const glm::vec2 uvs[4])
+{
+    float data[16];
+    for (int i = 0; i < 4; ++i) {
+        data[i * 4 + 0] = corners[i].x;
+        data[i * 4 + 1] = corners[i].y;
+        data[i * 4 + 2] = uvs ? uvs[i].x : 0.0f;
+        data[i * 4 + 3] = uvs ? uvs[i].y : 0.0f;
+    }
+    Gl::BufferSubData(GL_ARRAY_BUFFER, 0, sizeof(data), data);
+    Gl::Uniform4fv(oColor_, 1, glm::value_ptr(color));
+    Gl::Uniform1i(oUseTexture_, texture ? 1 : 0);
+    if (texture) Gl::BindTexture(GL_TEXTURE_2D, texture);
+    Gl::DrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    ++stats_.drawCalls;
+}
+
+void Renderer::EndOverlay()
+{
+    Gl::BindVertexArray(0);
+    Gl::DepthMask(GL_TRUE);
+    Gl::Disable(GL_BLEND);
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,89 @@
+#pragma once
+#include "engine/render/Mesh.h"
+#include "engine/sdl/GpuCache.h"
+#include "engine/sdl/ShaderProgram.h"
+
+#include <glm/glm.hpp>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class Scene;
+class SceneObject;
+class Camera;
+class MeshRenderer;
+class ParticleSystem;
+class TrailEmitter;
+} // namespace Engine
+
+namespace Engine::Sdl {
+
+// Draws the 3D part of a scene: every active mesh renderer through the main camera, lit by the scene's light.
+// Opaque materials first, then transparent ones back to front. Needs a current OpenGL 3.3 core context.
+class Renderer {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int culledByScale = 0;
+        int particles = 0;
+    };
+
+    Renderer();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Compiles the shaders; call once the context is current.
+    void Initialise();
+    void Shutdown();
+
+    // Clears to the main camera's colour (grey without a camera) and draws the scene into a width x height
+    // viewport.
+    void Render(const Scene& scene, int width, int height);
+
+    const Stats& LastStats() const { return stats_; }
+    GpuCache& Cache() { return cache_; }
+
+    // Screen-space primitives for the interface pass, in pixels with (0, 0) at the top left.
+    void BeginOverlay(int width, int height);
+    // The texture (0 for none) is sampled over uv rectangle (u0, v0) .. (u1, v1), and multiplied by colour.
+    void DrawOverlayQuad(const glm::vec2 corners[4], const glm::vec4& color, GLuint texture,
+        const glm::vec2 uvs[4]);
+    void EndOverlay();
+
+private:
+    struct Item {
+        const MeshRenderer* renderer;
+        glm::mat4 model;
+        float depth;
+    };
+    void Collect(const SceneObject& object, const glm::mat4& parent);
+    void DrawItem(const Item& item);
+    void DrawEffects(const glm::mat4& view);
+    void AppendParticles(const ParticleSystem& system, const glm::mat4& model, const glm::vec3& right,
+        const glm::vec3& up);
+    void AppendTrail(const TrailEmitter& trail);
+    void ApplyMaterialState(const Material& material);
+
+    GpuCache cache_;
+    ShaderProgram meshProgram_;
+    ShaderProgram overlayProgram_;
+    GLint uModel_ = -1, uViewProjection_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uUseTexture_ = -1, uLit_ = -1,
+          uLightDirection_ = -1, uLightColor_ = -1, uAmbient_ = -1, uTexture_ = -1;
+    GLint oProjection_ = -1, oColor_ = -1, oUseTexture_ = -1, oTexture_ = -1;
+    GLuint overlayArray_ = 0, overlayBuffer_ = 0;
+    GLuint dynamicArray_ = 0, dynamicBuffer_ = 0;
+    std::vector<Item> opaque_;
+    std::vector<Item> transparent_;
+    std::vector<std::pair<const ParticleSystem*, glm::mat4>> particleSystems_;
+    std::vector<const TrailEmitter*> trails_;
+    std::vector<Vertex> effectVertices_;
+    GLuint particleTexture_ = 0;
+    glm::vec3 eye_{0.0f};
+    glm::vec3 viewForward_{0.0f, 0.0f, 1.0f};
+    bool mirrored_ = false;
+    Stats stats_;
+    bool initialised_ = false;
+};
+
+} // namespace Engine::Sdl

@@ -1,0 +1,103 @@
+#pragma once
+#include "engine/sdl/Fonts.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace Engine::Sdl {
+
+enum class LineAlignment { LEFT, CENTER, RIGHT };
+
+// A rasterised text block: white, with the glyph coverage in alpha (tinted when drawn), rows from the top.
+struct TextBitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+struct TextSize {
+    int width = 0;
+    int height = 0;
+};
+
+// How a block of text is laid out, in pixels.
+struct TextStyle {
+    // A fontconfig pattern tried first for every character it has; empty: the faces chosen by script alone.
+    std::string font;
+    int pixelSize = 16;
+    // Lines wrap at this width (0: only at '\n').
+    int maxWidth = 0;
+    LineAlignment alignment = LineAlignment::LEFT;
+    float lineSpacing = 1.0f;
+};
+
+// Lays out and rasterises text with SDL_ttf, shaped by HarfBuzz. A string is cut into runs by script; each run
+// uses the face of its script (DejaVu Sans for Latin and Cyrillic, a Thai face, a CJK face) unless the style's
+// font has the characters, and is shaped on its own. Lines break at '\n' and, given a width, after spaces and
+// between Chinese or Japanese characters.
+class TextRasterizer {
+public:
+    TextRasterizer() = default;
+    ~TextRasterizer();
+    TextRasterizer(const TextRasterizer&) = delete;
+    TextRasterizer& operator=(const TextRasterizer&) = delete;
+
+    // Needs no display. False (with the reason) when SDL_ttf cannot start or no Latin font exists; a missing
+    // Thai or CJK face only logs a warning, and such text falls back to the Latin face.
+    bool Open(std::string* error = nullptr);
+    void Close();
+    bool IsOpen() const { return open_; }
+    // True when SDL_ttf shapes through HarfBuzz.
+    bool Shapes() const { return shapes_; }
+    const std::string& FontFile(FontFace face) const { return files_[std::size_t(face)]; }
+
+    TextSize Measure(std::string_view text, const TextStyle& style);
+    TextBitmap Render(std::string_view text, const TextStyle& style);
+    // The lines the text breaks into.
+    std::vector<std::string> Lines(std::string_view text, const TextStyle& style);
+    // Width of the widest '\n'-separated line, unwrapped.
+    int Width(std::string_view text, const std::string& font, int pixelSize);
+    // Baseline to baseline at line spacing 1.
+    int LineHeight(const std::string& font, int pixelSize);
+
+    struct Run {
+        int face; // a FontFace, or a face opened for a style's font
+        ScriptClass script;
+        std::string text;
+    };
+    std::vector<Run> SplitRuns(std::string_view line, int preferredFace, int pixelSize);
+    // The face for a style's font pattern (-1 for none).
+    int FaceForPattern(const std::string& pattern);
+
+private:
+    TTF_Font* Font(int face, int pixelSize);
+    int LineWidth(std::string_view line, int preferredFace, int pixelSize);
+    struct LineMetrics {
+        int ascent = 0;
+        int descent = 0;
+    };
+    LineMetrics Metrics(const std::vector<Run>& runs, int pixelSize);
+    std::vector<std::string> Lines(std::string_view text, int preferredFace, int pixelSize, int maxWidth);
+
+    bool open_ = false;
+    bool shapes_ = false;
+    std::vector<std::string> files_;
+    std::map<std::string, int> patternFaces_;
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+};
+
+// UTF-8 to code points with the byte offset of each; a bad byte reads as U+FFFD.
+struct CodePoint {
+    std::uint32_t value;
+    std::size_t offset;
+    std::size_t length;
+};
+std::vector<CodePoint> DecodeUtf8(std::string_view text);
+
+} // namespace Engine::Sdl

@@ -1,0 +1,152 @@
+#include "engine/sdl/Window.h"
+
+#include "engine/Log.h"
+#include "engine/sdl/GlFunctions.h"
+
+#include <SDL.h>
+
+namespace Engine::Sdl {
+namespace {
+void SetContextAttributes(int samples)
+{
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
+}
+} // namespace
+
+Window::~Window() { Close(); }
+
+bool Window::Open(const WindowOptions& options, std::string* error)
+{
+    Close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (error) *error = std::string("No display: ") + SDL_GetError();
+        return false;
+    }
+    videoStarted_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!options.allowOffscreen && driver && std::string(driver) == "offscreen") {
+        if (error) *error = "No display (only the off-screen driver is available)";
+        Close();
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Try with multisampling first; many virtual displays offer no such visual, so fall back quietly.
+    for (int samples : {options.multisamples, 0}) {
+        if (samples < 0) continue;
+        SetContextAttributes(samples);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+            options.width, options.height, flags);
+        if (!window_) continue;
+        context_ = SDL_GL_CreateContext(window_);
+        if (context_) {
+            samples_ = samples;
+            break;
+        }
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        if (samples == 0) break;
+    }
+    if (!window_ || !context_) {
+        if (error) *error = std::string("No OpenGL 3.3 core context: ") + SDL_GetError();
+        Close();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, context_);
+    const char* missing = nullptr;
+    if (!Gl::Load(&missing)) {
+        if (error) *error = std::string("OpenGL function missing: ") + (missing ? missing : "?");
+        Close();
+        return false;
+    }
+    int buffers = 0, samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    samples_ = buffers > 0 ? samples : 0;
+    if (samples_ > 0) Gl::Enable(GL_MULTISAMPLE);
+    const GLubyte* renderer = Gl::GetString(GL_RENDERER);
+    rendererName_ = renderer ? reinterpret_cast<const char*>(renderer) : "";
+    SetVsync(options.vsync);
+    Log::Info("Display - " + std::string(driver ? driver : "?") + " video, OpenGL renderer " + rendererName_ + ", "
+        + std::to_string(samples_) + " samples");
+    return true;
+}
+
+void Window::Close()
+{
+    if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    context_ = nullptr;
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+    samples_ = 0;
+}
+
+void Window::SetFullscreen(bool fullscreen)
+{
+    if (window_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::IsFullscreen() const
+{
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::SetVsync(bool vsync)
+{
+    // Adaptive vsync first, then plain; a display without either simply runs unsynchronised.
+    if (vsync && SDL_GL_SetSwapInterval(-1) == 0) return;
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+}
+
+void Window::SetSize(int width, int height)
+{
+    if (window_ && width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+}
+
+void Window::Swap()
+{
+    if (window_) SDL_GL_SwapWindow(window_);
+}
+
+int Window::DrawableWidth() const
+{
+    int w = 0, h = 0;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+    return w;
+}
+
+int Window::DrawableHeight() const
+{
+    int w = 0, h = 0;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+    return h;
+}
+
+int Window::Width() const
+{
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return w;
+}
+
+int Window::Height() const
+{
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return h;
+}
+
+} // namespace Engine::Sdl

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+struct SDL_Window;
+
+namespace Engine::Sdl {
+
+struct WindowOptions {
+    std::string title = "Meadowstep";
+    // A phone held upright, at first start.
+    int width = 600;
+    int height = 1000;
+    bool fullscreen = false;
+    bool resizable = true;
+    // Multisampling samples; falls back to none where the display offers none.
+    int multisamples = 4;
+    bool vsync = true;
+    // SDL falls back to an invisible off-screen display when there is no real one. Fine for screenshots and
+    // tests; an interactive run refuses it, since nobody could see or close the window.
+    bool allowOffscreen = false;
+};
+
+// The SDL window with its OpenGL 3.3 core context. Owns SDL's video subsystem while open.
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // False (with the reason in error) when no display can be opened or no 3.3 core context is available.
+    bool Open(const WindowOptions& options, std::string* error = nullptr);
+    void Close();
+    bool IsOpen() const { return window_ != nullptr; }
+
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+    bool IsFullscreen() const;
+    void SetVsync(bool vsync);
+    // Window size in screen coordinates (ignored in full screen).
+    void SetSize(int width, int height);
+    void Swap();
+
+    // The frame buffer in pixels (larger than the window's own size on high-density screens).
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    // The window in screen coordinates, as mouse events report them.
+    int Width() const;
+    int Height() const;
+    int Multisamples() const { return samples_; }
+    const std::string& RendererName() const { return rendererName_; }
+
+    SDL_Window* Handle() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    int samples_ = 0;
+    bool videoStarted_ = false;
+    std::string rendererName_;
+};
+
+} // namespace Engine::Sdl

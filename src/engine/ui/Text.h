@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/ui/Graphic.h"
+
+#include <string>
+
+namespace Engine::UI {
+
+enum class TextAnchor {
+    UPPER_LEFT,
+    UPPER_CENTER,
+    UPPER_RIGHT,
+    MIDDLE_LEFT,
+    MIDDLE_CENTER,
+    MIDDLE_RIGHT,
+    LOWER_LEFT,
+    LOWER_CENTER,
+    LOWER_RIGHT
+};
+
+enum class HorizontalAlignment { LEFT, CENTER, RIGHT };
+enum class VerticalAlignment { UPPER, MIDDLE, LOWER };
+
+HorizontalAlignment HorizontalOf(TextAnchor anchor);
+VerticalAlignment VerticalOf(TextAnchor anchor);
+
+// A text drawn in its rectangle with one of nine alignments. Texts take no pointer events unless asked.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    // A fontconfig pattern; empty: the default font.
+    std::string font;
+    int fontSize = 40;
+    TextAnchor alignment = TextAnchor::UPPER_LEFT;
+    float lineSpacing = 1.0f;
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+
+    // The width the current content needs on one line per '\n', from the current text layout, in local units.
+    // Cached until the text, font or size changes.
+    float PreferredWidth() const;
+    // Line count times the line height.
+    float PreferredHeight() const;
+
+private:
+    std::string text_;
+    mutable std::string measuredText_;
+    mutable std::string measuredFont_;
+    mutable int measuredSize_ = -1;
+    mutable const void* measuredLayout_ = nullptr;
+    mutable float measuredWidth_ = 0.0f;
+};
+
+} // namespace Engine::UI

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Json.h"
+#include "framework/levels/LevelId.h"
+#include "game/levels/Level.h"
+
+#include <filesystem>
+#include <string>
+
+namespace Game::Levels {
+
+// Reads level files. A missing file or one that is not a level is an Engine::DataError naming the file and the
+// fault; an absent list reads as empty.
+class LevelReader {
+public:
+    static constexpr const char* LEVELS_DIRECTORY = "Levels/";
+
+    // "Levels/<pack>/<level>" among the game's resources.
+    static std::string ResourcePath(const Quillon::Levels::Core::LevelId& levelId);
+    static Level ReadFromResources(const Quillon::Levels::Core::LevelId& levelId);
+    static LevelBlueprint ReadFromFileSystem(const std::filesystem::path& path);
+    // Parses a level text; sourceName prefixes every error message.
+    static LevelBlueprint Parse(const std::string& text, const std::string& sourceName);
+    static LevelBlueprint FromJson(const Engine::Json& json, const std::string& sourceName);
+    static Engine::Json ToJson(const LevelBlueprint& blueprint);
+};
+
+} // namespace Game::Levels

@@ -1,0 +1,171 @@
+#include "game/persistence/Progress.h"
+
+#include "engine/Error.h"
+#include "engine/FileSystem.h"
+
+#include <algorithm>
+
+namespace Game::Persistence {
+
+Progress::Progress(const ProgressSettings& settings)
+    : earningsPerLevel(settings.earningsPerLevel), earningsLastLevel(settings.earningsLastLevel),
+      videoHints(settings.videoHints), levelPacks(settings.levelPacks), key(settings.key)
+{
+}
+
+Progress::~Progress() { Quit(); }
+
+std::filesystem::path Progress::CreateFilePath(const std::string& fileName)
+{
+    return Engine::FileSystem::DataFolder() / fileName;
+}
+
+ProgressFile Progress::DefaultFile(int videoHintCapacity)
+{
+    ProgressFile defaults;
+    defaults.videoHints = Quillon::Items::RegeneratingItemStatus(videoHintCapacity, 0);
+    return defaults;
+}
+
+void Progress::Awake()
+{
+    io = std::make_unique<Quillon::Progress::ProgressFileIo<ProgressFile>>(CreateFilePath(MAIN_FILE_NAME),
+                                                                            CreateFilePath(BACKUP_FILE_NAME), key);
+    // Nothing is written here: a new player's first file comes with the first change.
+    file = io->ReadFileSynchronously().value_or(DefaultFile());
+    videoHints.AddStatus(file.videoHints);
+}
+
+void Progress::Quit()
+{
+    if (io) io->Quit();
+}
+
+void Progress::SaveFile()
+{
+    if (!io) throw Engine::ProgrammingError("Progress saved before it was created");
+    io->WriteFileAsynchronously(file);
+}
+
+const LevelPack& Progress::GetLevelPack(int packNo) const
+{
+    for (const LevelPack& pack : levelPacks)
+        if (pack.number == packNo) return pack;
+    Engine::Fail("No level pack with number: ", packNo);
+}
+
+int Progress::GetCompletedLevelsForPack(int packNo) const
+{
+    for (const LevelId& entry : file.completedLevels)
+        if (entry.packNo == packNo) return entry.levelNo;
+    return 0;
+}
+
+int Progress::CountCompletedLevels() const
+{
+    int total = 0;
+    for (const LevelPack& pack : levelPacks) total += GetCompletedLevelsForPack(pack.number);
+    return total;
+}
+
+bool Progress::IsNewPack(const LevelPack& levelPack) const
+{
+    return levelPack.number >= 2 && IsLevelPackUnlocked(levelPack) && GetCompletedLevelsForPack(levelPack.number) == 0;
+}
+
+bool Progress::AnyNewPacksOtherThanTheCurrentPack() const
+{
+    for (const LevelPack& pack : levelPacks)
+        if (pack.number != file.currentLevel.packNo && IsNewPack(pack)) return true;
+    return false;
+}
+
+bool Progress::WasLevelPackJustUnlocked() const
+{
+    if (!firstCompletion) return false;
+    int total = CountCompletedLevels();
+    for (const LevelPack& pack : levelPacks)
+        if (pack.starsToUnlock == total) return true;
+    return false;
+}
+
+const LevelPack& Progress::GetLevelPackThatWasJustUnlocked() const
+{
+    int total = CountCompletedLevels();
+    for (const LevelPack& pack : levelPacks)
+        if (pack.starsToUnlock == total) return pack;
+    Engine::Fail("No level pack unlocks at: ", total);
+}
+
+bool Progress::LevelExists(const LevelId& levelId) const
+{
+    return levelId.levelNo > 0 && levelId.levelNo <= GetLevelCountForPack(levelId.packNo);
+}
+
+bool Progress::IsValidLevelNoUnlocked(const LevelId& levelId) const
+{
+    return levelId.levelNo == 1 || GetCompletedLevelsForPack(levelId.packNo) >= levelId.Previous().levelNo;
+}
+
+bool Progress::IsLevelUnlocked(const LevelId& levelId) const
+{
+    return LevelExists(levelId) && CountCompletedLevels() >= GetLevelPack(levelId.packNo).starsToUnlock &&
+           IsValidLevelNoUnlocked(levelId);
+}
+
+int Progress::GetEarningsForLevel(const LevelId& levelId) const
+{
+    return levelId.levelNo == GetLevelCountForPack(levelId.packNo) ? earningsLastLevel : earningsPerLevel;
+}
+
+void Progress::UpdateCurrentLevel(const LevelId& currentLevelId)
+{
+    file.currentLevel = currentLevelId;
+    SaveFile();
+}
+
+void Progress::LevelCompleted(const LevelId& levelId, bool updateCurrentLevel, bool earnCoins)
+{
+    if (updateCurrentLevel && !IsLastLevelInPack(levelId)) file.currentLevel = levelId.Next();
+    auto& entries = file.completedLevels;
+    auto entry = std::find_if(entries.begin(), entries.end(), [&](const LevelId& e) { return e.packNo == levelId.packNo; });
+    if (entry == entries.end()) {
+        entries.push_back(levelId);
+    } else if (entry->levelNo >= levelId.levelNo) {
+        firstCompletion = false;
+        SaveFile();
+        return;
+    } else {
+        *entry = levelId;
+    }
+    if (earnCoins) file.coins += GetEarningsForLevel(levelId);
+    firstCompletion = true;
+    SaveFile();
+}
+
+void Progress::AddCoins(int amount)
+{
+    file.coins += amount;
+    SaveFile();
+}
+
+void Progress::SubtractCoins(int amount)
+{
+    if (amount > file.coins) throw Engine::ProgrammingError("Insufficient");
+    file.coins -= amount;
+    SaveFile();
+}
+
+void Progress::SetGameRated()
+{
+    file.ratedGame = true;
+    SaveFile();
+}
+
+void Progress::SetVisitedSocialMediaPage()
+{
+    file.visitedFacebookPage = true;
+    SaveFile();
+}
+
+} // namespace Game::Persistence

@@ -1,0 +1,89 @@
+#pragma once
+#include "framework/items/RegeneratingItem.h"
+#include "framework/levels/LevelId.h"
+#include "framework/progress/AbstractProgress.h"
+#include "framework/progress/ProgressFileIo.h"
+#include "game/persistence/LevelPack.h"
+#include "game/persistence/ProgressFile.h"
+#include "game/persistence/ProgressSettings.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Game::Persistence {
+
+// The one owner of the player's saved progress: unlocking and completion questions, the rules for completing
+// and skipping levels and for coins, and a save after every change.
+class Progress : public Quillon::Progress::AbstractProgress {
+public:
+    using LevelId = Quillon::Levels::Core::LevelId;
+
+    static constexpr const char* MAIN_FILE_NAME = "p-1.dat";
+    static constexpr const char* BACKUP_FILE_NAME = "b-1.dat";
+
+    explicit Progress(const ProgressSettings& settings);
+    ~Progress() override;
+
+    int earningsPerLevel;
+    int earningsLastLevel;
+    Quillon::Items::RegeneratingItem videoHints;
+    std::vector<LevelPack> levelPacks;
+
+    static std::filesystem::path CreateFilePath(const std::string& fileName);
+    ProgressFile DefaultFile() const { return DefaultFile(videoHints.capacity); }
+    static ProgressFile DefaultFile(int videoHintCapacity);
+
+    // Writes every save still queued and stops the writer; called when the application quits.
+    void Quit();
+    void SaveFile() override;
+    // The live record, for inspection.
+    const ProgressFile& File() const { return file; }
+
+    LevelId GetCurrentLevel() const { return file.currentLevel; }
+    const LevelPack& GetLevelPack(int packNo) const;
+    int GetLevelCountForPack(int packNo) const override { return GetLevelPack(packNo).levelCount; }
+    int GetCompletedLevelsForPack(int packNo) const override;
+    int CountCompletedLevels() const override;
+    bool IsLevelPackUnlocked(const LevelPack& levelPack) const { return CountCompletedLevels() >= levelPack.starsToUnlock; }
+    bool IsLevelPackCompleted(int packNo) const { return GetCompletedLevelsForPack(packNo) >= GetLevelCountForPack(packNo); }
+    bool IsNewPack(const LevelPack& levelPack) const;
+    bool AnyNewPacksOtherThanTheCurrentPack() const;
+    bool WasLevelPackJustUnlocked() const;
+    const LevelPack& GetLevelPackThatWasJustUnlocked() const;
+    bool LevelExists(const LevelId& levelId) const;
+    bool IsValidLevelNoUnlocked(const LevelId& levelId) const;
+    bool IsLevelUnlocked(const LevelId& levelId) const;
+    bool IsLevelCompleted(const LevelId& levelId) const { return GetCompletedLevelsForPack(levelId.packNo) >= levelId.levelNo; }
+    bool IsLastLevelInPack(const LevelId& levelId) const { return levelId.levelNo == GetLevelCountForPack(levelId.packNo); }
+    int GetEarningsForLevel(const LevelId& levelId) const;
+
+    void UpdateCurrentLevel(const LevelId& currentLevelId);
+    void LevelCompleted(const LevelId& levelId) { LevelCompleted(levelId, true, true); }
+    void LevelCompleted(const LevelId& levelId, bool updateCurrentLevel, bool earnCoins);
+    void SkipLevel(const LevelId& levelId, bool updateCurrentLevel) { LevelCompleted(levelId, updateCurrentLevel, false); }
+    bool WasFirstCompletion() const { return firstCompletion; }
+
+    int GetCoins() const { return file.coins; }
+    void AddCoins(int amount);
+    // Fails with "Insufficient" when the balance is lower than the amount; nothing changes then.
+    void SubtractCoins(int amount);
+
+    bool HasRatedGame() const override { return file.ratedGame; }
+    void SetGameRated();
+    bool HasVisitedSocialMediaPage() const override { return file.visitedFacebookPage; }
+    void SetVisitedSocialMediaPage();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override { Quit(); }
+
+private:
+    Quillon::Cryptography::Key key;
+    std::unique_ptr<Quillon::Progress::ProgressFileIo<ProgressFile>> io;
+    ProgressFile file;
+    bool firstCompletion = false;
+};
+
+} // namespace Game::Persistence

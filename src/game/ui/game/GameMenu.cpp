@@ -1,0 +1,105 @@
+#include "game/ui/game/GameMenu.h"
+
+#include "engine/Error.h"
+#include "engine/SceneObject.h"
+#include "framework/assets/LocalizedTemplateText.h"
+#include "framework/ui/Menus.h"
+#include "game/audio/GameFx.h"
+#include "game/guidance/Pointers.h"
+#include "game/levels/InputManager.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelStarter.h"
+#include "game/levels/MovesLeft.h"
+#include "game/ui/hints/HintPanel.h"
+#include "game/ui/hints/HintTutorial.h"
+#include "game/undos/UndoManager.h"
+
+namespace Game::UI::Game {
+
+::Game::Levels::MovesLeft& GameMenu::Counter() const
+{
+    ::Game::Levels::MovesLeft* counter = movesLeft.Get();
+    if (!counter) Engine::Fail("GameMenu has no moves counter: ", GetSceneObject().Name());
+    return *counter;
+}
+
+void GameMenu::TransitionInDone()
+{
+    if (auto* input = inputManager.Get()) input->SetIdle();
+}
+
+void GameMenu::BackButtonPressed()
+{
+    auto* input = inputManager.Get();
+    if (!input || input->GetState() != ::Game::Levels::InputManager::State::IDLE) return;
+    if (auto* tutorial = hintTutorial.Get(); tutorial && tutorial->InForeground()) return;
+    Menu::BackButtonPressed();
+}
+
+void GameMenu::LevelStarted(const ::Game::Levels::Level& level)
+{
+    if (auto* panel = hintPanel.Get()) panel->LevelStarted(level);
+    if (auto* text = currentLevelText.Get()) text->Populate({level.id.packNo, level.id.levelNo});
+    if (auto* tutorial = hintTutorial.Get()) tutorial->LevelStarted(level);
+    SetRestartEnabled(false);
+}
+
+void GameMenu::SetRestartEnabled(bool enabled)
+{
+    if (auto* button = restartButton.Get()) button->SetEnabled(enabled);
+}
+
+void GameMenu::SetUndoEnabled(bool enabled)
+{
+    for (const auto& ref : undoButtons)
+        if (auto* button = ref.Get()) button->SetEnabled(enabled);
+}
+
+int GameMenu::GetMovesLeft() const { return Counter().GetMovesLeft(); }
+bool GameMenu::AnyMovesLeft() const { return Counter().AnyMovesLeft(); }
+void GameMenu::SetMovesLeft(int levelMoves) { Counter().SetValue(levelMoves); }
+void GameMenu::IncrementMovesLeft() { Counter().Increment(); }
+void GameMenu::DecrementMovesLeft() { Counter().Decrement(); }
+
+void GameMenu::ControlReturningAfterMove(bool shouldOfferHint)
+{
+    SetRestartEnabled(true);
+    if (auto* tutorial = hintTutorial.Get()) tutorial->ControlReturningAfterMove(shouldOfferHint);
+}
+
+void GameMenu::RefreshHintPanel(bool shouldOfferHint, int movesPerformed)
+{
+    if (auto* panel = hintPanel.Get()) panel->Refresh(shouldOfferHint, movesPerformed);
+}
+
+bool GameMenu::IsHintTutorialActive() const
+{
+    auto* tutorial = hintTutorial.Get();
+    return tutorial && tutorial->IsActive();
+}
+
+void GameMenu::PerformUndo()
+{
+    if (auto* owner = menus.Get()) owner->Transition(*this);
+    if (auto* undo = undoManager.Get()) undo->Undo();
+}
+
+void GameMenu::HintClicked()
+{
+    auto* tutorial = hintTutorial.Get();
+    if (!tutorial || !tutorial->IsActive()) {
+        if (auto* panel = hintPanel.Get()) panel->HintClicked();
+        return;
+    }
+    tutorial->HintClicked();
+    if (auto* p = pointers.Get()) p->AddHint();
+    if (auto* panel = hintPanel.Get()) panel->TutorialHintAdded();
+    if (auto* sounds = fx.Get(); sounds && sounds->hint) sounds->Play(sounds->hint);
+}
+
+void GameMenu::RestartClicked()
+{
+    if (auto* starter = levelStarter.Get()) starter->Restart();
+}
+
+} // namespace Game::UI::Game

@@ -1,0 +1,78 @@
+#pragma once
+#include "engine/Ref.h"
+#include "framework/ui/DisableableButton.h"
+#include "framework/ui/Menu.h"
+
+#include <vector>
+
+namespace Quillon::Assets {
+class LocalizedTemplateText;
+}
+namespace Game::Audio {
+class GameFx;
+}
+namespace Game::Guidance {
+class Pointers;
+}
+namespace Game::Levels {
+class InputManager;
+class LevelStarter;
+class MovesLeft;
+struct Level;
+}
+namespace Game::Persistence {
+class Progress;
+}
+namespace Game::Undos {
+class UndoManager;
+}
+namespace Game::UI::Hints {
+class HintPanel;
+class HintTutorial;
+}
+
+namespace Game::UI::Game {
+
+// The screen shown while a level is played. It holds no rules: it passes the moves counter through, switches
+// its restart and undo buttons as the driver, the undo manager and the starter say, and turns hint requests
+// into hints.
+class GameMenu : public Quillon::UI::Core::Menu {
+public:
+    Engine::Ref<::Game::Levels::LevelStarter> levelStarter;
+    Engine::Ref<::Game::Levels::InputManager> inputManager;
+    Engine::Ref<::Game::Undos::UndoManager> undoManager;
+    Engine::Ref<::Game::Guidance::Pointers> pointers;
+    Engine::Ref<::Game::Levels::MovesLeft> movesLeft;
+    Engine::Ref<Hints::HintPanel> hintPanel;
+    Engine::Ref<Quillon::Assets::LocalizedTemplateText> currentLevelText;
+    Engine::Ref<Hints::HintTutorial> hintTutorial;
+    Engine::Ref<Quillon::UI::Core::DisableableButton> restartButton;
+    std::vector<Engine::Ref<Quillon::UI::Core::DisableableButton>> undoButtons;
+    Engine::Ref<::Game::Audio::GameFx> fx;
+    Engine::Ref<::Game::Persistence::Progress> progress;
+
+    void TransitionInDone() override;
+    void BackButtonPressed() override;
+
+    void LevelStarted(const ::Game::Levels::Level& level);
+    void SetRestartEnabled(bool enabled);
+    void SetUndoEnabled(bool enabled);
+    int GetMovesLeft() const;
+    bool AnyMovesLeft() const;
+    void SetMovesLeft(int levelMoves);
+    void IncrementMovesLeft();
+    void DecrementMovesLeft();
+    void ControlReturningAfterMove(bool shouldOfferHint);
+    void RefreshHintPanel(bool shouldOfferHint, int movesPerformed);
+    bool IsHintTutorialActive() const;
+
+    void UndoClicked() { PerformUndo(); }
+    void PerformUndo();
+    void HintClicked();
+    void RestartClicked();
+
+private:
+    ::Game::Levels::MovesLeft& Counter() const;
+};
+
+} // namespace Game::UI::Game

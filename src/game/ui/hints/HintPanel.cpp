@@ -1,0 +1,81 @@
+#include "game/ui/hints/HintPanel.h"
+
+#include "engine/Scene.h"
+#include "framework/animation/LoopableAnimation.h"
+#include "framework/animation/RemoveAnimation.h"
+#include "framework/ui/TransitionButton.h"
+#include "game/levels/CurrentLevel.h"
+#include "game/levels/Level.h"
+#include "game/solutions/SolutionFactory.h"
+#include "game/ui/hints/HintTutorial.h"
+
+namespace Game::UI::Hints {
+
+void HintPanel::LevelStarted(const Levels::Level& level)
+{
+    solution = Solutions::SolutionFactory::Create(level.blueprint.metadata.solutionString);
+    hintTakenThisAttempt = false;
+}
+
+void HintPanel::SetHintButtonVisible(bool visible)
+{
+    hintButtonWanted = visible;
+    if (auto* button = hintButton.Get()) button->SetVisibleAnimating(visible);
+}
+
+void HintPanel::Refresh(bool shouldOfferHint, int movesPerformed)
+{
+    SetHintButtonVisible(shouldOfferHint);
+    ShowOrHideArrow(shouldOfferHint, movesPerformed);
+}
+
+void HintPanel::HintClicked() { RemoveAnyAttentionArrow(); }
+
+void HintPanel::HintAdded()
+{
+    SetHintButtonVisible(false);
+    hintTakenThisAttempt = true;
+}
+
+void HintPanel::TutorialHintAdded() { SetHintButtonVisible(false); }
+
+bool HintPanel::ShouldDisplayAttentionArrowBasedOnRestartCount() const
+{
+    const int r = currentLevel ? currentLevel->restarts : 0;
+    const int f = restartsBeforeFirstAttentionArrow;
+    const int q = attentionArrowFrequency;
+    if (r < f) return false;
+    if (q > 0) return (r - f) % q == 0;
+    if (q == 0) return r == f;
+    return q == -1;
+}
+
+void HintPanel::ShowOrHideArrow(bool shouldOfferHint, int movesPerformed)
+{
+    const int solutionMoves = solution ? solution->GetMoveCount() : 0;
+    const bool tutorialActive = hintTutorial && hintTutorial->IsActive();
+    const bool wanted = shouldOfferHint && (ShouldDisplayAttentionArrowBasedOnRestartCount() || hintTakenThisAttempt) &&
+                        movesPerformed < solutionMoves - 1 && !tutorialActive;
+    if (!wanted) {
+        RemoveAnyAttentionArrow();
+        return;
+    }
+    // One arrow at a time: an arrow still on screen stays.
+    if (currentAttentionArrow || attentionArrowTemplate.IsEmpty()) return;
+    Engine::SceneObject* arrow = GetScene().Instantiate(attentionArrowTemplate, &GetSceneObject());
+    arrow->ScaleToZero();
+    currentAttentionArrow = arrow;
+}
+
+void HintPanel::RemoveAnyAttentionArrow()
+{
+    Engine::SceneObject* arrow = currentAttentionArrow.Get();
+    if (!arrow) return;
+    for (auto* animation : arrow->GetComponentsInChildren<Quillon::Animation::LoopableAnimation>(true))
+        animation->Engine::Component::SetEnabled(false);
+    if (auto* removal = arrow->GetComponent<Quillon::Animation::RemoveAnimation>()) removal->Remove();
+    else GetScene().Destroy(arrow, Engine::DestroyMode::SAFE);
+    currentAttentionArrow.Reset();
+}
+
+} // namespace Game::UI::Hints

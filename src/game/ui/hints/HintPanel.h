@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "game/solutions/Solution.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace Quillon::UI::Core {
+class TransitionButton;
+}
+namespace Game::Levels {
+class CurrentLevel;
+struct Level;
+}
+
+namespace Game::UI::Hints {
+
+class HintTutorial;
+
+// The hint button of the in-level screen with its attention arrow. Shown whenever the pointers say a hint may
+// be offered. (The fold-out coin and video choices join it with the hint-panel work.)
+class HintPanel : public Engine::Component {
+public:
+    Engine::Ref<Quillon::UI::Core::TransitionButton> hintButton;
+    Engine::Template attentionArrowTemplate;
+    Engine::Ref<Levels::CurrentLevel> currentLevel;
+    Engine::Ref<HintTutorial> hintTutorial;
+    std::int32_t restartsBeforeFirstAttentionArrow = 2;
+    std::int32_t attentionArrowFrequency = 3;
+
+    void LevelStarted(const Levels::Level& level);
+    void Refresh(bool shouldOfferHint, int movesPerformed);
+    void HintClicked();
+    void HintAdded();
+    void TutorialHintAdded();
+    bool ShouldDisplayAttentionArrowBasedOnRestartCount() const;
+    void RemoveAnyAttentionArrow();
+
+    bool HintTakenThisAttempt() const { return hintTakenThisAttempt; }
+    Engine::SceneObject* CurrentAttentionArrow() const { return currentAttentionArrow.Get(); }
+    // The last value handed to the hint button (it may have no button in a bare scene).
+    bool HintButtonWanted() const { return hintButtonWanted; }
+
+private:
+    void ShowOrHideArrow(bool shouldOfferHint, int movesPerformed);
+    void SetHintButtonVisible(bool visible);
+
+    std::optional<Solutions::Solution> solution;
+    bool hintTakenThisAttempt = false;
+    bool hintButtonWanted = false;
+    Engine::Ref<Engine::SceneObject> currentAttentionArrow;
+};
+
+} // namespace Game::UI::Hints

@@ -1,0 +1,39 @@
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tools {
+
+// The parsed command lines; a bad one is BadInput naming the argument.
+struct SimulateArguments {
+    std::string level;
+    std::string moves;
+    std::optional<std::string> creatures;
+    std::optional<int> initialFacing; // direction index N, W, E, S
+    std::optional<int> movesLeft;
+};
+
+struct SolveArguments {
+    std::string level;
+    std::optional<std::string> creatures;
+    int maxMoves = 100;
+};
+
+struct VerifyArguments {
+    bool requireOptimal = false;
+    std::vector<std::string> paths;
+};
+
+SimulateArguments ParseSimulate(const std::vector<std::string>& arguments);
+SolveArguments ParseSolve(const std::vector<std::string>& arguments);
+VerifyArguments ParseVerify(const std::vector<std::string>& arguments);
+std::vector<std::string> ParseValidate(const std::vector<std::string>& arguments);
+
+int Validate(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err);
+int Simulate(const SimulateArguments& arguments, std::ostream& out);
+int Solve(const SolveArguments& arguments, std::ostream& out, std::ostream& err);
+int Verify(const VerifyArguments& arguments, std::ostream& out, std::ostream& err);
+
+} // namespace Tools

@@ -1,0 +1,154 @@
+#pragma once
+#include "game/levels/LevelBlueprint.h"
+#include "tools/CreatureSettings.h"
+#include "tools/LevelRules.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tools {
+
+// A small model of the board for the solver: one occupant code per cell and a bit per unreached goal. It follows
+// the move engine's planning rules exactly, but plans no legs and keeps no facings (they change no outcome).
+namespace Occupant {
+inline constexpr std::uint8_t EMPTY = 0;
+inline constexpr std::uint8_t FIRST_CHARACTER = 1; // 1 + CharacterType
+inline constexpr std::uint8_t FIRST_EGG = 10;      // 10 + characterType of the egg
+inline constexpr std::uint8_t Character(Game::Characters::CharacterType t) { return std::uint8_t(1 + int(t)); }
+inline constexpr std::uint8_t Egg(Game::Characters::CharacterType t) { return std::uint8_t(10 + int(t)); }
+inline constexpr bool IsCharacter(std::uint8_t code) { return code >= FIRST_CHARACTER && code < FIRST_EGG; }
+inline constexpr bool IsEgg(std::uint8_t code) { return code >= FIRST_EGG; }
+inline constexpr Game::Characters::CharacterType Type(std::uint8_t code)
+{
+    return static_cast<Game::Characters::CharacterType>(IsEgg(code) ? code - FIRST_EGG : code - FIRST_CHARACTER);
+}
+} // namespace Occupant
+
+enum class CompactSequenceKind : std::uint8_t { CHARACTER, EGG_PUSH, HATCH };
+
+// One creature's part of a planned move: what it is, where it starts and where it ends (a hole for a fall).
+struct CompactSequence {
+    CompactSequenceKind kind;
+    std::uint8_t code; // the creature's occupant code when planned (the egg for both egg kinds)
+    std::int16_t origin;
+    std::int16_t destination;
+};
+
+struct CellChange {
+    std::int16_t cell;
+    std::uint8_t before;
+    std::uint8_t after;
+};
+
+// The result of one swipe; reused between swipes so that the solver allocates nothing per state.
+struct SwipeOutcome {
+    std::vector<CompactSequence> sequences;
+    std::vector<CellChange> changes; // every cell the move wrote, with its occupant before and after
+    std::uint64_t goalsAfter = 0;
+    int charactersDelta = 0;
+    bool counts = false;
+    bool fatalFall = false;
+    // A cell ended holding both a character and an egg: the model and the real board would part ways.
+    bool overlap = false;
+
+    // Scratch of the writing step: who holds each touched cell, by identity (the cell it started the move in).
+    struct Holder {
+        std::int32_t cell;
+        std::int32_t character; // -1: none
+        std::int32_t egg;       // -1: none
+        std::uint8_t characterCode;
+        std::uint8_t eggCode;
+        std::uint8_t before;
+    };
+    std::vector<Holder> holders;
+};
+
+class CompactLevel {
+public:
+    // Faults that keep a level from being played (a platform on the outer ring of the grid, a creature off the
+    // platforms or two in a cell, a wall between cells that do not touch, more than 64 goals) are DataErrors.
+    static CompactLevel FromBlueprint(const Game::Levels::LevelBlueprint& blueprint, const CreatureSettings& settings);
+    // The first such fault, or an empty text.
+    static std::string PlayabilityProblem(const Game::Levels::LevelBlueprint& blueprint);
+
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
+    int CellCount() const { return columns_ * rows_; }
+    int Cell(int x, int z) const { return x * rows_ + z; }
+    int X(int cell) const { return cell / rows_; }
+    int Z(int cell) const { return cell % rows_; }
+    bool Inside(int x, int z) const { return x >= 0 && z >= 0 && x < columns_ && z < rows_; }
+    // -1 beyond the grid's edge.
+    int Neighbor(int cell, int direction) const { return neighbors_[std::size_t(cell) * 4 + std::size_t(direction)]; }
+    bool HasPlatform(int cell) const { return (flags_[std::size_t(cell)] & PLATFORM) != 0; }
+    bool HasWall(int cell, int direction) const { return (flags_[std::size_t(cell)] & (WALL_N << direction)) != 0; }
+    // Index of the goal bit, or -1 for a cell that was never a goal.
+    int GoalIndex(int cell) const { return goalIndex_[std::size_t(cell)]; }
+    int GoalCount() const { return int(goalCells_.size()); }
+    int GoalCell(int index) const { return goalCells_[std::size_t(index)]; }
+    const std::vector<int>& PlatformCells() const { return platformCells_; }
+    // Index among PlatformCells(), or -1.
+    int PlatformIndex(int cell) const { return platformIndex_[std::size_t(cell)]; }
+    const CreatureSettings& Settings() const { return settings_; }
+
+    const std::vector<std::uint8_t>& InitialOccupants() const { return initialOccupants_; }
+    std::uint64_t InitialGoals() const { return GoalCount() == 64 ? ~0ull : ((1ull << GoalCount()) - 1); }
+
+    // Plans and writes the swipe of the character on `cell` (which must hold one) in `direction`, reading the
+    // board `occupants` (one code per cell) and `goals`; the board itself is not changed.
+    void Swipe(const std::uint8_t* occupants, std::uint64_t goals, int cell, int direction, SwipeOutcome& out) const;
+
+private:
+    static constexpr std::uint8_t PLATFORM = 1;
+    static constexpr std::uint8_t WALL_N = 2; // WALL_N << direction index
+
+    void PlanGround(const std::uint8_t* occ, int from, int direction, int travelDistance, SwipeOutcome& out) const;
+    void PlanJump(const std::uint8_t* occ, int from, int direction, SwipeOutcome& out) const;
+    void PlanFlight(const std::uint8_t* occ, int from, int direction, int travelDistance, SwipeOutcome& out) const;
+    void PlanCrawl(const std::uint8_t* occ, int from, int direction, int travelDistance, SwipeOutcome& out) const;
+    void PlanPush(const std::uint8_t* occ, int from, int direction, SwipeOutcome& out) const;
+    void ConsiderRetreat(const std::uint8_t* occ, int next, int direction, SwipeOutcome& out) const;
+    // Bounces from the creature on `to` on until a free platform or a hole; returns where the traveller ends.
+    int BounceChain(const std::uint8_t* occ, int to, int direction, SwipeOutcome& out) const;
+    void Write(const std::uint8_t* occ, std::uint64_t goals, SwipeOutcome& out) const;
+
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::uint8_t> flags_;
+    std::vector<int> neighbors_;
+    std::vector<int> goalIndex_;
+    std::vector<int> goalCells_;
+    std::vector<int> platformCells_;
+    std::vector<int> platformIndex_;
+    std::vector<std::uint8_t> initialOccupants_;
+    CreatureSettings settings_;
+};
+
+// The compact model with the driver's counter around it: what a player sees move by move.
+class CompactGame {
+public:
+    CompactGame(const CompactLevel& level, int movesLeft);
+
+    struct Result {
+        bool accepted = false;
+        bool counts = false;
+        LevelPhase phase = LevelPhase::ONGOING;
+    };
+    Result Play(int x, int z, int direction);
+    const SwipeOutcome& LastOutcome() const { return outcome_; }
+
+    const std::vector<std::uint8_t>& Occupants() const { return occupants_; }
+    std::uint64_t Goals() const { return goals_; }
+    int MovesLeft() const { return movesLeft_; }
+    bool AnyCharacterLeft() const;
+
+private:
+    const CompactLevel* level_;
+    std::vector<std::uint8_t> occupants_;
+    std::uint64_t goals_;
+    int movesLeft_;
+    SwipeOutcome outcome_;
+};
+
+} // namespace Tools

@@ -1,0 +1,27 @@
+#pragma once
+#include <string_view>
+
+namespace Tools {
+
+// The level's state after a move, as the level driver decides it.
+enum class LevelPhase { ONGOING = 0, OUT_OF_MOVES = 1, DEATH = 2, LEVEL_COMPLETED = 3 };
+
+std::string_view LevelPhaseName(LevelPhase phase);
+
+// The driver's validity test: moves left, a character (not an egg) in the cell, a neighbouring cell; in this order.
+inline bool IsValidMove(int movesLeft, bool fromHoldsCharacter, bool toIsNeighbor)
+{
+    return movesLeft > 0 && fromHoldsCharacter && toIsNeighbor;
+}
+
+// The phase once the move's result is on the board: completion wins over a fall in the same move, and running
+// out of moves only ends a level that is neither completed nor lost.
+inline LevelPhase DecideLevelPhase(bool anyGoalLeft, bool moveIncludesFatalFall, bool anyCharacterLeft, int movesLeft)
+{
+    if (!anyGoalLeft) return LevelPhase::LEVEL_COMPLETED;
+    if (moveIncludesFatalFall || !anyCharacterLeft) return LevelPhase::DEATH;
+    if (movesLeft <= 0) return LevelPhase::OUT_OF_MOVES;
+    return LevelPhase::ONGOING;
+}
+
+} // namespace Tools

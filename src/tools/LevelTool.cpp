@@ -1,0 +1,70 @@
+#include "tools/LevelTool.h"
+
+#include "engine/Error.h"
+#include "tools/Commands.h"
+#include "tools/LevelFiles.h"
+
+#include <exception>
+#include <ostream>
+
+namespace Tools {
+
+namespace {
+
+constexpr const char* USAGE = R"(Usage: meadowstep-levels COMMAND ...
+
+  validate PATH...                 check level files (folders are searched recursively)
+  simulate LEVEL.json --moves "X,Z,D X,Z,D ..." [--creatures FILE] [--initial-facing N|E|S|W] [--moves-left N]
+                                   play moves through the move engine, one JSON line per move and a final line
+  solve LEVEL.json [--creatures FILE] [--max-moves N]
+                                   find a shortest solution (breadth-first over board states)
+  verify [--require-optimal] PATH...
+                                   validate, replay each stored solution and compare it with a shortest one
+
+Exit codes: 0 fine, 1 a level is invalid, unsolved or not optimal (verify --require-optimal), 2 bad input,
+3 the solver's board model and the move engine disagree.
+)";
+
+} // namespace
+
+int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
+{
+    try {
+        if (arguments.empty()) throw BadInput("meadowstep-levels: no command given (see --help)");
+        const std::string& command = arguments[0];
+        const std::vector<std::string> rest(arguments.begin() + 1, arguments.end());
+        for (const auto& a : rest)
+            if (a == "--help" || a == "-h") {
+                out << USAGE;
+                return 0;
+            }
+        if (command == "--help" || command == "-h" || command == "help") {
+            out << USAGE;
+            return 0;
+        }
+        if (command == "validate") return Validate(ParseValidate(rest), out, err);
+        if (command == "simulate") return Simulate(ParseSimulate(rest), out);
+        if (command == "solve") return Solve(ParseSolve(rest), out, err);
+        if (command == "verify") return Verify(ParseVerify(rest), out, err);
+        throw BadInput("meadowstep-levels: unknown command: " + command + " (see --help)");
+    } catch (const BadInput& e) {
+        err << e.what() << '\n';
+        return 2;
+    } catch (const Engine::DataError& e) {
+        err << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        // A fault of the game's code, not of the input; still one line and no crash.
+        err << "meadowstep-levels: internal error: " << e.what() << '\n';
+        return 3;
+    }
+}
+
+int RunLevelTool(int argc, char** argv, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+    return RunLevelTool(arguments, out, err);
+}
+
+} // namespace Tools

@@ -1,0 +1,25 @@
+#include "tools/Commands.h"
+#include "tools/LevelFiles.h"
+#include "tools/Validator.h"
+
+#include <ostream>
+
+namespace Tools {
+
+int Validate(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err)
+{
+    bool invalid = false, bad = false;
+    for (const auto& file : CollectLevelFiles(paths)) {
+        try {
+            const Validation v = ValidateLevelFile(file);
+            for (const auto& problem : v.problems) out << file.string() << ": " << problem << '\n';
+            invalid |= !v.Valid();
+        } catch (const BadInput& e) {
+            err << e.what() << '\n';
+            bad = true;
+        }
+    }
+    return bad ? 2 : invalid ? 1 : 0;
+}
+
+} // namespace Tools

@@ -1,0 +1,148 @@
+#include "engine/FileSystem.h"
+#include "engine/Preferences.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("meadowstep-preferences-" + std::to_string(std::random_device{}()));
+        fs::create_directories(folder);
+        file = folder / "preferences.json";
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::set<std::string> FolderContents() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        return names;
+    }
+    void WriteRaw(const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
+
+    fs::path folder;
+    fs::path file;
+};
+
+TEST_F(PreferencesTest, SetGetAndFallbacks)
+{
+    Engine::Preferences prefs(file);
+    EXPECT_FALSE(prefs.HasKey("QLN_language"));
+    EXPECT_EQ(prefs.GetInt("QLN_audio_fx_enabled", 1), 1);
+    EXPECT_EQ(prefs.GetString("QLN_language", "en"), "en");
+
+    prefs.SetInt("QLN_audio_fx_enabled", 0);
+    prefs.SetString("QLN_language", "fr");
+    EXPECT_TRUE(prefs.HasKey("QLN_language"));
+    EXPECT_EQ(prefs.GetInt("QLN_audio_fx_enabled", 1), 0);
+    EXPECT_EQ(prefs.GetString("QLN_language"), "fr");
+    // A key of the other kind reads as the fallback.
+    EXPECT_EQ(prefs.GetInt("QLN_language", -1), -1);
+    EXPECT_EQ(prefs.GetString("QLN_audio_fx_enabled", "x"), "x");
+
+    prefs.SetString("QLN_audio_fx_enabled", "now a string");
+    EXPECT_EQ(prefs.GetString("QLN_audio_fx_enabled"), "now a string");
+    prefs.DeleteKey("QLN_audio_fx_enabled");
+    EXPECT_FALSE(prefs.HasKey("QLN_audio_fx_enabled"));
+}
+
+TEST_F(PreferencesTest, NothingIsWrittenUntilAnExplicitSave)
+{
+    Engine::Preferences prefs(file);
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(FolderContents().empty());
+}
+
+TEST_F(PreferencesTest, SaveWritesACompleteFileAndLeavesNoTemporaryFile)
+{
+    WriteRaw(R"({"old": 1})");
+    {
+        Engine::Preferences prefs(file);
+        prefs.SetString("QLN_language", std::string(10000, 'x'));  // large enough to need more than one write
+        prefs.SetInt("QLN_audio_music_enabled", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    EXPECT_EQ(FolderContents(), std::set<std::string>{"preferences.json"});
+    auto text = Engine::FileSystem::ReadFile(file);
+    ASSERT_TRUE(text.has_value());
+    auto doc = nlohmann::json::parse(*text);  // throws if the file were cut short
+    EXPECT_EQ(doc["QLN_language"].get<std::string>().size(), 10000u);
+    EXPECT_EQ(doc["QLN_audio_music_enabled"], 1);
+    EXPECT_EQ(doc["old"], 1);
+}
+
+TEST_F(PreferencesTest, ValuesSurviveAReload)
+{
+    {
+        Engine::Preferences prefs(file);
+        prefs.SetInt("QLN_audio_fx_enabled", 0);
+        prefs.SetInt("negative", -42);
+        prefs.SetString("QLN_language", "zh-Hans \"quoted\" \xC3\xA9");
+        ASSERT_TRUE(prefs.Save());
+    }
+    Engine::Preferences reloaded(file);
+    EXPECT_TRUE(reloaded.LoadProblem().empty());
+    EXPECT_EQ(reloaded.GetInt("QLN_audio_fx_enabled", 1), 0);
+    EXPECT_EQ(reloaded.GetInt("negative"), -42);
+    EXPECT_EQ(reloaded.GetString("QLN_language"), "zh-Hans \"quoted\" \xC3\xA9");
+
+    reloaded.DeleteKey("negative");
+    ASSERT_TRUE(reloaded.Save());
+    EXPECT_FALSE(Engine::Preferences(file).HasKey("negative"));
+}
+
+TEST_F(PreferencesTest, DamagedFileIsReportedAndSetAside)
+{
+    const char* damaged[] = {"{\"QLN_language\": \"fr", "[1, 2]", "", "\x01\x02garbage"};
+    for (const char* text : damaged) {
+        SCOPED_TRACE(text);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        WriteRaw(text);
+
+        Engine::Preferences prefs(file);
+        EXPECT_FALSE(prefs.LoadProblem().empty());
+        EXPECT_FALSE(prefs.HasKey("QLN_language"));
+        EXPECT_FALSE(fs::exists(file));
+        ASSERT_TRUE(fs::exists(file.string() + ".damaged"));
+        EXPECT_EQ(Engine::FileSystem::ReadFile(file.string() + ".damaged"), std::string(text));
+
+        // The next save writes a fresh file and keeps the damaged one.
+        prefs.SetString("QLN_language", "de");
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_EQ(Engine::Preferences(file).GetString("QLN_language"), "de");
+        EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+    }
+}
+
+TEST_F(PreferencesTest, ValuesOfUnexpectedTypeAreSkipped)
+{
+    WriteRaw(R"({"QLN_language": "it", "volume": 0.5, "flags": [1], "QLN_audio_fx_enabled": 1})");
+    Engine::Preferences prefs(file);
+    EXPECT_TRUE(prefs.LoadProblem().empty());
+    EXPECT_EQ(prefs.GetString("QLN_language"), "it");
+    EXPECT_EQ(prefs.GetInt("QLN_audio_fx_enabled"), 1);
+    EXPECT_FALSE(prefs.HasKey("volume"));
+    EXPECT_FALSE(prefs.HasKey("flags"));
+}
+
+TEST_F(PreferencesTest, SaveReportsAnUnwritableFolder)
+{
+    WriteRaw("{}");
+    Engine::Preferences prefs(folder / "preferences.json" / "inside-a-file.json");
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Save());
+}
+
+} // namespace

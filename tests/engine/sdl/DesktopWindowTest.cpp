@@ -1,0 +1,385 @@
+// The desktop back end on a real display (a virtual one on build machines); skipped where no display opens.
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/input/Device.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/sdl/DesktopApp.h"
+#include "engine/sdl/GlFunctions.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace Engine;
+using namespace Engine::Sdl;
+
+namespace {
+
+std::shared_ptr<Mesh> Cube(const glm::vec4& color)
+{
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "cube";
+    const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const glm::vec3& n : normals) {
+        // Two axes across the face, chosen so that the corners run counter-clockwise seen from outside.
+        glm::vec3 a = std::fabs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+        glm::vec3 b = glm::cross(n, a);
+        auto base = std::uint32_t(mesh->vertices.size());
+        const glm::vec2 corners[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (const glm::vec2& c : corners) {
+            Vertex v;
+            v.position = 0.5f * (n + a * c.x + b * c.y);
+            v.normal = n;
+            v.color = color;
+            v.uv = (c + 1.0f) * 0.5f;
+            mesh->vertices.push_back(v);
+        }
+        for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + i);
+    }
+    return mesh;
+}
+
+std::shared_ptr<Material> Plain(BlendMode blend = BlendMode::OPAQUE)
+{
+    auto m = std::make_shared<Material>();
+    m->blend = blend;
+    return m;
+}
+
+glm::u8vec4 At(const Pixels& p, int x, int y)
+{
+    const std::uint8_t* px = &p.rgba[(std::size_t(y) * std::size_t(p.width) + std::size_t(x)) * 4];
+    return {px[0], px[1], px[2], px[3]};
+}
+
+bool Near(glm::u8vec4 a, glm::vec4 b, int tolerance = 6)
+{
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(int(a[i]) - int(std::lround(b[i] * 255.0f))) > tolerance) return false;
+    return true;
+}
+
+class DesktopFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        DesktopOptions options;
+        options.audio = false;
+        options.window.vsync = false;
+        options.window.allowOffscreen = true;
+        std::string error;
+        if (!app.Open(options, &error)) GTEST_SKIP() << error;
+    }
+    void TearDown() override
+    {
+        scene.Clear();
+        app.Close();
+        Device::Reset();
+    }
+
+    // A camera south of the origin, looking down on it at an angle, and the scene's sun.
+    Camera* AddCameraAndLight()
+    {
+        auto* cameraObject = scene.CreateObject("Camera");
+        cameraObject->GetTransform().SetPosition({0.0f, 3.0f, -6.0f});
+        cameraObject->GetTransform().SetEulerAngles({26.565f, 0.0f, 0.0f});
+        auto* camera = cameraObject->AddComponent<Camera>();
+        camera->MakeMain();
+        camera->clearColor = CLEAR;
+        scene.CreateObject("Sun")->AddComponent<Light>();
+        return camera;
+    }
+    MeshRenderer* AddCube(const std::string& name, glm::vec3 position, glm::vec4 color, float scale = 1.0f)
+    {
+        auto* o = scene.CreateObject(name);
+        o->GetTransform().SetPosition(position);
+        o->GetTransform().SetLocalScale(glm::vec3(scale));
+        o->GetTransform().SetEulerAngles({0.0f, 35.0f, 0.0f});
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = Cube(color);
+        r->material = Plain();
+        return r;
+    }
+    Pixels Frame()
+    {
+        app.PollEvents();
+        scene.Update(1.0f / 60.0f);
+        app.Render(scene);
+        Pixels p = ReadFrameBuffer(app.GetWindow().DrawableWidth(), app.GetWindow().DrawableHeight());
+        app.Present();
+        return p;
+    }
+
+    static constexpr glm::vec4 CLEAR{0.55f, 0.75f, 0.9f, 1.0f};
+    DesktopApp app;
+    Scene scene;
+};
+
+TEST(Desktop, WithoutADisplayOpeningFailsCleanly)
+{
+    const char* saved = std::getenv("SDL_VIDEODRIVER");
+    std::string previous = saved ? saved : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    DesktopApp app;
+    std::string error;
+    EXPECT_FALSE(app.Open(DesktopOptions{}, &error));
+    EXPECT_NE(error.find("No display"), std::string::npos) << error;
+    EXPECT_FALSE(app.IsOpen());
+    EXPECT_FALSE(app.PollEvents());
+    if (saved) setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+    else unsetenv("SDL_VIDEODRIVER");
+}
+
+TEST_F(DesktopFixture, OpensUprightAndTellsTheEngineTheScreenSize)
+{
+    EXPECT_EQ(app.GetWindow().Width(), 600);
+    EXPECT_EQ(app.GetWindow().Height(), 1000);
+    EXPECT_EQ(Device::ScreenWidth(), app.GetWindow().DrawableWidth());
+    EXPECT_EQ(Device::ScreenHeight(), app.GetWindow().DrawableHeight());
+    // Interface texts now measure with the back end's own fonts.
+    EXPECT_EQ(dynamic_cast<UI::FreeTypeTextLayout*>(&UI::TextLayout::Current()), nullptr);
+    Pixels p = Frame();
+    EXPECT_TRUE(Near(At(p, 5, 5), glm::vec4(0.2f))) << "without a camera the frame is cleared grey";
+}
+
+// A lit cube with the interface on top, in every script the game ships.
+TEST_F(DesktopFixture, DrawsTheSceneAndTheInterfaceInEveryScript)
+{
+    AddCameraAndLight();
+    AddCube("Cube", {0.0f, 0.0f, 0.0f}, {0.9f, 0.45f, 0.2f, 1.0f}, 1.2f);
+    AddCube("East", {1.1f, 1.2f, 0.0f}, {0.2f, 0.8f, 0.3f, 1.0f}, 0.4f);
+    auto* hidden = AddCube("Hidden", {0.0f, 0.5f, -3.0f}, {1.0f, 0.0f, 1.0f, 1.0f}, 1.0f);
+    hidden->GetSceneObject().ScaleToZero();
+
+    auto* canvasObject = scene.CreateObject("Canvas");
+    UI::RectTransform::Of(*canvasObject);
+    auto* canvas = canvasObject->AddComponent<UI::Canvas>();
+    canvas->referenceResolution = {600.0f, 1000.0f};
+    auto* panel = scene.CreateObject("Panel", canvasObject);
+    auto& panelRect = UI::RectTransform::Of(*panel);
+    panelRect.anchorMin = {0.0f, 0.0f};
+    panelRect.anchorMax = {1.0f, 0.0f};
+    panelRect.pivot = {0.5f, 0.0f};
+    panelRect.sizeDelta = {-40.0f, 420.0f};
+    panelRect.SetAnchoredPosition({0.0f, 20.0f});
+    const glm::vec4 panelColor{0.12f, 0.16f, 0.3f, 1.0f};
+    panel->AddComponent<UI::Image>()->color = panelColor;
+
+    const char* lines[] = {"Meadowstep: Level 12", "Уровень 12 пройден", "ด่านที่ 12 สำเร็จแล้ว",
+        "第十二关 已完成", "レベル12をクリア", "레벨 12 완료"};
+    std::vector<UI::Text*> texts;
+    for (int i = 0; i < 6; ++i) {
+        auto* line = scene.CreateObject("Line", panel);
+        auto& rect = UI::RectTransform::Of(*line);
+        rect.anchorMin = {0.0f, 1.0f};
+        rect.anchorMax = {1.0f, 1.0f};
+        rect.pivot = {0.5f, 1.0f};
+        rect.sizeDelta = {-20.0f, 64.0f};
+        rect.SetAnchoredPosition({0.0f, -10.0f - 66.0f * float(i)});
+        auto* text = line->AddComponent<UI::Text>();
+        text->SetText(lines[i]);
+        text->fontSize = 40;
+        text->alignment = UI::TextAnchor::MIDDLE_CENTER;
+        text->color = {1.0f, 0.92f, 0.55f, 1.0f};
+        texts.push_back(text);
+    }
+
+    Frame();
+    Pixels p = Frame();
+    const std::string path = (std::filesystem::temp_directory_path() / "meadowstep_desktop_test.png").string();
+    std::string error;
+    ASSERT_TRUE(WritePng(path, p, &error)) << error;
+    std::printf("screenshot: %s\n", path.c_str());
+
+    std::set<std::uint32_t> colours;
+    bool magenta = false;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            glm::u8vec4 c = At(p, x, y);
+            colours.insert(std::uint32_t(c.x) << 16 | std::uint32_t(c.y) << 8 | c.z);
+            magenta |= c.x > 200 && c.y < 60 && c.z > 200;
+        }
+    EXPECT_GT(colours.size(), 200u) << "shading, antialiased glyphs and the panel make many colours";
+    EXPECT_FALSE(magenta) << "a cube scaled to zero draws nothing";
+    EXPECT_GE(app.GetRenderer().LastStats().culledByScale, 1);
+    // The cube fills the upper middle, lit from above: not the clear colour.
+    glm::u8vec4 centre = At(p, p.width / 2, int(float(p.height) * 0.45f));
+    EXPECT_FALSE(Near(centre, CLEAR)) << int(centre.x) << "," << int(centre.y) << "," << int(centre.z);
+    // Every line of text has ink inside its own rectangle, on the panel.
+    for (UI::Text* text : texts) {
+        UI::Rect r = text->GetRectTransform().ScreenRect();
+        int ink = 0, panelPixels = 0;
+        for (int y = int(r.min.y); y < int(r.max.y); ++y)
+            for (int x = int(r.min.x); x < int(r.max.x); ++x) {
+                glm::u8vec4 c = At(p, x, y);
+                if (Near(c, panelColor, 3)) ++panelPixels;
+                else if (c.x > 150 && c.y > 130) ++ink;
+            }
+        EXPECT_GT(ink, 300) << text->GetText();
+        EXPECT_GT(panelPixels, ink) << text->GetText();
+        // The layout's preferred width is what was drawn: the ink lies within it, centred.
+        float preferred = text->PreferredWidth() * canvas->ScaleFactor();
+        EXPECT_GT(preferred, 100.0f) << text->GetText();
+        EXPECT_LT(preferred, r.Width()) << text->GetText();
+    }
+}
+
+// The horizontal extent of bright pixels in a band of rows.
+std::pair<int, int> InkSpan(const Pixels& p, int top, int bottom)
+{
+    int left = p.width, right = -1;
+    for (int y = std::max(top, 0); y < std::min(bottom, p.height); ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (At(p, x, y).x > 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+TEST_F(DesktopFixture, ScaledTextsShrinkWithTheirQuadWithoutRasterisingAgain)
+{
+    auto* canvasObject = scene.CreateObject("Canvas");
+    UI::RectTransform::Of(*canvasObject);
+    canvasObject->AddComponent<UI::Canvas>()->referenceResolution = {600.0f, 1000.0f};
+    UI::Text* texts[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* o = scene.CreateObject("Label", canvasObject);
+        auto& rect = UI::RectTransform::Of(*o);
+        rect.SetAnchors({0.5f, 0.5f});
+        rect.sizeDelta = {500.0f, 80.0f};
+        rect.SetAnchoredPosition({0.0f, i == 0 ? 200.0f : -200.0f});
+        texts[i] = o->AddComponent<UI::Text>();
+        texts[i]->SetText("Swipe to move");
+        texts[i]->fontSize = 48;
+        texts[i]->alignment = UI::TextAnchor::MIDDLE_CENTER;
+    }
+    Frame();
+    std::size_t cached = app.GetUiRenderer().CachedTextCount();
+    EXPECT_EQ(cached, 1u) << "equal texts share one texture";
+    for (float scale : {0.5f, 0.6f, 0.7f}) {
+        texts[1]->GetSceneObject().GetTransform().SetLocalScale(glm::vec3(scale));
+        Pixels p = Frame();
+        EXPECT_EQ(app.GetUiRenderer().CachedTextCount(), cached);
+        auto full = InkSpan(p, 250, 350);
+        auto scaled = InkSpan(p, 650, 750);
+        float ratio = float(scaled.second - scaled.first) / float(full.second - full.first);
+        EXPECT_NEAR(ratio, scale, 0.05f);
+        EXPECT_NEAR(float(scaled.first + scaled.second) * 0.5f, 300.0f, 4.0f) << "scaled about its pivot";
+    }
+}
+
+TEST_F(DesktopFixture, MeshesUploadLazilyAgainOnChangeAndAreFreedWithTheirOwner)
+{
+    AddCameraAndLight();
+    MeshRenderer* cube = AddCube("Cube", {0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 0.5f, 1.0f});
+    auto texture = std::make_shared<Texture>();
+    texture->width = texture->height = 2;
+    texture->rgba.assign(16, 200);
+    cube->material->texture = texture;
+    GpuCache& cache = app.GetRenderer().Cache();
+    Frame();
+    EXPECT_EQ(cache.MeshCount(), 1u);
+    EXPECT_EQ(cache.TextureCount(), 1u);
+    auto uploads = cache.Uploads();
+    Frame();
+    EXPECT_EQ(cache.Uploads(), uploads) << "unchanged: not uploaded again";
+    cube->mesh->vertices[0].position.y += 0.1f;
+    cube->mesh->Touch();
+    texture->version++;
+    Frame();
+    EXPECT_EQ(cache.Uploads(), uploads + 2);
+    cube->mesh = Cube(glm::vec4(1.0f));
+    cube->material->texture.reset();
+    texture.reset();
+    Frame();
+    Frame();
+    EXPECT_EQ(cache.MeshCount(), 1u) << "the old mesh's buffers are gone with it";
+    EXPECT_EQ(cache.TextureCount(), 0u);
+}
+
+TEST_F(DesktopFixture, TransparentAndParticlesBlendOverTheScene)
+{
+    AddCameraAndLight();
+    AddCube("Back", {0.0f, 0.0f, 2.0f}, {0.1f, 0.1f, 0.9f, 1.0f}, 2.0f);
+    MeshRenderer* glass = AddCube("Glass", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, 1.0f);
+    glass->material = Plain(BlendMode::ALPHA);
+    glass->material->lit = false;
+    auto* sparks = scene.CreateObject("Sparks");
+    sparks->GetTransform().SetPosition({-1.5f, 1.0f, 0.0f});
+    auto* particles = sparks->AddComponent<ParticleSystem>();
+    particles->Seed(7);
+    particles->startColorA = particles->startColorB = {1.0f, 0.9f, 0.1f, 1.0f};
+    particles->startSize = {0.4f, 0.4f};
+    particles->Emit(30);
+    Pixels p = Frame();
+    EXPECT_GT(app.GetRenderer().LastStats().particles, 0);
+    glm::u8vec4 centre = At(p, p.width / 2, int(float(p.height) * 0.47f));
+    // Half-white glass over blue: lighter than the blue, still bluish.
+    EXPECT_GT(int(centre.z), int(centre.x)) << int(centre.x) << "," << int(centre.y) << "," << int(centre.z);
+    EXPECT_GT(int(centre.x), 60);
+}
+
+TEST_F(DesktopFixture, RuntimeSettingsCapTheFrameTimeAndKeepTheScreenAwake)
+{
+    RuntimeSettings saved = RuntimeSettings::Current();
+    RuntimeSettings::Current().targetFrameRate = 0;
+    RuntimeSettings::Current().maximumDeltaTime = 0.005f;
+    app.NextDeltaTime();
+    SDL_Delay(20);
+    EXPECT_FLOAT_EQ(app.NextDeltaTime(), 0.005f);
+
+    RuntimeSettings::Current().keepScreenAwake = true;
+    app.PollEvents();
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    RuntimeSettings::Current().keepScreenAwake = false;
+    app.PollEvents();
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    RuntimeSettings::Current().multiTouch = false;
+    app.PollEvents();
+    EXPECT_FALSE(app.GetEventPump().MultiTouch());
+    RuntimeSettings::Current() = saved;
+}
+
+// Not a check: how long a frame of a few hundred meshes takes on this machine's renderer (printed).
+TEST_F(DesktopFixture, ReportsTheFrameTimeOfAFewHundredMeshes)
+{
+    app.GetWindow().SetSize(1280, 720);
+    AddCameraAndLight();
+    for (int i = 0; i < 400; ++i)
+        AddCube("Tile", {float(i % 20) * 0.6f - 6.0f, 0.0f, float(i / 20) * 0.6f - 2.0f},
+            {0.3f + 0.002f * float(i), 0.6f, 0.4f, 1.0f}, 0.5f);
+    Frame();
+    const int frames = 20;
+    double drawing = 0.0, total = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        app.PollEvents();
+        scene.Update(1.0f / 60.0f);
+        app.Render(scene);
+        Gl::Finish();
+        auto drawn = std::chrono::steady_clock::now();
+        app.Present();
+        auto end = std::chrono::steady_clock::now();
+        drawing += std::chrono::duration<double, std::milli>(drawn - start).count();
+        total += std::chrono::duration<double, std::milli>(end - start).count();
+    }
+    std::printf("frame of 400 meshes at %dx%d on %s: %.2f ms (%.2f ms drawing, the rest presenting)\n",
+        app.GetWindow().DrawableWidth(), app.GetWindow().DrawableHeight(), app.GetWindow().RendererName().c_str(),
+        total / frames, drawing / frames);
+    EXPECT_EQ(app.GetRenderer().LastStats().drawCalls, 400);
+}
+
+} // namespace

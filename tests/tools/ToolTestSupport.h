@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "game/levels/LevelBlueprint.h"
+#include "tools/CompactBoard.h"
+#include "tools/GameConfiguration.h"
+
+#include <string>
+#include <vector>
+
+namespace ToolTest {
+
+inline const Tools::GameConfiguration& Configuration()
+{
+    static const Tools::GameConfiguration configuration = [] {
+        Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
+        return Tools::GameConfiguration::Load();
+    }();
+    return configuration;
+}
+
+// A level from rows of text, north row first. Cells: '.' platform, 'G' goal, ' ' hole; a creature letter stands
+// on a platform: S snail, P spider, H grasshopper, L ladybug, F butterfly, B bumblebee, C caterpillar, E beetle,
+// R cockroach; lower case is an egg of that kind. The south-west text cell is (1, 1).
+Game::Levels::LevelBlueprint Board(const std::vector<std::string>& rows,
+                                   std::vector<Game::Levels::WallBlueprint> walls = {}, std::string solution = "");
+
+// A random playable level of at most 6 x 6 cells with walls, goals, characters and eggs.
+Game::Levels::LevelBlueprint RandomBoard(Engine::RandomGenerator& random);
+
+} // namespace ToolTest
