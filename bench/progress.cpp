@@ -66,7 +66,7 @@ void BM_SaveFile(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 // Every save is written to disk afterwards, so the count stays modest.
-BENCHMARK(BM_SaveFile)->Iterations(1000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveFile)->Iterations(500)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_WriterThreadWrite(benchmark::State& state)
 {
@@ -82,7 +82,7 @@ void BM_WriterThreadWrite(benchmark::State& state)
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_WriterThreadWrite)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriterThreadWrite)->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ReadAtStartUp(benchmark::State& state)
 {

@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libgl1-mesa-dev libglm-dev
   nlohmann-json3-dev libssl-dev libpng-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev
-  fonts-dejavu-core fonts-thai-tlwg fonts-droid-fallback
+  fonts-dejavu-core fonts-thai-tlwg fonts-droid-fallback fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openssl
 )

@@ -101,7 +101,11 @@ void Scene::Update(float deltaTime)
     deltaTime_ = deltaTime;
     time_ += deltaTime;
     ++frameCount_;
-    for (auto& handler : frameStartHandlers_) handler(deltaTime);
+    // By index: a handler may add another while the frame runs.
+    for (std::size_t i = 0; i < frameStartHandlers_.size(); ++i) {
+        FrameHandler handler = frameStartHandlers_[i];
+        handler(deltaTime);
+    }
 
     updating_ = true;
     const std::size_t count = registry_.size();
@@ -120,7 +124,10 @@ void Scene::Update(float deltaTime)
 
     FlushRemovals();
     if (holes_ > 64 && holes_ * 2 > registry_.size()) Compact();
-    for (auto& handler : frameEndHandlers_) handler(deltaTime);
+    for (std::size_t i = 0; i < frameEndHandlers_.size(); ++i) {
+        FrameHandler handler = frameEndHandlers_[i];
+        handler(deltaTime);
+    }
 }
 
 std::vector<SceneObject*> Scene::Roots() const

@@ -23,12 +23,12 @@ glm::mat4 Camera::ViewMatrix() const
 {
     const Transform& t = GetTransform();
     glm::vec3 eye = t.Position();
-    return glm::lookAtRH(eye, eye + t.Forward(), t.Up());
+    return glm::lookAtLH(eye, eye + t.Forward(), t.Up());
 }
 
 glm::mat4 Camera::ProjectionMatrix(float aspect) const
 {
-    return glm::perspectiveRH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearPlane, farPlane);
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screenPoint, const glm::vec2& screenSize) const

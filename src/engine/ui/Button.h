@@ -13,12 +13,12 @@ class Graphic;
 // The tints of a button's target graphic per state, multiplied by colorMultiplier, faded over fadeDuration.
 struct ColorBlock {
     glm::vec4 normalColor{1.0f, 1.0f, 1.0f, 1.0f};
-    glm::vec4 highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
-    glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
-    glm::vec4 selectedColor{0.96f, 0.96f, 0.96f, 1.0f};
-    glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    glm::vec4 highlightedColor{0.93f, 0.93f, 0.93f, 1.0f};
+    glm::vec4 pressedColor{0.75f, 0.75f, 0.75f, 1.0f};
+    glm::vec4 selectedColor{0.93f, 0.93f, 0.93f, 1.0f};
+    glm::vec4 disabledColor{0.7f, 0.7f, 0.7f, 0.6f};
     float colorMultiplier = 1.0f;
-    float fadeDuration = 0.1f;
+    float fadeDuration = 0.08f;
 };
 
 enum class SelectionState { NORMAL, HIGHLIGHTED, PRESSED, SELECTED, DISABLED };

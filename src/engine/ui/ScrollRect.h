@@ -25,10 +25,10 @@ public:
     bool vertical = false;
     MovementType movementType = MovementType::ELASTIC;
     // Seconds the elastic spring takes to bring the content back (roughly).
-    float elasticity = 0.1f;
+    float elasticity = 0.12f;
     bool inertia = true;
     // Fraction of the velocity kept after one second.
-    float decelerationRate = 0.135f;
+    float decelerationRate = 0.15f;
 
     // Told when the player starts dragging the content.
     Event<> onBeginDrag;

@@ -2,8 +2,11 @@
 #include "framework/assets/CompositeFormat.h"
 #include "framework/assets/StringableAsset.h"
 
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace Quillon::Assets {
 

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -46,7 +47,14 @@ public:
     }
 
     // Costs the caller one deep copy and one queue insertion.
-    void WriteFileAsynchronously(const T& progressFile) { writeQueue_.Add(progressFile.Copy()); }
+    void WriteFileAsynchronously(const T& progressFile)
+    {
+        if (!writeThread_.joinable()) {
+            Engine::Log::Write(Engine::Log::Level::WARNING, Engine::Log::PROGRESS, "save after quit not written");
+            return;
+        }
+        writeQueue_.Add(progressFile.Copy());
+    }
 
     // Writes everything queued so far, then stops the writer. Safe to call more than once.
     void Quit()

@@ -19,7 +19,7 @@ namespace Game::Characters {
 using Moves::Core::Leg;
 using Moves::Core::LegType;
 
-const Assets::SharedAssets& CharacterMovement::Assets() const
+const Assets::SharedAssets& CharacterMovement::SharedAssetsOrFail() const
 {
     if (!a) Engine::Fail("Movement has no shared assets: ", GetSceneObject().Name());
     return *a;

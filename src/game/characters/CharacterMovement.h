@@ -51,7 +51,8 @@ public:
                                                                                  const Assets::SharedAssets& a);
 
 protected:
-    const Assets::SharedAssets& Assets() const;
+    // The shared assets set in the scene; a movement without them is a configuration fault.
+    const Assets::SharedAssets& SharedAssetsOrFail() const;
 };
 
 } // namespace Game::Characters

@@ -27,7 +27,7 @@ Engine::SceneObject* MainWallObject(Engine::SceneObject* wallObject)
 
 std::unique_ptr<Moves::Core::Move> CrawlMovement::CreateMove(Slot& fromSlot, const Direction& direction)
 {
-    const Assets::SharedAssets& a = Assets();
+    const Assets::SharedAssets& a = SharedAssetsOrFail();
     const Assets::LegConfiguration& lc = *a.lc;
     Character& character = *fromSlot.GetCharacter();
     LegList legs;

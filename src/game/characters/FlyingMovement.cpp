@@ -14,7 +14,7 @@ using Moves::Core::Leg;
 
 std::unique_ptr<Moves::Core::Move> FlyingMovement::CreateMove(Slot& fromSlot, const Direction& direction)
 {
-    const Assets::SharedAssets& a = Assets();
+    const Assets::SharedAssets& a = SharedAssetsOrFail();
     const Assets::LegConfiguration& lc = *a.lc;
     Character& character = *fromSlot.GetCharacter();
     LegList legs;

@@ -14,7 +14,7 @@ using Moves::Core::Leg;
 
 std::unique_ptr<Moves::Core::Move> GroundMovement::CreateMove(Slot& fromSlot, const Direction& direction)
 {
-    return DoCreateMove(fromSlot, direction, 0.0f, travelDistance, walkDuration, stopDuration, Assets());
+    return DoCreateMove(fromSlot, direction, 0.0f, travelDistance, walkDuration, stopDuration, SharedAssetsOrFail());
 }
 
 std::unique_ptr<Moves::Core::Move> GroundMovement::DoCreateMove(Slot& fromSlot, const Direction& direction,

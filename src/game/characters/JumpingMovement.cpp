@@ -14,7 +14,7 @@ using Moves::Core::Leg;
 
 std::unique_ptr<Moves::Core::Move> JumpingMovement::CreateMove(Slot& fromSlot, const Direction& direction)
 {
-    const Assets::SharedAssets& a = Assets();
+    const Assets::SharedAssets& a = SharedAssetsOrFail();
     Character& character = *fromSlot.GetCharacter();
     LegList legs;
     HatchList hatches;

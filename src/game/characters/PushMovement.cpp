@@ -20,7 +20,7 @@ std::unique_ptr<Moves::Core::Move> PushMovement::CreateMove(Slot& fromSlot, cons
 {
     Slot& neighbor = *fromSlot.GetNeighborInDirection(direction);
     if (ShouldBehaveAsGroundMovement(fromSlot, direction, neighbor))
-        return GroundMovement::DoCreateMove(fromSlot, direction, 0.0f, 1, walkDuration, stopDuration, Assets());
+        return GroundMovement::DoCreateMove(fromSlot, direction, 0.0f, 1, walkDuration, stopDuration, SharedAssetsOrFail());
     return CreatePushMove(fromSlot, direction);
 }
 
@@ -52,7 +52,7 @@ bool PushMovement::IsLastPusheeSlot(Slot& pusheeSlot, const Direction& direction
 
 std::unique_ptr<Moves::Core::Move> PushMovement::CreatePushMove(Slot& fromSlot, const Direction& direction)
 {
-    const Assets::SharedAssets& a = Assets();
+    const Assets::SharedAssets& a = SharedAssetsOrFail();
     Slot& destination = *fromSlot.GetNeighborInDirection(direction);
     Character& character = *fromSlot.GetCharacter();
     LegList legs;
@@ -73,7 +73,7 @@ std::unique_ptr<Moves::Core::Move> PushMovement::CreatePushMove(Slot& fromSlot, 
 Moves::Core::Move::SequenceList PushMovement::CreatePusheeSequences(Slot& fromSlot, const Direction& direction,
                                                                      float optionalRotationDelay)
 {
-    const Assets::SharedAssets& a = Assets();
+    const Assets::SharedAssets& a = SharedAssetsOrFail();
     const Assets::LegConfiguration& lc = *a.lc;
     Move::SequenceList sequences;
     float delay = pushedDelay + optionalRotationDelay;

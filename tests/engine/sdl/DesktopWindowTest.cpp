@@ -325,6 +325,7 @@ TEST_F(DesktopFixture, TransparentAndParticlesBlendOverTheScene)
     particles->startSize = {0.4f, 0.4f};
     particles->Emit(30);
     Pixels p = Frame();
+    WritePng((std::filesystem::temp_directory_path() / "meadowstep_blend_test.png").string(), p);
     EXPECT_GT(app.GetRenderer().LastStats().particles, 0);
     glm::u8vec4 centre = At(p, p.width / 2, int(float(p.height) * 0.47f));
     // Half-white glass over blue: lighter than the blue, still bluish.

@@ -1,8 +1,11 @@
 #include "UiFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WorldPointerTarget.h"
+
+#include "engine/Error.h"
 
 #include <vector>
 
@@ -242,4 +245,44 @@ TEST_F(EventSystemTest, ButtonTintsFollowItsState)
     scene.Update(0.2f);
     EXPECT_EQ(button->CurrentState(), SelectionState::SELECTED);
     EXPECT_EQ(image->Tint(), button->colors.selectedColor);
+}
+
+TEST_F(EventSystemTest, ARegisteredWorldTargetWinsAndEachPointerKeepsItsOwnTarget)
+{
+    auto* other = scene.CreateObject("Other")->AddComponent<BoardRecorder>();
+    events->SetWorldPointerTarget(other);
+    auto* button = ButtonAt("button", {100, 100}, {100, 100});
+    const int c = Counting(button);
+
+    // A finger on the button and another on the board at the same time.
+    queue.PointerDown(Screen({100, 100}), 0);
+    queue.PointerDown({500, 300}, 1);
+    queue.PointerMove({520, 300}, 1);
+    queue.PointerUp(Screen({100, 100}), 0);
+    queue.PointerUp({520, 300}, 1);
+    scene.Update(0.016f);
+    EXPECT_EQ(clicks[c], 1);
+    EXPECT_TRUE(board->log.empty());
+    EXPECT_EQ(other->log, (std::vector<std::string>{"down 500,300", "move 520,300", "up 520,300"}));
+
+    // Once the registered one is gone the search finds the board again.
+    scene.Destroy(&other->GetSceneObject(), DestroyMode::IMMEDIATE);
+    Tap({500, 700});
+    EXPECT_EQ(board->log.size(), 2u);
+    EXPECT_THROW(events->SetWorldPointerTarget(button), ProgrammingError);
+}
+
+TEST_F(EventSystemTest, TheBoardTurnsAScreenPointIntoAPointOnItsPlane)
+{
+    auto* cameraObject = scene.CreateObject("Camera");
+    cameraObject->GetTransform().SetPosition({2, 10, 3});
+    cameraObject->GetTransform().SetEulerAngles({90, 0, 0}); // straight down
+    auto* camera = cameraObject->AddComponent<Camera>();
+    glm::vec3 hit;
+    ASSERT_TRUE(WorldPointerTarget::ScreenToHorizontalPlane(*camera, {500, 400}, 0.0f, hit));
+    EXPECT_NEAR(hit.x, 2.0f, 1e-3f);
+    EXPECT_NEAR(hit.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(hit.z, 3.0f, 1e-3f);
+    // Looking at the horizon the ray misses a plane above the camera.
+    EXPECT_FALSE(WorldPointerTarget::ScreenToHorizontalPlane(*camera, {500, 400}, 20.0f, hit));
 }

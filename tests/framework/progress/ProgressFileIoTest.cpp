@@ -187,6 +187,11 @@ TEST_F(ProgressFileIoTest, ASaveIsTheRecordAsItWasWhenQueued)
     live.names.push_back("more");
     io.Quit();
     EXPECT_EQ(Read(), (Sample{7, {"before"}}));
+    std::vector<std::string> warnings;
+    Engine::Log::SetSink([&](Engine::Log::Level, const std::string& message) { warnings.push_back(message); });
+    io.WriteFileAsynchronously(live);  // after the quit: said, not written
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(Read(), (Sample{7, {"before"}}));
 }
 
 TEST_F(ProgressFileIoTest, WritingCreatesTheFolderWhenFirstNeeded)

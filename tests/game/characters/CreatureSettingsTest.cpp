@@ -41,7 +41,9 @@ TEST(CreatureSettings, ShippedKindsCarryTheirMovements)
                               Expected{CharacterType::BUTTERFLY, MovementKind::FLYING, 2},
                               Expected{CharacterType::BUMBLEBEE, MovementKind::FLYING, 3}}) {
         EXPECT_EQ(s.For(e.type).movement, e.kind) << CharacterTypeName(e.type);
-        if (e.distance) EXPECT_EQ(s.For(e.type).travelDistance, e.distance) << CharacterTypeName(e.type);
+        if (e.distance) {
+            EXPECT_EQ(s.For(e.type).travelDistance, e.distance) << CharacterTypeName(e.type);
+        }
     }
     ASSERT_TRUE(s.retreatTravelDistance.has_value());
     EXPECT_EQ(*s.retreatTravelDistance, 1);

@@ -71,7 +71,7 @@ inline std::shared_ptr<Game::Assets::LegConfiguration> SimpleLegConfiguration()
     return lc;
 }
 
-// The movements of the game's intended design with round durations.
+// The game's movement per kind, with round durations.
 inline Game::Characters::CreatureSettings SimpleCreatureSettings()
 {
     using Game::Characters::MovementKind;
@@ -229,18 +229,19 @@ private:
 // and leg types of every sequence in order.
 inline std::string Describe(const Game::Moves::Core::Move& move)
 {
-    std::string text;
+    std::ostringstream text;
+    bool first = true;
     for (const auto& sequence : move.GetSequences()) {
-        if (!text.empty()) text += " | ";
+        if (!first) text << " | ";
+        first = false;
         auto kind = sequence->KindName();
-        text += kind == "CharacterSequence" ? "C" : kind == "EggPushSequence" ? "E" : "H";
+        text << (kind == "CharacterSequence" ? "C" : kind == "EggPushSequence" ? "E" : "H");
         const Slot& o = sequence->GetOriginSlot();
         const Slot& d = sequence->GetDestinationSlot();
-        text += " " + std::to_string(o.x) + "," + std::to_string(o.z) + ">" + std::to_string(d.x) + "," +
-                std::to_string(d.z);
-        for (const auto& leg : sequence->GetLegs().All()) text += " " + std::string(Game::Moves::Core::LegTypeName(leg->Type()));
+        text << ' ' << o.x << ',' << o.z << '>' << d.x << ',' << d.z;
+        for (const auto& leg : sequence->GetLegs().All()) text << ' ' << Game::Moves::Core::LegTypeName(leg->Type());
     }
-    return text;
+    return text.str();
 }
 
 } // namespace TestBoards

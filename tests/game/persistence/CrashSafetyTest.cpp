@@ -62,6 +62,10 @@ TEST(CrashSafety, AKilledWriterAlwaysLeavesACompleteQueuedRecord)
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("meadow-crash-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(folder);
+    struct Cleanup {
+        std::filesystem::path folder;
+        ~Cleanup() { std::filesystem::remove_all(folder); }
+    } cleanup{folder};
     const std::filesystem::path mainPath = folder / "p-1.dat", backupPath = folder / "b-1.dat";
     std::mt19937 random(std::random_device{}());
     // Kill moments spread over a few first-save times of this build (sanitizers slow the child down).
@@ -107,5 +111,4 @@ TEST(CrashSafety, AKilledWriterAlwaysLeavesACompleteQueuedRecord)
     EXPECT_GT(previous, 0);
     // Each writer clears what the killed one before it left, so at most the last kill's temporaries remain.
     EXPECT_LE(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 4);
-    std::filesystem::remove_all(folder);
 }

@@ -1,0 +1,216 @@
+#include "app/Autoplay.h"
+
+#include "app/Options.h"
+#include "app/level/LevelScene.h"
+#include "engine/Error.h"
+#include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "framework/data/Direction.h"
+#include "framework/levels/LevelId.h"
+#include "framework/ui/Menus.h"
+#include "game/levels/CurrentLevel.h"
+#include "game/levels/InputManager.h"
+#include "game/levels/LevelMovement.h"
+#include "game/levels/LevelReader.h"
+#include "game/solutions/SolutionFactory.h"
+#include "game/ui/game/GameMenu.h"
+#include "game/ui/results/DeathMenu.h"
+#include "game/ui/results/LevelCompletedMenu.h"
+#include "game/ui/results/OutOfMovesMenu.h"
+#include "game/ui/results/PackCompletedMenu.h"
+#include "game/ui/results/PackUnlockedMenu.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <random>
+#include <vector>
+
+namespace App {
+
+namespace {
+
+using Quillon::Levels::Core::LevelId;
+using Game::Levels::InputManager;
+
+constexpr float FRAME = 1.0f / 60.0f;
+// A move or a screen change taking longer than this has hung.
+constexpr int MAX_WAIT_FRAMES = 60 * 60;
+// How far past the cell the synthesised finger travels, in cells: beyond every move threshold, short of the
+// next cell.
+constexpr float SWIPE_TRAVEL = 0.6f;
+
+// A data folder of its own for the run, removed at the end.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder() : previous_(Engine::FileSystem::DataFolder())
+    {
+        std::random_device random;
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("meadowstep-autoplay-" + std::to_string(random()) + std::to_string(random()));
+        std::filesystem::create_directories(folder_);
+        Engine::FileSystem::SetDataFolder(folder_);
+    }
+    ~ScratchDataFolder()
+    {
+        Engine::FileSystem::SetDataFolder(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path folder_;
+};
+
+class AudioInstall {
+public:
+    AudioInstall() { Engine::AudioOutput::Install(&output_); }
+    ~AudioInstall() { Engine::AudioOutput::Install(nullptr); }
+    AudioInstall(const AudioInstall&) = delete;
+    AudioInstall& operator=(const AudioInstall&) = delete;
+
+private:
+    Engine::NullAudioOutput output_;
+};
+
+// Every Levels/<pack>/<level>.json among the resources, in pack and level order.
+std::vector<LevelId> ShippedLevels()
+{
+    std::vector<LevelId> ids;
+    const auto root = Engine::Resources::Root() / "Levels";
+    std::error_code error;
+    if (!std::filesystem::is_directory(root, error)) return ids;
+    for (const auto& pack : std::filesystem::directory_iterator(root, error)) {
+        const auto packNo = ParseLevelName(pack.path().filename().string() + "-1");
+        if (!pack.is_directory() || !packNo) continue;
+        for (const auto& file : std::filesystem::directory_iterator(pack.path(), error)) {
+            if (file.path().extension() != ".json") continue;
+            const auto name = ParseLevelName(pack.path().filename().string() + "-" + file.path().stem().string());
+            if (name) ids.push_back(LevelId(name->first, name->second));
+        }
+    }
+    std::sort(ids.begin(), ids.end(), [](const LevelId& a, const LevelId& b) {
+        return a.packNo != b.packNo ? a.packNo < b.packNo : a.levelNo < b.levelNo;
+    });
+    return ids;
+}
+
+bool IsCompletionScreen(const Quillon::UI::Core::Menu* menu)
+{
+    return dynamic_cast<const Game::UI::Results::LevelCompletedMenu*>(menu) ||
+           dynamic_cast<const Game::UI::Results::PackUnlockedMenu*>(menu) ||
+           dynamic_cast<const Game::UI::Results::PackCompletedMenu*>(menu);
+}
+
+std::string ScreenName(const Quillon::UI::Core::Menu* menu)
+{
+    if (dynamic_cast<const Game::UI::Results::DeathMenu*>(menu)) return "the death screen";
+    if (dynamic_cast<const Game::UI::Results::OutOfMovesMenu*>(menu)) return "the out-of-moves screen";
+    return menu ? "screen " + menu->GetSceneObject().Name() : "no screen";
+}
+
+// Plays one level; empty on success, else the reason.
+std::string PlayLevel(const LevelId& id, int& movesPlayed)
+{
+    movesPlayed = 0;
+    const Game::Levels::Level level = Game::Levels::LevelReader::ReadFromResources(id);
+    const auto solution = Game::Solutions::SolutionFactory::Create(level.blueprint.metadata.solutionString);
+    if (!solution) return "no stored solution";
+
+    Engine::Scene scene;
+    Engine::InputQueue queue;
+    Level::LevelSceneOptions options;
+    options.inputQueue = &queue;
+    options.analytics = [](const std::string&) {};
+    auto world = Level::LevelScene::Build(scene, options);
+    world->currentLevel->ChangeTo(id);
+    scene.Update(FRAME);
+
+    auto* driver = world->levelMovement;
+    auto* input = world->inputManager;
+    for (const auto& move : solution->moves) {
+        // Control comes back when the driver has no move to wait for and the board takes swipes.
+        int waited = 0;
+        while (driver->CurrentMove() || input->GetState() != InputManager::State::IDLE || world->menus->IsTransitioning()) {
+            if (IsCompletionScreen(world->menus->CurrentMenu()) && !driver->CurrentMove())
+                return "completed before move " + std::to_string(movesPlayed + 1) + " of " +
+                       std::to_string(solution->GetMoveCount());
+            if (++waited > MAX_WAIT_FRAMES) return "control never returned after move " + std::to_string(movesPlayed);
+            scene.Update(FRAME);
+        }
+        if (world->menus->CurrentMenu() != world->gameMenu)
+            return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
+
+        const auto& d = *move.direction;
+        const glm::vec3 from(float(move.x), 0.0f, float(move.z));
+        const glm::vec3 to = from + glm::vec3(float(d.x), 0.0f, float(d.z)) * SWIPE_TRAVEL;
+        queue.PointerDown(world->WorldToScreen(from));
+        queue.PointerMove(world->WorldToScreen(to));
+        queue.PointerUp(world->WorldToScreen(to));
+        scene.Update(FRAME);
+        ++movesPlayed;
+        if (!driver->CurrentMove() && input->GetState() != InputManager::State::BLOCKED)
+            return "move " + std::to_string(movesPlayed) + " (" + move.DebugOutput() + ") was refused";
+    }
+    for (int waited = 0; driver->CurrentMove() || world->menus->IsTransitioning(); ++waited) {
+        if (waited > MAX_WAIT_FRAMES) return "the last move never ended";
+        scene.Update(FRAME);
+    }
+    if (!IsCompletionScreen(world->menus->CurrentMenu())) {
+        if (world->menus->CurrentMenu() == world->gameMenu)
+            return "not completed after all " + std::to_string(movesPlayed) + " moves";
+        return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
+    }
+    return {};
+}
+
+} // namespace
+
+int RunAutoplay(const std::string& which)
+{
+    std::vector<LevelId> levels;
+    if (which == "all") {
+        levels = ShippedLevels();
+        if (levels.empty()) {
+            std::fprintf(stderr, "meadowstep: no level files under %s\n",
+                         (Engine::Resources::Root() / "Levels").string().c_str());
+            return 1;
+        }
+    } else if (const auto name = ParseLevelName(which)) {
+        levels.push_back(LevelId(name->first, name->second));
+    } else {
+        std::fprintf(stderr, "meadowstep: --autoplay takes P-L or all, not: %s\n", which.c_str());
+        return 2;
+    }
+
+    ScratchDataFolder data;
+    AudioInstall audio;
+    bool allCompleted = true;
+    for (const LevelId& id : levels) {
+        int moves = 0;
+        std::string failure;
+        try {
+            failure = PlayLevel(id, moves);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (failure.empty()) {
+            std::printf("%s completed in %d moves\n", id.DebugOutput().c_str(), moves);
+        } else {
+            allCompleted = false;
+            std::printf("%s FAILED: %s\n", id.DebugOutput().c_str(), failure.c_str());
+        }
+        std::fflush(stdout);
+    }
+    return allCompleted ? 0 : 1;
+}
+
+} // namespace App

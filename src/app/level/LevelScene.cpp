@@ -1,0 +1,334 @@
+#include "app/level/LevelScene.h"
+
+#include "engine/Error.h"
+#include "engine/Json.h"
+#include "engine/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/DisableableButton.h"
+#include "framework/ui/MenuTransitionDefinition.h"
+#include "framework/ui/Menus.h"
+#include "game/assets/PlaceholderTemplates.h"
+#include "game/audio/GameFx.h"
+#include "game/cameras/CameraPositioner.h"
+#include "game/cameras/LevelIntroAnimation.h"
+#include "game/characters/CreatureSettings.h"
+#include "game/characters/CreatureTemplates.h"
+#include "game/guidance/Pointers.h"
+#include "game/levels/CurrentLevel.h"
+#include "game/levels/InputManager.h"
+#include "game/levels/InputPlane.h"
+#include "game/levels/InputSettings.h"
+#include "game/levels/LevelMovement.h"
+#include "game/levels/LevelPopulator.h"
+#include "game/levels/LevelStarter.h"
+#include "game/levels/MovesLeft.h"
+#include "game/moves/configuration/LegConfiguration.h"
+#include "game/moves/configuration/LegConfigurationReader.h"
+#include "game/persistence/Progress.h"
+#include "game/persistence/ProgressSettings.h"
+#include "game/themes/ThemeSelector.h"
+#include "game/ui/game/GameMenu.h"
+#include "game/ui/hints/HintPanel.h"
+#include "game/ui/hints/HintTutorial.h"
+#include "game/ui/results/DeathMenu.h"
+#include "game/ui/results/HintTutorialCompletedMenu.h"
+#include "game/ui/results/LevelCompletedMenu.h"
+#include "game/ui/results/OutOfMovesMenu.h"
+#include "game/ui/results/PackCompletedMenu.h"
+#include "game/ui/results/PackUnlockedMenu.h"
+#include "game/ui/results/SkipLevelMenu.h"
+#include "game/undos/UndoManager.h"
+
+namespace App::Level {
+
+using Engine::SceneObject;
+using Engine::Template;
+using Engine::UI::RectTransform;
+
+namespace {
+
+glm::vec3 ReadVec3(const Engine::Json& json, const char* member, const glm::vec3& fallback)
+{
+    const auto found = json.find(member);
+    if (found == json.end()) return fallback;
+    if (!found->is_array() || found->size() != 3) throw Engine::DataError(std::string(LevelSceneSettings::RESOURCE) + ": \"" + member + "\" must be three numbers");
+    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+}
+
+std::shared_ptr<Quillon::UI::Core::MenuTransitionDefinition> SlideTransition(float duration)
+{
+    using namespace Quillon::UI::Core;
+    auto slide = [duration](float zero, float one) {
+        TransformationDefinition d;
+        d.type = TransformationType::POSITION;
+        d.applyToX = true;
+        d.scaledPositions = true;
+        d.zeroValue = zero;
+        d.oneValue = one;
+        d.curve.duration = duration;
+        return d;
+    };
+    auto definition = std::make_shared<MenuTransitionDefinition>();
+    definition->origin.transformations = {slide(0.0f, -1.0f)};
+    definition->destination.transformations = {slide(1.0f, 0.0f)};
+    return definition;
+}
+
+Engine::UI::Button* AddButton(SceneObject& parent, const std::string& name, bool disableable)
+{
+    SceneObject* object = parent.CreateChild(name);
+    RectTransform::Of(*object).sizeDelta = {160.0f, 160.0f};
+    object->AddComponent<Engine::UI::Image>();
+    auto* button = object->AddComponent<Engine::UI::Button>();
+    if (disableable) object->AddComponent<Quillon::UI::Core::DisableableButton>();
+    return button;
+}
+
+template <typename T> T* AddMenu(SceneObject& parent, const std::string& name, bool veil)
+{
+    SceneObject* object = parent.CreateChild(name);
+    RectTransform::Of(*object).Stretch();
+    auto* menu = object->AddComponent<T>();
+    menu->veil = veil;
+    return menu;
+}
+
+} // namespace
+
+LevelSceneSettings LevelSceneSettings::Load()
+{
+    LevelSceneSettings settings;
+    const auto text = Engine::Resources::LoadText(RESOURCE);
+    if (!text) return settings;
+    const Engine::Json json = Engine::Json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) throw Engine::DataError(std::string(RESOURCE) + ": not a JSON object");
+    if (auto found = json.find("menuTransitionDuration"); found != json.end()) {
+        if (!found->is_number() || !(found->get<float>() > 0.0f))
+            throw Engine::DataError(std::string(RESOURCE) + ": \"menuTransitionDuration\" must be a positive number");
+        settings.menuTransitionDuration = found->get<float>();
+    }
+    settings.cameraRigEuler = ReadVec3(json, "cameraRigEuler", settings.cameraRigEuler);
+    if (auto found = json.find("inputPlaneSize"); found != json.end()) {
+        if (!found->is_array() || found->size() != 2)
+            throw Engine::DataError(std::string(RESOURCE) + ": \"inputPlaneSize\" must be two numbers");
+        settings.inputPlaneSize = {(*found)[0].get<float>(), (*found)[1].get<float>()};
+    }
+    return settings;
+}
+
+glm::vec2 LevelScene::WorldToScreen(const glm::vec3& world) const
+{
+    return camera->WorldToScreenPoint(world, Engine::Device::ScreenSize());
+}
+
+std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelSceneOptions& options)
+{
+    std::unique_ptr<LevelScene> s(new LevelScene(scene));
+    s->settings = LevelSceneSettings::Load();
+    const Game::Levels::InputSettings input = Game::Levels::InputSettings::Load();
+
+    // Shared assets: the move engine's configuration and the creature templates pointing back at them.
+    if (options.configureAssets) {
+        options.configureAssets(s->assets);
+    } else {
+        auto legs = std::make_shared<Game::Assets::LegConfiguration>(*Game::Moves::Configuration::LegConfigurationReader::Load());
+        const auto creatures = Game::Characters::CreatureSettings::Load();
+        creatures.ApplyTo(*legs);
+        s->assets = Game::Assets::PlaceholderTemplates::MakeSharedAssets({}, legs);
+        s->assets.characterTemplatesPerType = Game::Characters::BuildCharacterTemplates(creatures, &s->assets);
+        s->assets.eggTemplate = Game::Characters::BuildEggTemplate();
+    }
+    s->defaultTheme = options.defaultTheme ? options.defaultTheme
+                                           : std::make_shared<const Game::Assets::Theme>(Game::Assets::PlaceholderTemplates::MakeTheme());
+    LevelScene* self = s.get();
+
+    // Input, progress and sound come first: the components below read them when they wake.
+    scene.Instantiate(Template{"EventSystem", [self, &options](SceneObject& root) {
+        self->eventSystem = root.AddComponent<Engine::UI::EventSystem>();
+        if (options.inputQueue) self->eventSystem->SetSource(options.inputQueue);
+    }});
+    scene.Instantiate(Template{"Progress", [self](SceneObject& root) {
+        self->progress = root.AddComponent<Game::Persistence::Progress>(Game::Persistence::ProgressSettings::Load());
+    }});
+    scene.Instantiate(Template{"GameFx", [self, &options](SceneObject& root) {
+        root.AddComponent<Engine::AudioSource>();
+        self->fx = root.AddComponent<Game::Audio::GameFx>();
+        if (options.configureFx) options.configureFx(*self->fx);
+    }});
+
+    // The camera rig looks down on the board; the positioner moves the camera along the rig's z axis.
+    scene.Instantiate(Template{"CameraRig", [self](SceneObject& root) {
+        root.GetTransform().SetEulerAngles(self->settings.cameraRigEuler);
+        SceneObject* cameraObject = root.CreateChild("Main Camera");
+        self->camera = cameraObject->AddComponent<Engine::Camera>();
+        self->cameraPositioner = root.AddComponent<Game::Cameras::CameraPositioner>();
+        self->cameraPositioner->theCamera = self->camera;
+    }});
+    self->camera->MakeMain();
+    scene.Instantiate(Template{"Themes", [self](SceneObject& root) {
+        self->themeSelector = root.AddComponent<Game::Themes::ThemeSelector>();
+        self->themeSelector->defaultTheme = self->defaultTheme;
+    }});
+    self->environmentParticlesParent = scene.CreateObject("EnvironmentParticles");
+
+    // The screens.
+    scene.Instantiate(Template{"UI", [self, &input](SceneObject& ui) {
+        ui.AddComponent<Engine::UI::Canvas>();
+        RectTransform::Of(ui);
+        SceneObject* veilObject = ui.CreateChild("Veil");
+        RectTransform::Of(*veilObject).Stretch();
+        auto* veil = veilObject->AddComponent<Engine::UI::Image>();
+        veil->raycastTarget = false;
+
+        auto* game = AddMenu<Game::UI::Game::GameMenu>(ui, "GameMenu", false);
+        self->gameMenu = game;
+        SceneObject* counter = game->GetSceneObject().CreateChild("MovesLeft");
+        RectTransform::Of(*counter).sizeDelta = {200.0f, 120.0f};
+        counter->AddComponent<Engine::UI::Text>();
+        self->movesLeft = counter->AddComponent<Game::Levels::MovesLeft>();
+        self->movesLeft->duration = input.movesLeftAnimationDuration;
+        self->restartButton = AddButton(game->GetSceneObject(), "RestartButton", true);
+        self->undoButton = AddButton(game->GetSceneObject(), "UndoButton", true);
+        SceneObject* hints = game->GetSceneObject().CreateChild("HintPanel");
+        RectTransform::Of(*hints);
+        self->hintPanel = hints->AddComponent<Game::UI::Hints::HintPanel>();
+        SceneObject* tutorial = game->GetSceneObject().CreateChild("HintTutorial");
+        RectTransform::Of(*tutorial).Stretch();
+        self->hintTutorial = tutorial->AddComponent<Game::UI::Hints::HintTutorial>();
+
+        self->levelCompletedMenu = AddMenu<Game::UI::Results::LevelCompletedMenu>(ui, "LevelCompletedMenu", true);
+        self->packUnlockedMenu = AddMenu<Game::UI::Results::PackUnlockedMenu>(ui, "PackUnlockedMenu", true);
+        self->packCompletedMenu = AddMenu<Game::UI::Results::PackCompletedMenu>(ui, "PackCompletedMenu", true);
+        self->outOfMovesMenu = AddMenu<Game::UI::Results::OutOfMovesMenu>(ui, "OutOfMovesMenu", true);
+        self->deathMenu = AddMenu<Game::UI::Results::DeathMenu>(ui, "DeathMenu", true);
+        self->skipLevelMenu = AddMenu<Game::UI::Results::SkipLevelMenu>(ui, "SkipLevelMenu", true);
+        self->hintTutorialCompletedMenu =
+            AddMenu<Game::UI::Results::HintTutorialCompletedMenu>(ui, "HintTutorialCompletedMenu", true);
+
+        self->menus = ui.AddComponent<Quillon::UI::Core::Menus>();
+        self->menus->veil = veil;
+        self->menus->currentMenu = game;
+        self->menus->defaultTransition = SlideTransition(self->settings.menuTransitionDuration);
+    }});
+
+    // The level object: every component of level play, the board containers below it.
+    scene.Instantiate(Template{"Level", [self, &input](SceneObject& level) {
+        self->levelObject = &level;
+        self->slotsParent = level.CreateChild("Slots");
+        self->wallsParent = level.CreateChild("Walls");
+        self->charactersParent = level.CreateChild("Characters");
+        self->eggsParent = level.CreateChild("Eggs");
+
+        self->currentLevel = level.AddComponent<Game::Levels::CurrentLevel>();
+        self->currentLevel->progress = self->progress;
+
+        self->pointers = level.AddComponent<Game::Guidance::Pointers>();
+        self->pointers->gameMenu = self->gameMenu;
+        self->pointers->a = &self->assets;
+
+        self->levelMovement = level.AddComponent<Game::Levels::LevelMovement>();
+        self->levelMovement->currentLevel = self->currentLevel;
+        self->levelMovement->theCamera = &self->camera->GetSceneObject();
+        self->levelMovement->slotsParent = self->slotsParent;
+        self->levelMovement->menus = self->menus;
+        self->levelMovement->progress = self->progress;
+        self->levelMovement->fx = self->fx;
+        self->levelMovement->a = &self->assets;
+
+        self->inputManager = level.AddComponent<Game::Levels::InputManager>();
+        self->inputManager->gameMenu = self->gameMenu;
+        self->inputManager->fx = self->fx;
+        self->inputManager->downDistanceThreshold = input.downDistanceThreshold;
+        self->inputManager->moveDistanceThreshold = input.moveDistanceThreshold;
+        self->inputManager->upDistanceThreshold = input.upDistanceThreshold;
+        self->inputManager->a = &self->assets;
+
+        self->populator = level.AddComponent<Game::Levels::LevelPopulator>();
+        self->populator->level = &level;
+        self->populator->slotsParent = self->slotsParent;
+        self->populator->wallsParent = self->wallsParent;
+        self->populator->charactersParent = self->charactersParent;
+        self->populator->eggsParent = self->eggsParent;
+        self->populator->a = &self->assets;
+        Game::Levels::InputManager* inputManager = self->inputManager;
+        self->populator->onGridCreated = [inputManager](const Game::Slots::SlotGrid& grid) {
+            inputManager->SetSlotSelector(std::make_unique<Game::Levels::SlotSelector>(grid));
+        };
+
+        self->undoManager = level.AddComponent<Game::Undos::UndoManager>();
+        self->undoManager->movesLeft = self->movesLeft;
+        self->undoManager->pointers = self->pointers;
+        self->undoManager->gameMenu = self->gameMenu;
+        self->undoManager->fx = self->fx;
+        self->undoManager->a = &self->assets;
+
+        self->levelStarter = level.AddComponent<Game::Levels::LevelStarter>();
+        self->levelStarter->currentLevel = self->currentLevel;
+        self->levelStarter->cameraPositioner = self->cameraPositioner;
+        self->levelStarter->themeSelector = self->themeSelector;
+        self->levelStarter->environmentParticlesParent = self->environmentParticlesParent;
+        self->levelStarter->menus = self->menus;
+        self->levelStarter->gameMenu = self->gameMenu;
+        self->levelStarter->progress = self->progress;
+
+        self->introAnimation = level.AddComponent<Game::Cameras::LevelIntroAnimation>();
+    }});
+    if (options.analytics) self->levelStarter->sendAnalyticsEvent = options.analytics;
+
+    // The plane that takes the board's pointers, just under the creatures' feet.
+    scene.Instantiate(Template{"InputPlane", [self](SceneObject& root) {
+        self->inputPlane = root.AddComponent<Game::Levels::InputPlane>();
+        self->inputPlane->inputManager = self->inputManager;
+        self->inputPlane->theCamera = self->camera;
+        self->inputPlane->size = self->settings.inputPlaneSize;
+    }});
+    self->eventSystem->SetWorldPointerTarget(self->inputPlane);
+
+    // The screens' references to level play.
+    auto* game = self->gameMenu;
+    game->levelStarter = self->levelStarter;
+    game->inputManager = self->inputManager;
+    game->undoManager = self->undoManager;
+    game->pointers = self->pointers;
+    game->movesLeft = self->movesLeft;
+    game->hintPanel = self->hintPanel;
+    game->hintTutorial = self->hintTutorial;
+    game->restartButton = self->restartButton->GetComponent<Quillon::UI::Core::DisableableButton>();
+    game->undoButtons = {self->undoButton->GetComponent<Quillon::UI::Core::DisableableButton>()};
+    game->fx = self->fx;
+    game->progress = self->progress;
+    self->restartButton->onClick.AddListener([game] { game->RestartClicked(); });
+    self->undoButton->onClick.AddListener([game] { game->UndoClicked(); });
+    self->hintPanel->currentLevel = self->currentLevel;
+    self->hintPanel->hintTutorial = self->hintTutorial;
+    self->hintTutorial->menus = self->menus;
+
+    for (auto* proceed : std::initializer_list<Game::UI::Results::ProceedMenu*>{self->levelCompletedMenu, self->packUnlockedMenu}) {
+        proceed->currentLevel = self->currentLevel;
+        proceed->levelStarter = self->levelStarter;
+        proceed->progress = self->progress;
+    }
+    self->packCompletedMenu->currentLevel = self->currentLevel;
+    self->packCompletedMenu->levelStarter = self->levelStarter;
+    self->packCompletedMenu->progress = self->progress;
+    self->packCompletedMenu->fx = self->fx;
+    self->outOfMovesMenu->currentLevel = self->currentLevel;
+    self->outOfMovesMenu->levelStarter = self->levelStarter;
+    self->outOfMovesMenu->undoManager = self->undoManager;
+    self->deathMenu->levelStarter = self->levelStarter;
+    self->deathMenu->undoManager = self->undoManager;
+    self->skipLevelMenu->currentLevel = self->currentLevel;
+    self->skipLevelMenu->levelStarter = self->levelStarter;
+    self->skipLevelMenu->progress = self->progress;
+    return s;
+}
+
+} // namespace App::Level

@@ -1,0 +1,155 @@
+#pragma once
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+#include "game/assets/SharedAssets.h"
+#include "game/assets/Theme.h"
+
+#include <functional>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+#include <string>
+
+namespace Engine {
+class Camera;
+}
+namespace Engine::UI {
+class Button;
+class EventSystem;
+}
+namespace Quillon::UI::Core {
+class Menus;
+}
+namespace Game::Audio {
+class GameFx;
+}
+namespace Game::Cameras {
+class CameraPositioner;
+class LevelIntroAnimation;
+}
+namespace Game::Guidance {
+class Pointers;
+}
+namespace Game::Levels {
+class CurrentLevel;
+class InputManager;
+class InputPlane;
+class LevelMovement;
+class LevelPopulator;
+class LevelStarter;
+class MovesLeft;
+}
+namespace Game::Persistence {
+class Progress;
+}
+namespace Game::Themes {
+class ThemeSelector;
+}
+namespace Game::UI::Game {
+class GameMenu;
+}
+namespace Game::UI::Hints {
+class HintPanel;
+class HintTutorial;
+}
+namespace Game::UI::Results {
+class DeathMenu;
+class HintTutorialCompletedMenu;
+class LevelCompletedMenu;
+class OutOfMovesMenu;
+class PackCompletedMenu;
+class PackUnlockedMenu;
+class SkipLevelMenu;
+}
+namespace Game::Undos {
+class UndoManager;
+}
+
+namespace App::Level {
+
+// The layout tuning of the level scene (data/config/levelscene.json).
+struct LevelSceneSettings {
+    static constexpr const char* RESOURCE = "config/levelscene.json";
+
+    float menuTransitionDuration = 0.3f;
+    glm::vec3 cameraRigEuler{50.0f, 45.0f, 0.0f};
+    glm::vec2 inputPlaneSize{200.0f, 200.0f};
+
+    static LevelSceneSettings Load();
+};
+
+struct LevelSceneOptions {
+    // Where the event system reads its input; the main queue when empty.
+    Engine::InputQueue* inputQueue = nullptr;
+    // Fills in the game's sound clips (none when empty: every effect is silent).
+    std::function<void(Game::Audio::GameFx&)> configureFx;
+    // The shared templates with their character templates; the placeholder look with the game's creature
+    // settings when empty. The result is kept by the scene, which must outlive nothing built from it.
+    std::function<void(Game::Assets::SharedAssets&)> configureAssets;
+    // The theme used for every level until the theme table is configured; the placeholder theme when empty.
+    std::shared_ptr<const Game::Assets::Theme> defaultTheme;
+    // Receives the level flow's analytics events.
+    std::function<void(const std::string&)> analytics;
+};
+
+// The level scene: the level object with every component of level play and their references, the board
+// containers, the input plane, the camera rig, the game's sound effects, saved progress and the screens.
+// Everything it builds belongs to the Engine::Scene; this object only keeps the handles and the shared assets.
+class LevelScene {
+public:
+    static std::unique_ptr<LevelScene> Build(Engine::Scene& scene, const LevelSceneOptions& options = {});
+
+    LevelScene(const LevelScene&) = delete;
+    LevelScene& operator=(const LevelScene&) = delete;
+
+    Engine::Scene& scene;
+    LevelSceneSettings settings;
+    Game::Assets::SharedAssets assets;
+    std::shared_ptr<const Game::Assets::Theme> defaultTheme;
+
+    Engine::UI::EventSystem* eventSystem = nullptr;
+    Game::Persistence::Progress* progress = nullptr;
+    Game::Audio::GameFx* fx = nullptr;
+    Engine::Camera* camera = nullptr;
+    Game::Cameras::CameraPositioner* cameraPositioner = nullptr;
+    Game::Themes::ThemeSelector* themeSelector = nullptr;
+    Game::Levels::InputPlane* inputPlane = nullptr;
+    Engine::SceneObject* environmentParticlesParent = nullptr;
+
+    Quillon::UI::Core::Menus* menus = nullptr;
+    Game::UI::Game::GameMenu* gameMenu = nullptr;
+    Game::Levels::MovesLeft* movesLeft = nullptr;
+    Game::UI::Hints::HintPanel* hintPanel = nullptr;
+    Game::UI::Hints::HintTutorial* hintTutorial = nullptr;
+    Engine::UI::Button* restartButton = nullptr;
+    Engine::UI::Button* undoButton = nullptr;
+    Game::UI::Results::LevelCompletedMenu* levelCompletedMenu = nullptr;
+    Game::UI::Results::PackUnlockedMenu* packUnlockedMenu = nullptr;
+    Game::UI::Results::PackCompletedMenu* packCompletedMenu = nullptr;
+    Game::UI::Results::OutOfMovesMenu* outOfMovesMenu = nullptr;
+    Game::UI::Results::DeathMenu* deathMenu = nullptr;
+    Game::UI::Results::SkipLevelMenu* skipLevelMenu = nullptr;
+    Game::UI::Results::HintTutorialCompletedMenu* hintTutorialCompletedMenu = nullptr;
+
+    Engine::SceneObject* levelObject = nullptr;
+    Engine::SceneObject* slotsParent = nullptr;
+    Engine::SceneObject* wallsParent = nullptr;
+    Engine::SceneObject* charactersParent = nullptr;
+    Engine::SceneObject* eggsParent = nullptr;
+    Game::Levels::LevelPopulator* populator = nullptr;
+    Game::Levels::LevelMovement* levelMovement = nullptr;
+    Game::Levels::InputManager* inputManager = nullptr;
+    Game::Undos::UndoManager* undoManager = nullptr;
+    Game::Levels::LevelStarter* levelStarter = nullptr;
+    Game::Levels::CurrentLevel* currentLevel = nullptr;
+    Game::Guidance::Pointers* pointers = nullptr;
+    Game::Cameras::LevelIntroAnimation* introAnimation = nullptr;
+
+    // The screen point (pixels, top-left origin) where a world point of the board appears.
+    glm::vec2 WorldToScreen(const glm::vec3& world) const;
+
+private:
+    explicit LevelScene(Engine::Scene& s) : scene(s) {}
+};
+
+} // namespace App::Level

@@ -1,0 +1,65 @@
+#include "framework/settings/AppSettings.h"
+
+#include "engine/Error.h"
+#include "engine/RuntimeSettings.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+
+namespace Quillon::Settings {
+
+AppSettings* AppSettings::Instance = nullptr;
+bool AppSettings::created = false;
+
+namespace {
+template <typename T> void Take(const Engine::Json& json, const char* member, T& field, const std::string& source)
+{
+    auto it = json.find(member);
+    if (it == json.end()) return;
+    try {
+        field = it->get<T>();
+    } catch (const Engine::Json::exception&) {
+        throw Engine::DataError(source + ": \"" + member + "\" has the wrong type");
+    }
+}
+} // namespace
+
+void AppSettings::Configure(const Engine::Json& settings, const std::string& source)
+{
+    if (!settings.is_object()) throw Engine::DataError(source + ": settings must be a JSON object");
+    Take(settings, "fps", fps, source);
+    Take(settings, "maxDeltaTime", maxDeltaTime, source);
+    Take(settings, "multiTouch", multiTouch, source);
+    Take(settings, "keepScreenAwake", keepScreenAwake, source);
+    Take(settings, "androidId", androidId, source);
+    Take(settings, "iosId", iosId, source);
+    Take(settings, "websiteUrl", websiteUrl, source);
+    Take(settings, "privacyPolicyUrl", privacyPolicyUrl, source);
+    if (Instance == this) Apply();
+}
+
+void AppSettings::Awake()
+{
+    if (Instance && Instance != this) {
+        GetScene().Destroy(&GetSceneObject());
+        return;
+    }
+    Instance = this;
+    Apply();
+}
+
+void AppSettings::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+}
+
+void AppSettings::Apply() const
+{
+    // In this order: frame rate, frame-time cap, multi-touch, screen sleep.
+    auto& runtime = Engine::RuntimeSettings::Current();
+    runtime.targetFrameRate = fps;
+    runtime.maximumDeltaTime = maxDeltaTime;
+    runtime.multiTouch = multiTouch;
+    runtime.keepScreenAwake = keepScreenAwake;
+}
+
+} // namespace Quillon::Settings

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Json.h"
+
+#include <string>
+
+namespace Quillon::Settings {
+
+// Application-wide runtime settings, applied once when the first instance is created. A later instance removes
+// its own scene object and changes nothing.
+class AppSettings : public Engine::Component {
+public:
+    static AppSettings* Instance;
+    // Declared for parity with the other platforms; no operation reads it.
+    static bool created;
+
+    int fps = 60;
+    float maxDeltaTime = 1.0f / 3.0f;
+    bool multiTouch = true;
+    bool keepScreenAwake = true;
+    std::string androidId;
+    std::string iosId;
+    std::string websiteUrl;
+    std::string privacyPolicyUrl;
+
+    // Takes the members present in the JSON object (named as the fields); others keep their values. A member of
+    // the wrong type is a DataError naming the source.
+    void Configure(const Engine::Json& settings, const std::string& source);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Apply() const;
+};
+
+} // namespace Quillon::Settings

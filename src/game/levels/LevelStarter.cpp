@@ -1,0 +1,178 @@
+#include "game/levels/LevelStarter.h"
+
+#include "engine/Error.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "framework/ui/Menus.h"
+#include "game/assets/Theme.h"
+#include "game/cameras/CameraPositioner.h"
+#include "game/cameras/LevelIntroAnimation.h"
+#include "game/guidance/Pointers.h"
+#include "game/levels/CurrentLevel.h"
+#include "game/levels/InputManager.h"
+#include "game/levels/LevelMovement.h"
+#include "game/levels/LevelPopulator.h"
+#include "game/levels/LevelReader.h"
+#include "game/persistence/Progress.h"
+#include "game/solutions/SolutionFactory.h"
+#include "game/themes/LevelSpecificBackground.h"
+#include "game/themes/ThemeSelector.h"
+#include "game/ui/game/GameMenu.h"
+#include "game/ui/results/SkipLevelMenu.h"
+#include "game/undos/UndoManager.h"
+
+namespace Game::Levels {
+
+namespace {
+
+template <typename T> T* FindMenuOrNull(Quillon::UI::Core::Menus* menus)
+{
+    if (!menus) return nullptr;
+    for (const auto& ref : menus->AllMenus())
+        if (T* menu = dynamic_cast<T*>(ref.Get())) return menu;
+    return nullptr;
+}
+
+} // namespace
+
+void LevelStarter::Start()
+{
+    SetBackgroundForCurrentLevel();
+    StartCurrentLevel(true, true);
+}
+
+const Assets::Theme& LevelStarter::SelectTheme(const LevelId& id) const
+{
+    if (!themeSelector) Engine::Fail("LevelStarter has no theme selector: ", GetSceneObject().Name());
+    return themeSelector->SelectTheme(id);
+}
+
+void LevelStarter::SendEvent(const std::string& eventName) const
+{
+    if (sendAnalyticsEvent) sendAnalyticsEvent(eventName);
+    else Engine::Log::Write(Engine::Log::Level::INFO, Engine::Log::ANALYTICS, eventName);
+}
+
+void LevelStarter::SetBackgroundForCurrentLevel()
+{
+    if (!currentLevel) return;
+    const Assets::Theme& theme = SelectTheme(currentLevel->id);
+    if (auto* background = levelSpecificBackground.Get()) background->SetBackgroundForLevel(currentLevel->id, theme);
+}
+
+void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp)
+{
+    if (!currentLevel) Engine::Fail("LevelStarter has no current level: ", GetSceneObject().Name());
+    CancelAnyOngoingMovement();
+    level_ = LevelReader::ReadFromResources(currentLevel->id);
+    const Assets::Theme& theme = SelectTheme(currentLevel->id);
+    const LevelPopulation population = OpenLevel(level_.blueprint, theme, DestroyStrategy::IMMEDIATE);
+    if (auto* intro = GetComponent<Cameras::LevelIntroAnimation>()) intro->StartAnimation(population);
+    CreateEnvironmentParticles(theme);
+    UI::Game::GameMenu* menu = gameMenu.Get();
+    if (menu) menu->LevelStarted(level_);
+    if (auto* pointers = GetComponent<Guidance::Pointers>())
+        pointers->InitializeForLevel(level_, newLevel, gameStartingUp, menu && menu->IsHintTutorialActive());
+}
+
+void LevelStarter::CancelAnyOngoingMovement()
+{
+    if (auto* driver = GetComponent<LevelMovement>()) driver->CancelAnyOngoingMovement();
+    if (auto* input = GetComponent<InputManager>()) input->SetIdle();
+}
+
+LevelPopulation LevelStarter::OpenLevel(const LevelBlueprint& blueprint, const Assets::Theme& theme,
+                                        DestroyStrategy destroyStrategy)
+{
+    ClearSolution();
+    auto* populator = GetComponent<LevelPopulator>();
+    if (!populator) Engine::Fail("LevelStarter needs a LevelPopulator on its object: ", GetSceneObject().Name());
+    LevelPopulation population = populator->PopulateFromBlueprint(blueprint, theme, destroyStrategy);
+    if (auto* undo = GetComponent<Undos::UndoManager>()) undo->Clear();
+    SetMovesLeft(blueprint);
+    if (auto* positioner = cameraPositioner.Get()) positioner->PositionForLevel(blueprint);
+    return population;
+}
+
+void LevelStarter::ClearSolution()
+{
+    if (auto* input = GetComponent<InputManager>()) input->ClearSolution();
+}
+
+void LevelStarter::SetMovesLeft(const LevelBlueprint& blueprint)
+{
+    const auto solution = Solutions::SolutionFactory::Create(blueprint.metadata.solutionString);
+    const int moves = solution ? solution->GetMoveCount() : DEFAULT_MOVES;
+    if (auto* menu = gameMenu.Get()) menu->SetMovesLeft(moves);
+}
+
+void LevelStarter::CreateEnvironmentParticles(const Assets::Theme& theme)
+{
+    Engine::SceneObject* parent = environmentParticlesParent.Get();
+    if (!parent) return;
+    for (Engine::SceneObject* child : parent->Children()) GetScene().Destroy(child, Engine::DestroyMode::SAFE);
+    if (theme.environmentParticles.IsEmpty()) return;
+    Engine::SceneObject* effect = GetScene().Instantiate(theme.environmentParticles, parent);
+    if (auto* positioner = cameraPositioner.Get())
+        effect->GetTransform().SetPosition(positioner->GetTransform().Position());
+}
+
+void LevelStarter::ActivateTutorialPointer()
+{
+    if (auto* pointers = GetComponent<Guidance::Pointers>()) pointers->ActivateTutorialPointer();
+}
+
+void LevelStarter::Restart()
+{
+    if (!currentLevel) return;
+    SendEvent("Restart_Level" + std::to_string(currentLevel->restarts));
+    currentLevel->Restarted();
+    auto* skip = FindMenuOrNull<UI::Results::SkipLevelMenu>(menus.Get());
+    if (skip && skip->ShouldBeDisplayed()) {
+        menus->Transition(*skip);
+        return;
+    }
+    ConfirmRestart();
+}
+
+void LevelStarter::ConfirmRestartInternal()
+{
+    StartCurrentLevel(false, false);
+    if (auto* owner = menus.Get(); owner && gameMenu) owner->Transition(*gameMenu);
+}
+
+void LevelStarter::StartAsNewLevel(const LevelId& newLevelId)
+{
+    if (!progress || !currentLevel || !progress->IsLevelUnlocked(newLevelId)) return;
+    currentLevel->ChangeTo(newLevelId);
+    SetBackgroundForCurrentLevel();
+    StartCurrentLevel(true, false);
+}
+
+void LevelStarter::ChangeToNextLevel()
+{
+    if (!currentLevel) return;
+    const LevelId next = currentLevel->id.Next();
+    StartAsNewLevel(next);
+    SendEvent("Level_Start" + std::to_string(next.levelNo));
+}
+
+void LevelStarter::RestartLastLevel()
+{
+    if (currentLevel) StartAsNewLevel(currentLevel->id);
+}
+
+void LevelStarter::StartOrResumeLevel(const LevelId& levelId)
+{
+    if (currentLevel && levelId == currentLevel->id) return;
+    StartAsNewLevel(levelId);
+}
+
+void LevelStarter::ClearFromEditor()
+{
+    if (auto* populator = GetComponent<LevelPopulator>()) populator->Clear(DestroyStrategy::IMMEDIATE);
+    ClearSolution();
+    if (auto* positioner = cameraPositioner.Get()) positioner->Reset();
+}
+
+} // namespace Game::Levels

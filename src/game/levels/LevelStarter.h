@@ -1,0 +1,87 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "framework/levels/LevelId.h"
+#include "game/levels/DestroyStrategy.h"
+#include "game/levels/Level.h"
+#include "game/levels/LevelPopulation.h"
+
+#include <functional>
+#include <string>
+
+namespace Quillon::UI::Core {
+class Menus;
+}
+namespace Game::Assets {
+struct Theme;
+}
+namespace Game::Cameras {
+class CameraPositioner;
+}
+namespace Game::Persistence {
+class Progress;
+}
+namespace Game::Themes {
+class LevelSpecificBackground;
+class ThemeSelector;
+}
+namespace Game::UI::Game {
+class GameMenu;
+}
+
+namespace Game::Levels {
+
+class CurrentLevel;
+
+// Opens levels: the one stored in progress at game start, a level chosen later, the next level after a result
+// screen, and the current level again on a restart. Every start reads the level file anew and rebuilds the board.
+class LevelStarter : public Engine::Component {
+public:
+    using LevelId = Quillon::Levels::Core::LevelId;
+
+    static constexpr int DEFAULT_MOVES = 100;
+
+    Engine::Ref<CurrentLevel> currentLevel;
+    Engine::Ref<Themes::LevelSpecificBackground> levelSpecificBackground;
+    Engine::Ref<Cameras::CameraPositioner> cameraPositioner;
+    Engine::Ref<Themes::ThemeSelector> themeSelector;
+    Engine::Ref<Engine::SceneObject> environmentParticlesParent;
+    Engine::Ref<Quillon::UI::Core::Menus> menus;
+    Engine::Ref<UI::Game::GameMenu> gameMenu;
+    Engine::Ref<Persistence::Progress> progress;
+    // Receives the level flow's analytics events ("Level_Start8", "Restart_Level0"); logged when empty.
+    std::function<void(const std::string& eventName)> sendAnalyticsEvent;
+
+    void SetBackgroundForCurrentLevel();
+    void StartCurrentLevel(bool newLevel, bool gameStartingUp);
+    void CancelAnyOngoingMovement();
+    LevelPopulation OpenLevel(const LevelBlueprint& blueprint, const Assets::Theme& theme,
+                              DestroyStrategy destroyStrategy);
+    void ClearSolution();
+    void SetMovesLeft(const LevelBlueprint& blueprint);
+    void CreateEnvironmentParticles(const Assets::Theme& theme);
+    void ActivateTutorialPointer();
+    void Restart();
+    void ConfirmRestart() { ConfirmRestartInternal(); }
+    void ConfirmRestartInternal();
+    void StartAsNewLevel(const LevelId& newLevelId);
+    void ChangeToNextLevel();
+    void RestartLastLevel();
+    void StartOrResumeLevel(const LevelId& levelId);
+    void ClearFromEditor();
+
+    // The level of the latest start (empty blueprint before the first).
+    const Level& CurrentLevelData() const { return level_; }
+
+protected:
+    void Start() override;
+
+private:
+    const Assets::Theme& SelectTheme(const LevelId& id) const;
+    void SendEvent(const std::string& eventName) const;
+
+    Level level_;
+};
+
+} // namespace Game::Levels

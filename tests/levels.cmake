@@ -1,0 +1,4 @@
+# Every shipped level is valid, solved by its stored solution through the real move engine, and that solution is
+# a shortest one.
+add_test(NAME shipped_levels_verify
+         COMMAND $<TARGET_FILE:meadowstep-levels> verify --require-optimal ${CMAKE_SOURCE_DIR}/data/Levels)

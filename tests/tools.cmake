@@ -1,0 +1,45 @@
+# Command-line tests of the level tool: exit codes and the shape of its output, run as a level designer or CI would.
+set(levels_tool_fixtures ${CMAKE_SOURCE_DIR}/tests/fixtures/tools)
+
+function(levels_tool_test name code)
+  cmake_parse_arguments(T "" "OUT;ERR" "ARGS" ${ARGN})
+  string(REPLACE ";" "|" joined "${T_ARGS}")
+  set(checks -DEXPECT_CODE=${code})
+  if(DEFINED T_OUT)
+    list(APPEND checks "-DEXPECT_OUT=${T_OUT}")
+  endif()
+  if(DEFINED T_ERR)
+    list(APPEND checks "-DEXPECT_ERR=${T_ERR}")
+  endif()
+  add_test(NAME levels_tool_${name}
+           COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep-levels> "-DARGS=${joined}" ${checks}
+                   -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+endfunction()
+
+levels_tool_test(help 0 ARGS --help OUT "^Usage: meadowstep-levels COMMAND")
+levels_tool_test(no_command 2 ERR "^meadowstep-levels: no command given")
+levels_tool_test(unknown_option 2 ARGS solve ${levels_tool_fixtures}/showcase.json --quick
+                 ERR "unknown option: --quick\n$")
+levels_tool_test(simulate 0
+                 ARGS simulate ${levels_tool_fixtures}/showcase.json --moves "1,1,E 1,2,E" --initial-facing N
+                 OUT "^{\"move\":\"1,1,E\",\"accepted\":true,\"counts\":true,\"movesLeft\":99,\"phase\":\"ONGOING\",\"sequences\":\\[{\"kind\":\"CharacterSequence\",\"type\":\"SNAIL\",\"origin\":\\[1,1\\],\"destination\":\\[1,1\\],\"legs\":\\[\"ROTATION\",\"STOP\"\\]},.*\n{\"move\":\"1,2,E\".*\n{\"final\":true,\"phase\":\"ONGOING\",\"movesLeft\":98,.*}\n$")
+levels_tool_test(simulate_missing_level 2 ARGS simulate ${levels_tool_fixtures}/missing.json --moves 1,1,E
+                 ERR "missing.json: no such level file\n$")
+levels_tool_test(simulate_bad_moves 2 ARGS simulate ${levels_tool_fixtures}/showcase.json --moves "1,1"
+                 ERR "option --moves: Invalid solution move")
+levels_tool_test(simulate_bad_creatures 2
+                 ARGS simulate ${levels_tool_fixtures}/showcase.json --moves 1,1,E
+                      --creatures ${levels_tool_fixtures}/bad-creatures.json
+                 ERR "bad-creatures.json")
+levels_tool_test(solve 0 ARGS solve ${levels_tool_fixtures}/good/Levels/1/1.json
+                 OUT "^{\"solvable\":true,\"moves\":2,\"solution\":\"1,1,E 2,1,E\",\"states\":4}\n$")
+levels_tool_test(solve_unsolvable 0 ARGS solve ${levels_tool_fixtures}/hole.json OUT "^{\"solvable\":false,\"states\":1}\n$")
+levels_tool_test(solve_not_a_level 2 ARGS solve ${levels_tool_fixtures}/not-json.json ERR "not valid JSON")
+levels_tool_test(validate_good 0 ARGS validate ${levels_tool_fixtures}/good OUT "^$")
+levels_tool_test(validate_broken 1 ARGS validate ${levels_tool_fixtures}/broken
+                 OUT "broken/Levels/1/1.json: cell \\(1, 1\\) holds more than one creature\n")
+levels_tool_test(verify_good 0 ARGS verify --require-optimal ${levels_tool_fixtures}/good
+                 OUT "verified 3 levels: 3 optimal, 0 longer than the shortest, 0 unsolved, 0 invalid\n$")
+levels_tool_test(verify_longer 0 ARGS verify ${levels_tool_fixtures}/longer OUT "2 moves longer than the shortest")
+levels_tool_test(verify_longer_optimal_required 1 ARGS verify --require-optimal ${levels_tool_fixtures}/longer)
+levels_tool_test(verify_broken 1 ARGS verify ${levels_tool_fixtures}/broken OUT "3 unsolved, 1 invalid\n$")

@@ -1,0 +1,118 @@
+// The breadth-first solver over the compact model: shortest, never through a lost state, bounded.
+#include "ToolTestSupport.h"
+
+#include "tools/Names.h"
+#include "tools/Solver.h"
+
+#include <gtest/gtest.h>
+
+using namespace Tools;
+
+namespace {
+
+CompactLevel Level(const Game::Levels::LevelBlueprint& blueprint)
+{
+    return CompactLevel::FromBlueprint(blueprint, ToolTest::Configuration().Compact());
+}
+
+// Plays the moves with the counter at their number: every move must leave the level going, the last complete it.
+::testing::AssertionResult Completes(const CompactLevel& level, const std::vector<SolverMove>& moves)
+{
+    CompactGame game(level, int(moves.size()));
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const auto r = game.Play(moves[i].x, moves[i].z, moves[i].direction);
+        const LevelPhase wanted = i + 1 == moves.size() ? LevelPhase::LEVEL_COMPLETED : LevelPhase::ONGOING;
+        if (!r.accepted || r.phase != wanted)
+            return ::testing::AssertionFailure() << "move " << i + 1 << " of " << SolutionText(moves) << " ends "
+                                                 << LevelPhaseName(r.phase);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Whether any sequence of at most `depth` swipes completes the level (every swipe of every character).
+bool AnySolutionWithin(const CompactLevel& level, CompactGame game, int depth)
+{
+    if (depth == 0) return false;
+    for (int cell = 0; cell < level.CellCount(); ++cell) {
+        if (!Occupant::IsCharacter(game.Occupants()[std::size_t(cell)])) continue;
+        for (int d = 0; d < DIRECTION_COUNT; ++d) {
+            CompactGame next = game;
+            const auto r = next.Play(level.X(cell), level.Z(cell), d);
+            if (!r.accepted) continue;
+            if (r.phase == LevelPhase::LEVEL_COMPLETED) return true;
+            if (r.phase == LevelPhase::ONGOING && AnySolutionWithin(level, next, depth - 1)) return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST(Solver, FindsAShortestSolutionThatNeverEndsTheLevelEarly)
+{
+    Engine::RandomGenerator random(77);
+    int solved = 0, unsolved = 0;
+    for (int boards = 0; boards < 400;) {
+        auto blueprint = ToolTest::RandomBoard(random);
+        if (!CompactLevel::PlayabilityProblem(blueprint).empty() || blueprint.characters.size() > 3) continue;
+        bool onGoal = false;
+        for (const auto& c : blueprint.characters)
+            for (const auto& p : blueprint.platforms) onGoal |= p.goal && p.x == c.x && p.z == c.z;
+        if (onGoal) continue;
+        ++boards;
+        const CompactLevel level = Level(blueprint);
+        SolveOptions options;
+        options.maxMoves = 4;
+        const SolveResult result = Solve(level, options);
+        // The brute force plays with the counter high enough never to run out.
+        const CompactGame start(level, 100);
+        if (result.solvable) {
+            ++solved;
+            EXPECT_TRUE(Completes(level, result.moves));
+            EXPECT_FALSE(AnySolutionWithin(level, start, int(result.moves.size()) - 1)) << SolutionText(result.moves);
+        } else {
+            ++unsolved;
+            EXPECT_FALSE(AnySolutionWithin(level, start, 4));
+        }
+    }
+    EXPECT_GT(solved, 100);
+    EXPECT_GT(unsolved, 50);
+}
+
+TEST(Solver, AFallIsADeadEndUnlessTheSameMoveCompletesTheLevel)
+{
+    // The beetle pushes the snail onto the last goal while the egg that lay on it falls off the board: completed.
+    auto onGoal = ToolTest::Board({"ESs"});
+    onGoal.platforms[2].goal = true;
+    SolveResult result = Solve(Level(onGoal));
+    ASSERT_TRUE(result.solvable);
+    EXPECT_EQ(SolutionText(result.moves), "1,1,E");
+    // With the goal elsewhere the same push only loses the egg; the snail has to walk.
+    result = Solve(Level(ToolTest::Board({".G.", "ESs"})));
+    ASSERT_TRUE(result.solvable);
+    EXPECT_EQ(SolutionText(result.moves), "2,1,N");
+}
+
+TEST(Solver, CountsStatesAndRespectsTheMoveBound)
+{
+    const auto b = ToolTest::Board({"...", "S.G"});
+    const SolveResult full = Solve(Level(b));
+    ASSERT_TRUE(full.solvable);
+    EXPECT_EQ(SolutionText(full.moves), "1,1,E 2,1,E");
+    EXPECT_EQ(full.states, 4u); // the start, (1,2), (2,1) and (2,2) before the goal is found
+    SolveOptions bounded;
+    bounded.maxMoves = 1;
+    const SolveResult short_ = Solve(Level(b), bounded);
+    EXPECT_FALSE(short_.solvable);
+    EXPECT_EQ(short_.states, 3u);
+    bounded.maxMoves = 0;
+    EXPECT_FALSE(Solve(Level(b), bounded).solvable);
+}
+
+TEST(Solver, ALevelWithoutGoalsIsCompletedByTheFirstMove)
+{
+    const SolveResult result = Solve(Level(ToolTest::Board({"...", ".S."})));
+    ASSERT_TRUE(result.solvable);
+    EXPECT_EQ(result.moves.size(), 1u);
+    EXPECT_FALSE(Solve(Level(ToolTest::Board({"..", "ss"}))).solvable); // eggs alone cannot move
+}
