@@ -1,10 +1,47 @@
 #include "app/CommandLine.h"
 
+#include "app/Autoplay.h"
 #include "app/Options.h"
+#include "engine/Error.h"
+#include "engine/FileSystem.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "game/persistence/DumpProgress.h"
 
 #include <cstdio>
+#include <exception>
+#include <filesystem>
 
 namespace App {
+namespace {
+
+int Run(const Options& o)
+{
+    if (!o.resources.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(std::filesystem::path(o.resources) / "Levels", ec)) {
+            std::fprintf(stderr, "meadowstep: --resources %s: no Levels folder there\n", o.resources.c_str());
+            return 2;
+        }
+        Engine::Resources::SetRoot(o.resources);
+    }
+    if (!o.dataDir.empty()) {
+        Engine::FileSystem::SetDataFolder(o.dataDir);
+        Engine::Preferences::ResetShared(std::filesystem::path(o.dataDir) / "preferences.json");
+    }
+    if (o.dumpProgress) return Game::Persistence::DumpProgress();
+    if (!o.autoplay.empty()) {
+        if (!o.headless) {
+            std::fputs("meadowstep: --autoplay runs headless; add --headless\n", stderr);
+            return 2;
+        }
+        return RunAutoplay(o.autoplay);
+    }
+    std::fputs("meadowstep: the game window is not built yet; see --help\n", stderr);
+    return 0;
+}
+
+} // namespace
 
 int RunMain(int argc, char** argv)
 {
@@ -22,8 +59,13 @@ int RunMain(int argc, char** argv)
         std::printf("meadowstep %s\n", MEADOWSTEP_VERSION);
         return 0;
     }
-    std::fputs("meadowstep: the game window is not built yet; see --help\n", stderr);
-    return 0;
+    try {
+        return Run(o);
+    } catch (const Engine::DataError& e) {
+        // Bad shipped data or a bad setting: say what and where, never a stack trace.
+        std::fprintf(stderr, "meadowstep: %s\n", e.what());
+        return 1;
+    }
 }
 
 } // namespace App

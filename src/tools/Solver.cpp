@@ -3,6 +3,7 @@
 #include "tools/Names.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace Tools {
@@ -20,8 +21,9 @@ std::string SolutionText(const std::vector<SolverMove>& moves)
 namespace {
 
 // A state is the sorted list of its creatures, each (platform index << 5 | occupant code) in 16 bits, padded with
-// NONE to the level's creature count, followed by one word of unreached goals.
+// NONE to the level's creature count, followed by the bits of the unreached goals, zero-padded to whole words.
 constexpr std::uint16_t NONE = 0xFFFF;
+static_assert(std::endian::native == std::endian::little, "the goal bits are stored as the low bytes of a word");
 
 inline std::uint64_t Mix(std::uint64_t h)
 {
@@ -105,17 +107,26 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
     const auto& initial = level.InitialOccupants();
     std::size_t creatures = 0;
     for (auto code : initial) creatures += code != Occupant::EMPTY;
-    const std::size_t entryWords = (creatures * 2 + 7) / 8;
-    const std::size_t words = entryWords + 1;
+    // The goal bits follow the entries directly, in as few bytes as the level's goals need.
+    const std::size_t goalBytes = std::size_t(level.GoalCount() + 7) / 8;
+    const std::size_t words = (creatures * 2 + goalBytes + 7) / 8;
     StateStore store(words);
 
     std::vector<std::uint64_t> key(words, 0);
+    auto writeGoals = [&](std::vector<std::uint64_t>& k, std::uint64_t goals) {
+        std::memcpy(reinterpret_cast<unsigned char*>(k.data()) + creatures * 2, &goals, goalBytes);
+    };
+    auto readGoals = [&](const std::vector<std::uint64_t>& k) {
+        std::uint64_t goals = 0;
+        std::memcpy(&goals, reinterpret_cast<const unsigned char*>(k.data()) + creatures * 2, goalBytes);
+        return goals;
+    };
     auto entries = [&](std::vector<std::uint64_t>& k) { return reinterpret_cast<std::uint16_t*>(k.data()); };
     auto encode = [&](const std::vector<std::uint16_t>& list, std::uint64_t goals) {
         std::fill(key.begin(), key.end(), 0);
         std::uint16_t* e = entries(key);
         for (std::size_t i = 0; i < creatures; ++i) e[i] = i < list.size() ? list[i] : NONE;
-        key[entryWords] = goals;
+        writeGoals(key, goals);
     };
 
     std::vector<std::uint16_t> list;
@@ -163,7 +174,7 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
             // A copy: inserting successors may move the stored keys.
             std::copy(store.Key(index), store.Key(index) + words, parentKey.begin());
             const std::uint16_t* parentEntries = reinterpret_cast<const std::uint16_t*>(parentKey.data());
-            const std::uint64_t goals = parentKey[entryWords];
+            const std::uint64_t goals = readGoals(parentKey);
             characters.clear();
             std::size_t count = 0;
             for (; count < creatures && parentEntries[count] != NONE; ++count) {
@@ -193,7 +204,7 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
                     for (std::size_t i = 1; i < n; ++i)
                         for (std::size_t j = i; j > 0 && e[j - 1] > e[j]; --j) std::swap(e[j - 1], e[j]);
                     for (std::size_t i = n; i < creatures; ++i) e[i] = NONE;
-                    key[entryWords] = out.goalsAfter;
+                    writeGoals(key, out.goalsAfter);
                     store.Insert(key.data(), std::uint32_t(index), std::uint32_t(cell << 2 | d));
                 }
             }

@@ -39,6 +39,14 @@ public:
     void Tube(const glm::mat4& m, const std::vector<glm::vec3>& path, const std::vector<float>& radii,
               int sides = 8);
 
+    // Recolours the vertices added since a mark by their position in the mesh (stripes, bands).
+    std::size_t Mark() const { return mesh_->vertices.size(); }
+    template <typename Fn> void RecolorSince(std::size_t mark, Fn colorOf)
+    {
+        for (std::size_t i = mark; i < mesh_->vertices.size(); ++i)
+            mesh_->vertices[i].color = colorOf(mesh_->vertices[i].position);
+    }
+
     std::shared_ptr<Engine::Mesh> Build();
 
 private:

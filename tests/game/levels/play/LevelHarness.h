@@ -3,6 +3,7 @@
 // event system, frames advance at 1/60 s, sounds land in a null audio output under their field names.
 #include "app/level/LevelScene.h"
 #include "engine/FileSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"

@@ -1,0 +1,13 @@
+# A new player's record as the game would start with it, from an empty data folder.
+add_test(NAME dump_progress_default
+  COMMAND ${CMAKE_COMMAND} -E env MEADOWSTEP_PROGRESS_KEY=
+          $<TARGET_FILE:meadowstep> --data-dir ${CMAKE_BINARY_DIR}/dump-progress-empty --dump-progress)
+set_tests_properties(dump_progress_default PROPERTIES
+  PASS_REGULAR_EXPRESSION "^\\{\"currentLevel\":\\{\"packNo\":1,\"levelNo\":1\\},\"completedLevels\":\\[\\],\"coins\":0,\"videoHints\":\\{\"remaining\":3,\"depletionTime\":0\\},\"ratedGame\":false,\"visitedFacebookPage\":false\\}")
+
+add_test(NAME cli_rejects_unknown_option COMMAND $<TARGET_FILE:meadowstep> --no-such-option)
+set_tests_properties(cli_rejects_unknown_option PROPERTIES WILL_FAIL ON)
+add_test(NAME cli_rejects_bad_size COMMAND $<TARGET_FILE:meadowstep> --size 12)
+set_tests_properties(cli_rejects_bad_size PROPERTIES WILL_FAIL ON)
+add_test(NAME cli_help COMMAND $<TARGET_FILE:meadowstep> --help)
+set_tests_properties(cli_help PROPERTIES PASS_REGULAR_EXPRESSION "--autoplay")
