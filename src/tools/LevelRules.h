@@ -1,10 +1,13 @@
 #pragma once
+#include "game/levels/LevelPhase.h"
+
 #include <string_view>
 
 namespace Tools {
 
-// The level's state after a move, as the level driver decides it.
-enum class LevelPhase { ONGOING = 0, OUT_OF_MOVES = 1, DEATH = 2, LEVEL_COMPLETED = 3 };
+// The level driver's rules, for boards played without the whole level scene (no menus, counter or pointers):
+// the same tests, in the same order, as LevelMovement's.
+using Game::Levels::LevelPhase;
 
 std::string_view LevelPhaseName(LevelPhase phase);
 

@@ -118,7 +118,7 @@ int Verify(const VerifyArguments& arguments, std::ostream& out, std::ostream& er
         const int best = int(shortest.moves.size());
         if (best == length) {
             out << name << ": optimal (" << length << (length == 1 ? " move, " : " moves, ") << shortest.states
-                << " states)\n";
+                << (shortest.states == 1 ? " state)\n" : " states)\n");
             ++optimal;
             continue;
         }

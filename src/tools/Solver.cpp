@@ -45,10 +45,22 @@ public:
     std::uint32_t Parent(std::size_t index) const { return parents_[index]; }
     std::uint32_t Via(std::size_t index) const { return via_[index]; }
 
-    // Adds the key unless it is known; true when it was new.
-    bool Insert(const std::uint64_t* key, std::uint32_t parent, std::uint32_t via)
+    std::uint64_t Hash(const std::uint64_t* key) const
     {
-        std::uint64_t* slot = Find(table_, key, Hash(key));
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (std::size_t i = 0; i < words_; ++i) h = Mix(h ^ key[i]);
+        return h;
+    }
+    // The table outgrows every cache: asking for a slot early lets several lookups wait for memory at once.
+    void Prefetch(std::uint64_t h) const
+    {
+        __builtin_prefetch(&table_[(h & (Capacity() - 1)) * slotWords_]);
+    }
+
+    // Adds the key (whose Hash is h) unless it is known; true when it was new.
+    bool Insert(const std::uint64_t* key, std::uint64_t h, std::uint32_t parent, std::uint32_t via)
+    {
+        std::uint64_t* slot = Find(table_, key, h);
         if (slot[words_] != 0) return false;
         const std::size_t index = parents_.size();
         std::copy(key, key + words_, slot);
@@ -63,12 +75,6 @@ public:
 private:
     std::size_t Capacity() const { return table_.size() / slotWords_; }
 
-    std::uint64_t Hash(const std::uint64_t* key) const
-    {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (std::size_t i = 0; i < words_; ++i) h = Mix(h ^ key[i]);
-        return h;
-    }
     // The slot holding the key, or the free slot where it belongs.
     std::uint64_t* Find(std::vector<std::uint64_t>& table, const std::uint64_t* key, std::uint64_t h) const
     {
@@ -134,12 +140,23 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
         if (initial[std::size_t(cell)] != Occupant::EMPTY)
             list.push_back(std::uint16_t(level.PlatformIndex(cell) << 5 | initial[std::size_t(cell)]));
     encode(list, level.InitialGoals());
-    store.Insert(key.data(), 0, 0);
+    store.Insert(key.data(), store.Hash(key.data()), 0, 0);
 
     std::vector<std::uint8_t> occ(std::size_t(level.CellCount()), Occupant::EMPTY);
     std::vector<int> characters;
     std::vector<std::uint64_t> parentKey(words, 0);
     std::vector<std::uint32_t> changedStamp(std::size_t(level.CellCount()), 0);
+    // One state's successors, inserted together after their slots have been prefetched.
+    std::vector<std::uint64_t> batchKeys, batchHashes;
+    std::vector<std::uint32_t> batchVia;
+    auto flush = [&](std::size_t parent) {
+        for (std::size_t i = 0; i < batchHashes.size(); ++i) store.Prefetch(batchHashes[i]);
+        for (std::size_t i = 0; i < batchHashes.size(); ++i)
+            store.Insert(&batchKeys[i * words], batchHashes[i], std::uint32_t(parent), batchVia[i]);
+        batchKeys.clear();
+        batchHashes.clear();
+        batchVia.clear();
+    };
     std::uint32_t stamp = 0;
     SwipeOutcome out;
     const auto& platformCells = level.PlatformCells();
@@ -188,7 +205,10 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
                 for (int d = 0; d < DIRECTION_COUNT; ++d) {
                     if (level.Neighbor(cell, d) < 0) continue;
                     level.Swipe(occ.data(), goals, cell, d, out);
-                    if (out.goalsAfter == 0) return finish(index, cell, d);
+                    if (out.goalsAfter == 0) {
+                        flush(index);
+                        return finish(index, cell, d);
+                    }
                     if (out.fatalFall || characterCount + out.charactersDelta == 0) continue;
                     if (!out.counts) continue; // it changed nothing
                     // The successor: the parent's creatures with the written cells replaced, sorted again.
@@ -205,9 +225,12 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
                         for (std::size_t j = i; j > 0 && e[j - 1] > e[j]; --j) std::swap(e[j - 1], e[j]);
                     for (std::size_t i = n; i < creatures; ++i) e[i] = NONE;
                     writeGoals(key, out.goalsAfter);
-                    store.Insert(key.data(), std::uint32_t(index), std::uint32_t(cell << 2 | d));
+                    batchKeys.insert(batchKeys.end(), key.begin(), key.end());
+                    batchHashes.push_back(store.Hash(key.data()));
+                    batchVia.push_back(std::uint32_t(cell << 2 | d));
                 }
             }
+            flush(index);
             for (std::size_t i = 0; i < count; ++i) occ[std::size_t(platformCells[parentEntries[i] >> 5])] = Occupant::EMPTY;
             if (store.Size() >= options.maxStates) {
                 result.exhausted = true;

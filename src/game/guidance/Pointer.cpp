@@ -22,7 +22,8 @@ void Pointer::Awake()
     if (auto* particles = optionalParticles.Get()) emissionRate = particles->emissionRateOverDistance;
     EnsureTimers();
     mainCamera = Engine::Camera::Main();
-    state = State::INACTIVE;
+    // The state starts INACTIVE with the component: on an object that starts inactive this runs later, after
+    // a glide may already have been asked for.
 }
 
 void Pointer::EnsureTimers()

@@ -102,9 +102,21 @@ const Case CASES[] = {
      "H 4,1>4,1 NOOP HATCH",
      true, ". . .S .H .B"},
 
+    {"HatchOnAGoalThenBounceOffTheEdge", {".H GoP"}, {}, 1, 1, "E",
+     "C 1,1>3,1 ROTATION JUMP_TO_BOUNCE BOUNCE_TO_FALL | H 2,1>2,1 NOOP HATCH GOAL_REACHED", true, ". .", true},
+    {"FlyerLandsRightOnAnEgg", {".B . .o ."}, {}, 1, 1, "E",
+     "C 1,1>4,1 ROTATION TAKE_OFF FLY FLY_TO_BOUNCE BOUNCE_TO_GROUND | H 3,1>3,1 NOOP HATCH", true, ". . .S .B"},
+
     // Crawling.
     {"CrawlsOverAWallAndWalksOn", {".R . . .S"}, {"1,1,E"}, 1, 1, "E", "C 1,1>3,1 ROTATION CRAWL WALK STOP", true,
      ". . .R .S"},
+    {"CrawlsOverTwoWallsAndStops", {".R . . .S"}, {"1,1,E", "2,1,E"}, 1, 1, "E",
+     "C 1,1>3,1 ROTATION CRAWL CRAWL STOP", true, ". . .R .S"},
+    {"CrawlStepsCountAgainstTheTravelDistance", {".R . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ."},
+     {"1,1,E"}, 1, 1, "E",
+     "C 1,1>33,1 ROTATION CRAWL WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK "
+     "WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK",
+     true, ". . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .R . ."},
     {"CrawlToStopBehindACharacter", {".R .S"}, {"1,1,E"}, 1, 1, "E", "C 1,1>1,1 ROTATION CRAWL_TO_STOP", false,
      ".R .S"},
     {"CrawlToStopBehindAnEgg", {".R .o"}, {"1,1,E"}, 1, 1, "E", "C 1,1>1,1 ROTATION CRAWL_TO_STOP", false, ".R .o"},
@@ -137,6 +149,15 @@ const Case CASES[] = {
      ". .E Go"},
     {"PusherEntersAGoalWithAnEgg", {".E Go ."}, {}, 1, 1, "E",
      "C 1,1>2,1 ROTATION WALK GOAL_REACHED | E 2,1>3,1 NOOP PUSHED", true, ". . .o"},
+    {"PushesAWholeRowOneDelayApart", {".E .S .C .o ."}, {}, 1, 1, "E",
+     "C 1,1>2,1 ROTATION WALK | C 2,1>3,1 NOOP PUSHED | C 3,1>4,1 NOOP PUSHED | E 4,1>5,1 NOOP PUSHED", true,
+     ". .E .S .C .o"},
+    {"CaterpillarInAPushableRowIsPushedNotRetreating", {".E .C ."}, {}, 1, 1, "E",
+     "C 1,1>2,1 ROTATION WALK | C 2,1>3,1 NOOP PUSHED", true, ". .E .C"},
+    {"PushedCharacterUsesAGoalUnderThePushedEgg", {".E .S Go ."}, {}, 1, 1, "E",
+     "C 1,1>2,1 ROTATION WALK | C 2,1>3,1 NOOP PUSHED GOAL_REACHED | E 3,1>4,1 NOOP PUSHED", true, ". .E . .o"},
+    {"WallInsideTheRowBlocksThePush", {".E .S .S ."}, {"2,1,E"}, 1, 1, "E", "C 1,1>1,1 ROTATION STOP", false,
+     ".E .S .S ."},
     {"WallBeyondTheFreeCellDoesNotBlockThePush", {".E .S . ."}, {"3,1,E"}, 1, 1, "E",
      "C 1,1>2,1 ROTATION WALK | C 2,1>3,1 NOOP PUSHED", true, ". .E .S ."},
 };

@@ -117,6 +117,15 @@ TEST(Planning, GoalTileFlipsInTheDirectionOfTravelOrBackAfterAStop)
     EXPECT_EQ(&FlipDirection(*flown.Swipe(1, 1, Direction::NORTH), 0), &Direction::NORTH);
 }
 
+TEST(Planning, HatchedCharacterOnAGoalFlipsTheWayItHappensToFace)
+{
+    Character::SetFacingOverride(&Direction::SOUTH);
+    Board board({".H Go ."});
+    auto move = board.Swipe(1, 1, Direction::EAST);
+    Character::SetFacingOverride(nullptr);
+    EXPECT_EQ(&FlipDirection(*move, 1), &Direction::SOUTH);
+}
+
 TEST(Planning, EnsureLevelStateUpdatedWritesOnce)
 {
     Board board({".S . ."});

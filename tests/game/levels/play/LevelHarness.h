@@ -26,6 +26,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -59,8 +60,9 @@ class TempWorld {
 public:
     TempWorld()
     {
-        char pattern[] = "/tmp/meadowstep-play-XXXXXX";
-        root_ = mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "meadowstep-play-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        root_ = pattern;
         std::filesystem::create_directories(root_ / "resources");
         std::filesystem::create_directories(root_ / "data");
         std::filesystem::copy(std::filesystem::path(MEADOWSTEP_TEST_DATA) / "config", root_ / "resources" / "config",

@@ -1,0 +1,283 @@
+#include "app/art/ThemeArt.h"
+
+#include "app/art/ArtData.h"
+#include "app/art/Materials.h"
+#include "app/art/MeshBuilder.h"
+#include "app/art/Pixmap.h"
+#include "engine/Error.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/particles/EmitterSettings.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/slots/Slot.h"
+#include "game/slots/Wall.h"
+#include "game/themes/ThemeSelector.h"
+
+#include <cmath>
+#include <map>
+
+namespace App::Art {
+
+namespace {
+constexpr float PI = 3.14159265358979f;
+
+// The tile: its top face sits at the cell's height, its centre half a thickness below, so that turning it over
+// about its own centre keeps it in place.
+constexpr float TILE_SIZE = 0.96f;
+constexpr float TILE_THICKNESS = 0.24f;
+
+std::string Text(const Engine::Json& json, const char* member, const std::string& source)
+{
+    auto it = json.find(member);
+    if (it == json.end() || !it->is_string()) throw Engine::DataError(source + ": \"" + member + "\" must be a string");
+    return it->get<std::string>();
+}
+} // namespace
+
+ThemeLook ThemeLook::FromJson(const Engine::Json& json, const std::string& source)
+{
+    if (!json.is_object()) throw Engine::DataError(source + ": a theme must be an object");
+    ThemeLook look;
+    look.name = Text(json, "name", source);
+    const std::string where = source + " \"" + look.name + "\"";
+    look.grass = ReadColor(json, "grass", where);
+    look.grassDark = ReadColor(json, "grassDark", where);
+    look.soil = ReadColor(json, "soil", where);
+    look.goal = ReadColor(json, "goal", where);
+    look.goalAccent = ReadColor(json, "goalAccent", where);
+    const Engine::Json& wall = ReadObject(json, "wall", where);
+    look.wallStyle = Text(wall, "style", where + " wall");
+    if (look.wallStyle != "fence" && look.wallStyle != "hedge")
+        throw Engine::DataError(where + ": wall style must be \"fence\" or \"hedge\"");
+    look.wall = ReadColor(wall, "color", where + " wall");
+    look.wallAccent = ReadColor(wall, "accent", where + " wall");
+    look.levelButtonColor = ReadColor(json, "levelButtonColor", where);
+    const Engine::Json& background = ReadObject(json, "background", where);
+    look.skyTop = ReadColor(background, "skyTop", where + " background");
+    look.skyBottom = ReadColor(background, "skyBottom", where + " background");
+    look.hills = ReadColor(background, "hills", where + " background");
+    look.detail = ReadColor(background, "detail", where + " background");
+    look.detailStyle = Text(background, "details", where + " background");
+    look.environmentParticles = ReadObject(json, "environmentParticles", where);
+    return look;
+}
+
+std::shared_ptr<Engine::Texture> MakeTileTexture(const ThemeLook& look)
+{
+    const int S = 64;
+    Pixmap p(3 * S, S);
+    const std::uint32_t seed = std::uint32_t(std::hash<std::string>{}(look.name));
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x) {
+            // Grass: mottled green with darker blades.
+            const float n = Noise(float(x) * 0.25f, float(y) * 0.25f, seed) * 0.6f +
+                            Noise(float(x) * 0.9f, float(y) * 0.9f, seed + 7) * 0.4f;
+            glm::vec4 grass = glm::mix(look.grassDark, look.grass, 0.35f + 0.65f * n);
+            if (Hash(x, y, seed + 3) % 23 == 0) grass = glm::mix(grass, look.grass * 1.25f, 0.6f);
+            // A soft lighter rim so neighbouring tiles read as separate tiles.
+            const float edge = float(std::min(std::min(x, S - 1 - x), std::min(y, S - 1 - y)));
+            if (edge < 3.0f) grass = glm::mix(grass, look.grass * 1.15f, (3.0f - edge) / 5.0f);
+            p.Set(x, y, grass);
+
+            // Goal face: a golden disc with a white flower inside a ring, on the soil-coloured underside.
+            const float dx = (float(x) + 0.5f) / float(S) * 2.0f - 1.0f, dy = (float(y) + 0.5f) / float(S) * 2.0f - 1.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float a = std::atan2(dy, dx);
+            glm::vec4 goal = glm::mix(look.grassDark, look.grass, 0.5f + 0.3f * n);
+            if (r < 0.86f) goal = look.goal;
+            if (r > 0.72f && r < 0.86f) goal = look.goalAccent;
+            const float petal = 0.42f + 0.2f * std::cos(5.0f * a);
+            if (r < petal) goal = look.goalAccent;
+            if (r < 0.16f) goal = look.goal * 0.85f;
+            p.Set(S + x, y, goal);
+
+            // Side: soil with pebbles; the grass lip at the bottom rows (the face's top edge).
+            glm::vec4 soil = look.soil * (0.85f + 0.3f * Noise(float(x) * 0.5f, float(y) * 0.5f, seed + 11));
+            if (Hash(x / 3, y / 3, seed + 5) % 17 == 0) soil = look.soil * 1.3f;
+            if (y > S - 16 + int(3.0f * Noise(float(x) * 0.7f, 0, seed))) soil = glm::mix(look.grassDark, look.grass, n);
+            p.Set(2 * S + x, y, soil);
+        }
+    return p.ToTexture(look.name + " tiles");
+}
+
+std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int uCount, int vCount)
+{
+    const int W = 128, H = 192;
+    Pixmap p(W * uCount, H * vCount);
+    const std::uint32_t seed = std::uint32_t(std::hash<std::string>{}(look.name + " sky"));
+    for (int picture = 0; picture < uCount * vCount; ++picture) {
+        const int ox = (picture % uCount) * W, oy = (picture / uCount) * H;
+        const std::uint32_t s = seed + std::uint32_t(picture) * 101u;
+        const float hillBase = 0.55f + 0.12f * float(Hash(picture, 1, seed) % 100) / 100.0f;
+        const float phase = float(Hash(picture, 2, seed) % 628) / 100.0f;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const float u = float(x) / float(W), v = float(y) / float(H);
+                glm::vec4 c = glm::mix(look.skyTop, look.skyBottom, v);
+                // Two layers of rolling hills, the near one darker; seamless left to right.
+                const float far = hillBase + 0.05f * std::sin(u * 2.0f * PI + phase) + 0.03f * std::sin(u * 6.0f * PI);
+                const float near = far + 0.14f + 0.05f * std::sin(u * 4.0f * PI - phase);
+                if (v > far) c = glm::mix(look.hills * 1.1f, look.skyBottom, 0.35f);
+                if (v > near) c = look.hills * (0.9f + 0.1f * Noise(u * 20.0f, v * 20.0f, s));
+                p.Set(ox + x, oy + y, c);
+            }
+        // Details: flowers in the meadow, falling leaves, or stars and fireflies at night.
+        for (int i = 0; i < 40; ++i) {
+            const int x = int(Hash(picture, i * 3, s) % std::uint32_t(W));
+            const float v = float(Hash(picture, i * 3 + 1, s) % 1000) / 1000.0f;
+            glm::vec4 color = look.detail;
+            int radius = 1 + int(Hash(picture, i * 3 + 2, s) % 2);
+            float vv;
+            if (look.detailStyle == "stars") vv = v * (hillBase - 0.05f);
+            else if (look.detailStyle == "leaves") vv = 0.1f + v * 0.8f;
+            else vv = hillBase + 0.2f + v * (1.0f - hillBase - 0.22f);
+            if (look.detailStyle == "leaves" && i % 2) color = glm::mix(look.detail, look.hills, 0.4f);
+            p.Disc(ox + x, oy + int(vv * float(H)), float(radius), color, ox, oy, W, H);
+        }
+    }
+    return p.ToTexture(look.name + " background");
+}
+
+Engine::Template MakeSlotTemplate(const ThemeLook& look)
+{
+    auto material = std::make_shared<Engine::Material>();
+    material->name = look.name + " tile";
+    material->texture = MakeTileTexture(look);
+    auto mesh = std::make_shared<Engine::Mesh>();
+    {
+        MeshBuilder b(look.name + " tile");
+        const float third = 1.0f / 3.0f;
+        const glm::vec4 side(2 * third, 0, 1, 1);
+        // +x, -x, +y (grass), -y (goal face), +z, -z.
+        const glm::vec4 rects[6] = {side, side, {0, 0, third, 1}, {third, 0, 2 * third, 1}, side, side};
+        b.Box(glm::mat4(1.0f), {TILE_SIZE, TILE_THICKNESS, TILE_SIZE}, rects);
+        mesh = b.Build();
+    }
+    return {"Slot", [material, mesh](Engine::SceneObject& root) {
+                root.AddComponent<Game::Slots::Slot>();
+                Engine::SceneObject* platform = root.CreateChild("Platform");
+                platform->GetTransform().SetLocalPosition({0, -TILE_THICKNESS * 0.5f, 0});
+                auto* renderer = platform->AddComponent<Engine::MeshRenderer>();
+                renderer->mesh = mesh;
+                renderer->material = material;
+            }};
+}
+
+Engine::Template MakeWallTemplate(const ThemeLook& look)
+{
+    auto mesh = std::make_shared<Engine::Mesh>();
+    MeshBuilder b(look.name + " wall");
+    if (look.wallStyle == "fence") {
+        for (float x : {-0.44f, 0.0f, 0.44f}) {
+            b.Color(look.wall).Box(At({x, 0.2f, 0}), {0.08f, 0.4f, 0.08f});
+            b.Color(look.wallAccent).Cylinder(At({x, 0.4f, 0}), 0.05f, 0.0f, 0.06f, 4);
+        }
+        b.Color(look.wall).Box(At({0, 0.3f, 0}), {1.0f, 0.06f, 0.04f});
+        b.Color(look.wall).Box(At({0, 0.15f, 0}), {1.0f, 0.06f, 0.04f});
+    } else {
+        b.Color(look.wall).Ellipsoid(At({0, 0.15f, 0}), {0.5f, 0.2f, 0.13f}, 16, 8);
+        for (int i = 0; i < 7; ++i) {
+            const float x = -0.42f + 0.14f * float(i);
+            const float y = 0.18f + 0.08f * float((i * 37) % 3) / 2.0f;
+            b.Color(i % 2 ? look.wallAccent : look.wall * 1.1f).Ellipsoid(At({x, y, 0.0f}), {0.1f, 0.12f, 0.12f}, 8, 6);
+        }
+    }
+    mesh = b.Build();
+    return {"Wall", [mesh](Engine::SceneObject& root) {
+                auto* wall = root.AddComponent<Game::Slots::Wall>();
+                Engine::SceneObject* main = root.CreateChild("MainWall");
+                auto* renderer = main->AddComponent<Engine::MeshRenderer>();
+                renderer->mesh = mesh;
+                renderer->material = LitMaterial();
+                wall->mainWallObject = main;
+            }};
+}
+
+Engine::Template MakeEnvironmentParticles(const ThemeLook& look)
+{
+    const Engine::Json settings = look.environmentParticles;
+    const std::string source = "config/themes.json \"" + look.name + "\" environmentParticles";
+    return {"Environment", [settings, source](Engine::SceneObject& root) {
+                auto* system = root.AddComponent<Engine::ParticleSystem>();
+                Engine::ApplyParticleSettings(*system, settings, source);
+            }};
+}
+
+std::shared_ptr<Game::Assets::Theme> MakeTheme(const ThemeLook& look, int uCount, int vCount)
+{
+    auto theme = std::make_shared<Game::Assets::Theme>();
+    theme->name = look.name;
+    theme->slotTemplate = MakeSlotTemplate(look);
+    theme->wallTemplate = MakeWallTemplate(look);
+    theme->environmentParticles = MakeEnvironmentParticles(look);
+    theme->levelButtonColor = look.levelButtonColor;
+    theme->backgroundMaterial = std::make_shared<Engine::Material>();
+    theme->backgroundMaterial->name = look.name + " background";
+    theme->backgroundMaterial->texture = MakeBackgroundAtlas(look, uCount, vCount);
+    theme->backgroundMaterial->lit = false;
+    theme->backgroundMaterial->depthWrite = false;
+    return theme;
+}
+
+ThemeLibrary ThemeLibrary::Load()
+{
+    const std::string text = Engine::Resources::LoadTextOrFail(RESOURCE);
+    Engine::Json json;
+    try {
+        json = Engine::Json::parse(text);
+    } catch (const Engine::Json::exception& e) {
+        throw Engine::DataError(std::string(RESOURCE) + ": " + e.what());
+    }
+    return FromJson(json, RESOURCE);
+}
+
+ThemeLibrary ThemeLibrary::FromJson(const Engine::Json& json, const std::string& source)
+{
+    if (!json.is_object()) throw Engine::DataError(source + ": must be a JSON object");
+    ThemeLibrary library;
+    const Engine::Json& atlas = ReadObject(json, "backgroundAtlas", source);
+    library.uCount = int(ReadFloat(atlas, "uCount", source));
+    library.vCount = int(ReadFloat(atlas, "vCount", source));
+    if (library.uCount < 1 || library.vCount < 1) throw Engine::DataError(source + ": the atlas needs pictures");
+    auto themes = json.find("themes");
+    if (themes == json.end() || !themes->is_array() || themes->empty())
+        throw Engine::DataError(source + ": \"themes\" must be a non-empty array");
+    std::map<std::string, std::shared_ptr<Game::Assets::Theme>> byName;
+    for (const auto& entry : *themes) {
+        ThemeLook look = ThemeLook::FromJson(entry, source);
+        if (byName.count(look.name)) throw Engine::DataError(source + ": theme \"" + look.name + "\" appears twice");
+        auto theme = MakeTheme(look, library.uCount, library.vCount);
+        byName[look.name] = theme;
+        library.themes.push_back(theme);
+    }
+    auto find = [&](const std::string& name) {
+        auto it = byName.find(name);
+        if (it == byName.end()) throw Engine::DataError(source + ": no theme named \"" + name + "\"");
+        return it->second;
+    };
+    library.defaultTheme = find(Text(json, "default", source));
+    if (auto packs = json.find("packs"); packs != json.end()) {
+        if (!packs->is_array()) throw Engine::DataError(source + ": \"packs\" must be an array");
+        for (const auto& pack : *packs) {
+            Game::Themes::PackThemeConfiguration configuration;
+            configuration.packNo = int(ReadFloat(pack, "packNo", source + " packs"));
+            auto ranges = pack.find("ranges");
+            if (ranges == pack.end() || !ranges->is_array())
+                throw Engine::DataError(source + ": a pack needs an array of \"ranges\"");
+            for (const auto& range : *ranges)
+                configuration.ranges.push_back(
+                    {int(ReadFloat(range, "levelNo", source + " ranges")), find(Text(range, "theme", source + " ranges"))});
+            library.packs.push_back(std::move(configuration));
+        }
+    }
+    return library;
+}
+
+void ThemeLibrary::Configure(Game::Themes::ThemeSelector& selector) const
+{
+    selector.defaultTheme = defaultTheme;
+    selector.packThemeConfigurations = packs;
+}
+
+} // namespace App::Art

@@ -1,0 +1,210 @@
+#include "app/desktop/RunDesktop.h"
+
+#include "app/art/ArtData.h"
+#include "app/art/GameArt.h"
+#include "app/art/ThemeArt.h"
+#include "app/audio/Sounds.h"
+#include "app/desktop/DesktopFlow.h"
+#include "app/level/LevelScene.h"
+#include "engine/Error.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/sdl/DesktopApp.h"
+#include "framework/settings/AppSettings.h"
+#include "game/cameras/CameraPositioner.h"
+#include "game/cameras/LevelIntroAnimation.h"
+#include "game/levels/CurrentLevel.h"
+#include "game/levels/LevelStarter.h"
+#include "game/themes/LevelSpecificBackground.h"
+#include "game/themes/ThemeSelector.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace App {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+// As near to the start of the process as a program can note it.
+const Clock::time_point PROCESS_START = Clock::now();
+constexpr float FRAME = 1.0f / 60.0f;
+constexpr int PROFILE_FRAMES = 600;
+
+Engine::Json LoadConfig(const std::string& path)
+{
+    try {
+        return Engine::Json::parse(Engine::Resources::LoadTextOrFail(path));
+    } catch (const Engine::Json::exception& e) {
+        throw Engine::DataError(path + ": " + e.what());
+    }
+}
+
+Quillon::Data::Core::Span ReadSpan(const Engine::Json& json, const char* member, const std::string& source)
+{
+    const Engine::Json& span = Art::ReadObject(json, member, source);
+    return {Art::ReadFloat(span, "from", source), Art::ReadFloat(span, "to", source)};
+}
+
+// Camera and intro tuning from config/presentation.json.
+Engine::Json ConfigurePresentation(Level::LevelScene& world)
+{
+    const std::string source = "config/presentation.json";
+    Engine::Json json = LoadConfig(source);
+    const Engine::Json& camera = Art::ReadObject(json, "camera", source);
+    world.camera->fieldOfView = Art::ReadFloat(camera, "fieldOfView", source);
+    auto& p = *world.cameraPositioner;
+    p.levelWidthSpan = ReadSpan(camera, "levelWidthSpan", source);
+    p.cameraZSpan = ReadSpan(camera, "cameraZSpan", source);
+    p.standardAspect = Art::ReadFloat(camera, "standardAspect", source);
+    p.tallExtremeAspect = Art::ReadFloat(camera, "tallExtremeAspect", source);
+    p.tallExtremeZMultiplier = Art::ReadFloat(camera, "tallExtremeZMultiplier", source);
+    p.wideExtremeAspect = Art::ReadFloat(camera, "wideExtremeAspect", source);
+    p.wideExtremeZMultiplier = Art::ReadFloat(camera, "wideExtremeZMultiplier", source);
+    const Engine::Json& intro = Art::ReadObject(json, "intro", source);
+    auto& i = *world.introAnimation;
+    i.delayMax = Art::ReadFloat(intro, "delayMax", source);
+    i.delayRandomness = ReadSpan(intro, "delayRandomness", source);
+    i.scaleDuration = Art::ReadFloat(intro, "scaleDuration", source);
+    if (auto curve = intro.find("scaleCurve"); curve != intro.end()) i.scaleCurve = Engine::KeyframeCurve::FromJson(*curve);
+    return json;
+}
+
+struct Game {
+    Engine::Scene scene;
+    std::unique_ptr<Level::LevelScene> world;
+    Art::ThemeLibrary themes;
+};
+
+std::unique_ptr<Game> BuildGame(const Options& o)
+{
+    auto game = std::make_unique<Game>();
+    Engine::Scene& scene = game->scene;
+    scene.Instantiate(Engine::Template{"AppSettings", [](Engine::SceneObject& root) {
+        root.AddComponent<Quillon::Settings::AppSettings>()->Configure(LoadConfig("config/app.json"), "config/app.json");
+    }});
+
+    game->themes = Art::ThemeLibrary::Load();
+    Level::LevelSceneOptions options;
+    options.configureAssets = Art::ConfigureSharedAssets;
+    options.configureFx = Audio::ConfigureFx;
+    options.defaultTheme = game->themes.defaultTheme;
+    game->world = Level::LevelScene::Build(scene, options);
+    Level::LevelScene& world = *game->world;
+    game->themes.Configure(*world.themeSelector);
+    const Engine::Json presentation = ConfigurePresentation(world);
+
+    world.levelStarter->levelSpecificBackground =
+        Art::CreateBackground(scene, *world.camera, game->themes.uCount, game->themes.vCount);
+
+    const float musicVolume = Art::ReadFloat(Art::ReadObject(presentation, "music", "config/presentation.json"),
+                                             "volume", "config/presentation.json");
+    scene.Instantiate(Engine::Template{"Music", [musicVolume](Engine::SceneObject& root) {
+        auto* source = root.AddComponent<Engine::AudioSource>();
+        source->clip = Audio::MakeMusic();
+        source->loop = true;
+        source->volume = musicVolume;
+        source->playOnAwake = true;
+    }});
+
+    Level::LevelScene* w = game->world.get();
+    const float pause = Art::ReadFloat(presentation, "resultPause", "config/presentation.json");
+    scene.Instantiate(Engine::Template{"DesktopFlow", [w, pause](Engine::SceneObject& root) {
+        auto* flow = root.AddComponent<Desktop::DesktopFlow>();
+        flow->world = w;
+        flow->resultPause = pause;
+    }});
+
+    if (!o.level.empty()) {
+        const auto id = ParseLevelName(o.level);
+        if (!id) throw Engine::DataError("--level " + o.level + ": expected P-L, as in 1-3");
+        world.currentLevel->ChangeTo(Quillon::Levels::Core::LevelId(id->first, id->second));
+    }
+    return game;
+}
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+} // namespace
+
+int RunDesktop(const Options& o)
+{
+    const bool capture = !o.screenshot.empty();
+    const bool profile = o.profile;
+    Engine::Sdl::DesktopOptions desktop;
+    if (profile) {
+        desktop.window.width = 1280;
+        desktop.window.height = 720;
+    }
+    if (o.width > 0 && o.height > 0) {
+        desktop.window.width = o.width;
+        desktop.window.height = o.height;
+    }
+    // Captures and measurements run unattended (often on a virtual display) and as fast as they can.
+    desktop.window.allowOffscreen = capture || profile;
+    desktop.window.vsync = !(capture || profile);
+    desktop.audio = !(capture || profile);
+    if (const char* samples = std::getenv("MEADOWSTEP_MULTISAMPLES")) desktop.window.multisamples = std::atoi(samples);
+
+    Engine::Sdl::DesktopApp app;
+    std::string error;
+    if (!app.Open(desktop, &error)) {
+        std::fprintf(stderr, "meadowstep: cannot open the game window: %s\n", error.c_str());
+        return 1;
+    }
+    const auto windowOpen = Clock::now();
+    std::unique_ptr<Game> game = BuildGame(o);
+    const auto gameBuilt = Clock::now();
+    Engine::Scene& scene = game->scene;
+
+    if (capture) {
+        const int frames = std::max(1, o.frames);
+        for (int i = 0; i < frames; ++i) {
+            app.PollEvents();
+            scene.Update(FRAME);
+            if (i + 1 < frames) continue;
+            app.Render(scene);
+            if (!app.Screenshot(o.screenshot, &error)) {
+                std::fprintf(stderr, "meadowstep: cannot write %s: %s\n", o.screenshot.c_str(), error.c_str());
+                return 1;
+            }
+            app.Present();
+        }
+        return 0;
+    }
+
+    if (profile) {
+        if (o.level.empty()) game->world->currentLevel->ChangeTo(Quillon::Levels::Core::LevelId(1, 3));
+        std::vector<double> times;
+        double firstFrame = 0.0;
+        const int frames = std::max(o.frames, PROFILE_FRAMES);
+        for (int i = 0; i < frames; ++i) {
+            const auto start = Clock::now();
+            app.RunFrame(scene, FRAME);
+            const auto end = Clock::now();
+            if (i == 0) firstFrame = Milliseconds(end - PROCESS_START);
+            else times.push_back(Milliseconds(end - start));
+        }
+        std::sort(times.begin(), times.end());
+        const double median = times.empty() ? 0.0 : times[times.size() / 2];
+        const double p95 = times.empty() ? 0.0 : times[std::min(times.size() - 1, times.size() * 95 / 100)];
+        std::printf("renderer: %s, %d samples, %d draw calls, %d particles\n", app.GetWindow().RendererName().c_str(),
+                    app.GetWindow().Multisamples(), app.GetRenderer().LastStats().drawCalls,
+                    app.GetRenderer().LastStats().particles);
+        std::printf("size: %dx%d\n", app.GetWindow().DrawableWidth(), app.GetWindow().DrawableHeight());
+        std::printf("first frame presented after: %.1f ms (window open %.1f ms, scene built %.1f ms)\n", firstFrame,
+                    Milliseconds(windowOpen - PROCESS_START), Milliseconds(gameBuilt - PROCESS_START));
+        std::printf("median frame time: %.2f ms (95th percentile %.2f ms, %zu frames)\n", median, p95, times.size());
+        return 0;
+    }
+
+    app.Run(scene);
+    return 0;
+}
+
+} // namespace App

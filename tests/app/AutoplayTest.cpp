@@ -1,0 +1,45 @@
+#include "../game/levels/play/LevelHarness.h"
+
+#include "app/Autoplay.h"
+#include "engine/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+using namespace PlayTests;
+
+class AutoplayTest : public ::testing::Test {
+public:
+    TempWorld world;
+
+    std::pair<int, std::string> Run(const std::string& which)
+    {
+        testing::internal::CaptureStdout();
+        const int code = App::RunAutoplay(which);
+        return {code, testing::internal::GetCapturedStdout()};
+    }
+};
+
+TEST_F(AutoplayTest, PlaysEveryLevelThroughSwipesAndReportsEach)
+{
+    world.WriteLevel(LevelId(1, 1), LevelJson({". . G", ".S . ."}, "1,1,E 2,1,E 3,1,N"));
+    // A lingering goal animation, a push and a hatch on the way.
+    world.WriteLevel(LevelId(1, 2), LevelJson({".S . G .", ".E .S G .", ".H .o . ."}, "1,1,E 1,2,E 1,3,E 2,3,E"));
+    const auto data = Engine::FileSystem::DataFolder();
+    const auto [code, out] = Run("all");
+    EXPECT_EQ(out, "1-1 completed in 3 moves\n1-2 completed in 4 moves\n");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Engine::FileSystem::DataFolder(), data);
+    EXPECT_FALSE(std::filesystem::exists(data / "p-1.dat")) << "progress goes to a scratch folder";
+}
+
+TEST_F(AutoplayTest, ReportsWhyALevelFailed)
+{
+    world.WriteLevel(LevelId(1, 1), LevelJson({"G . .", ".S . ."}, "1,1,W"));
+    world.WriteLevel(LevelId(1, 2), LevelJson({"G . .", ".S . ."}, "2,1,E"));
+    world.WriteLevel(LevelId(1, 3), LevelJson({"G . .", ".S . ."}, ""));
+    EXPECT_EQ(Run("1-1"), std::make_pair(1, std::string("1-1 FAILED: ended on the death screen after move 1\n")));
+    EXPECT_EQ(Run("1-2"), std::make_pair(1, std::string("1-2 FAILED: move 1 (2,1,E) was refused\n")));
+    EXPECT_EQ(Run("1-3"), std::make_pair(1, std::string("1-3 FAILED: no stored solution\n")));
+    EXPECT_EQ(Run("1-4").first, 1);
+    EXPECT_EQ(Run("one").first, 2);
+}
