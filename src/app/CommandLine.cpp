@@ -2,6 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "app/Options.h"
+#include "app/desktop/RunDesktop.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
 #include "engine/Preferences.h"
@@ -30,15 +31,13 @@ int Run(const Options& o)
         Engine::Preferences::ResetShared(std::filesystem::path(o.dataDir) / "preferences.json");
     }
     if (o.dumpProgress) return Game::Persistence::DumpProgress();
-    if (!o.autoplay.empty()) {
-        if (!o.headless) {
-            std::fputs("meadowstep: --autoplay runs headless; add --headless\n", stderr);
-            return 2;
-        }
-        return RunAutoplay(o.autoplay);
+    // Autoplay always runs headless: it checks the game, not the screen.
+    if (!o.autoplay.empty()) return RunAutoplay(o.autoplay);
+    if (o.headless) {
+        std::fputs("meadowstep: --headless needs --autoplay (see --help)\n", stderr);
+        return 2;
     }
-    std::fputs("meadowstep: the game window is not built yet; see --help\n", stderr);
-    return 0;
+    return RunDesktop(o);
 }
 
 } // namespace

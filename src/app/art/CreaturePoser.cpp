@@ -58,7 +58,7 @@ void CreaturePoser::Update(float deltaTime)
         if (squash_ >= squashDuration) squash_ = -1.0f;
         else squash = std::sin(squash_ / squashDuration * 3.14159265f) * squashDepth;
     }
-    GetTransform().SetLocalScale({1.0f + squash * 0.5f, 1.0f - squash, 1.0f + squash * 0.5f});
+    GetTransform().SetLocalScale(glm::vec3(1.0f + squash * 0.5f, 1.0f - squash, 1.0f + squash * 0.5f) * scale);
 }
 
 } // namespace App::Art

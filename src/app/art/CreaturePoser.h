@@ -48,6 +48,8 @@ public:
     float moveCycle = 0.4f;
     float squashDuration = 0.35f;
     float squashDepth = 0.35f;
+    // Size of the whole creature (its parts are modelled for a scale of 1).
+    float scale = 1.0f;
     // Seconds to blend between idle and moving.
     float blendTime = 0.12f;
 

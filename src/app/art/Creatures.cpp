@@ -40,6 +40,8 @@ public:
         poser_->moveCycle = ReadFloat(animation, "moveCycle", "config/art.json animation");
         poser_->squashDuration = ReadFloat(animation, "squashDuration", "config/art.json animation");
         poser_->squashDepth = ReadFloat(animation, "squashDepth", "config/art.json animation");
+        poser_->scale = ReadFloat(animation, "creatureScale", "config/art.json animation");
+        visual_->GetTransform().SetLocalScale(glm::vec3(poser_->scale));
         if (auto it = palette_.find("moveCycle"); it != palette_.end() && it->is_number())
             poser_->moveCycle = it->get<float>();
     }
@@ -573,7 +575,7 @@ void BuildCreatureVisual(Engine::SceneObject& root, CharacterType type)
     case CharacterType::COCKROACH: Cockroach(kit); break;
     default: Engine::Fail("Invalid CharacterType: ", int(type));
     }
-    AddShadow(root, ShadowSize(type));
+    AddShadow(root, ShadowSize(type) * kit.Poser().scale);
 }
 
 void BuildEggVisual(Engine::SceneObject& root)

@@ -58,6 +58,10 @@ Engine::Template MakeEffect(const std::string& name)
         throw Engine::DataError("config/art.json: effects." + name + " must be a list of emitters");
     const Engine::Json emitters = *it;
     const std::string source = "config/art.json effects." + name;
+    for (const auto& emitter : emitters) {
+        Engine::ParticleSystem probe;
+        Engine::ApplyParticleSettings(probe, emitter, source);
+    }
     return {name, [emitters, source](Engine::SceneObject& root) {
                 for (std::size_t i = 0; i < emitters.size(); ++i) {
                     Engine::SceneObject* child = i == 0 ? &root : root.CreateChild("Emitter " + std::to_string(i));
@@ -119,9 +123,11 @@ Engine::Template MakePointingHand(const std::string& name)
         return b.Build();
     });
     return {name, [mesh, period, distance](Engine::SceneObject& root) {
-                // Leaning towards the viewer so the finger reads from the camera's side.
+                // Leaning away from the viewer, across the line of sight, so the whole hand shows above the cell it
+                // points at.
                 Engine::SceneObject* lean = root.CreateChild("Lean");
-                lean->GetTransform().SetLocalEulerAngles({-25, 45, 0});
+                lean->GetTransform().SetLocalEulerAngles({50, 45, 0});
+                lean->GetTransform().SetLocalScale(glm::vec3(1.5f));
                 Engine::SceneObject* hand = lean->CreateChild("Hand");
                 auto* renderer = hand->AddComponent<Engine::MeshRenderer>();
                 renderer->mesh = mesh;

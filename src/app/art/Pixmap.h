@@ -38,7 +38,7 @@ public:
     {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
         std::uint8_t* px = &rgba_[std::size_t(y * width_ + x) * 4];
-        for (int i = 0; i < 4; ++i) px[i] = std::uint8_t(std::lround(std::clamp(color[i], 0.0f, 1.0f) * 255.0f));
+        for (int i = 0; i < 4; ++i) px[i] = std::uint8_t(std::clamp(color[i], 0.0f, 1.0f) * 255.0f + 0.5f);
     }
     // A filled disc kept inside the clip rectangle.
     void Disc(int cx, int cy, float radius, const glm::vec4& color, int clipX, int clipY, int clipW, int clipH)
@@ -48,6 +48,21 @@ public:
             for (int x = cx - r; x <= cx + r; ++x) {
                 if (x < clipX || y < clipY || x >= clipX + clipW || y >= clipY + clipH) continue;
                 if (float((x - cx) * (x - cx) + (y - cy) * (y - cy)) <= radius * radius + 0.5f) Set(x, y, color);
+            }
+    }
+    // A disc blended over what is there, its rim fading out.
+    void SoftDisc(int cx, int cy, float radius, const glm::vec4& color, int clipX, int clipY, int clipW, int clipH)
+    {
+        const int r = int(std::ceil(radius)) + 1;
+        for (int y = cy - r; y <= cy + r; ++y)
+            for (int x = cx - r; x <= cx + r; ++x) {
+                if (x < clipX || y < clipY || x >= clipX + clipW || y >= clipY + clipH) continue;
+                const float d = std::sqrt(float((x - cx) * (x - cx) + (y - cy) * (y - cy)));
+                const float a = std::clamp(radius + 0.5f - d, 0.0f, 1.0f) * color.w;
+                if (a <= 0.0f) continue;
+                std::uint8_t* px = &rgba_[std::size_t(y * width_ + x) * 4];
+                for (int i = 0; i < 3; ++i)
+                    px[i] = std::uint8_t(float(px[i]) * (1.0f - a) + std::clamp(color[i], 0.0f, 1.0f) * 255.0f * a + 0.5f);
             }
     }
     std::shared_ptr<Engine::Texture> ToTexture(const std::string& name) const

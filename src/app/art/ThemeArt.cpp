@@ -111,17 +111,22 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
         const std::uint32_t s = seed + std::uint32_t(picture) * 101u;
         const float hillBase = 0.55f + 0.12f * float(Hash(picture, 1, seed) % 100) / 100.0f;
         const float phase = float(Hash(picture, 2, seed) % 628) / 100.0f;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const float u = float(x) / float(W), v = float(y) / float(H);
+        for (int x = 0; x < W; ++x) {
+            const float u = float(x) / float(W);
+            // Two layers of rolling hills, the near one darker; seamless left to right.
+            const float far = hillBase + 0.05f * std::sin(u * 2.0f * PI + phase) + 0.03f * std::sin(u * 6.0f * PI);
+            const float near = far + 0.14f + 0.05f * std::sin(u * 4.0f * PI - phase);
+            const glm::vec4 farColor = glm::mix(look.hills * 1.1f, look.skyBottom, 0.35f);
+            for (int y = 0; y < H; ++y) {
+                const float v = float(y) / float(H);
                 glm::vec4 c = glm::mix(look.skyTop, look.skyBottom, v);
-                // Two layers of rolling hills, the near one darker; seamless left to right.
-                const float far = hillBase + 0.05f * std::sin(u * 2.0f * PI + phase) + 0.03f * std::sin(u * 6.0f * PI);
-                const float near = far + 0.14f + 0.05f * std::sin(u * 4.0f * PI - phase);
-                if (v > far) c = glm::mix(look.hills * 1.1f, look.skyBottom, 0.35f);
-                if (v > near) c = look.hills * (0.9f + 0.1f * Noise(u * 20.0f, v * 20.0f, s));
+                // Edges blended over a pixel so that the magnified picture stays smooth.
+                c = glm::mix(c, farColor, std::clamp((v - far) * float(H), 0.0f, 1.0f));
+                const glm::vec4 nearColor = look.hills * (1.05f - 0.25f * std::clamp((v - near) * 2.0f, 0.0f, 1.0f));
+                c = glm::mix(c, nearColor, std::clamp((v - near) * float(H), 0.0f, 1.0f));
                 p.Set(ox + x, oy + y, c);
             }
+        }
         // Details: flowers in the meadow, falling leaves, or stars and fireflies at night.
         for (int i = 0; i < 40; ++i) {
             const int x = int(Hash(picture, i * 3, s) % std::uint32_t(W));
@@ -133,7 +138,7 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
             else if (look.detailStyle == "leaves") vv = 0.1f + v * 0.8f;
             else vv = hillBase + 0.2f + v * (1.0f - hillBase - 0.22f);
             if (look.detailStyle == "leaves" && i % 2) color = glm::mix(look.detail, look.hills, 0.4f);
-            p.Disc(ox + x, oy + int(vv * float(H)), float(radius), color, ox, oy, W, H);
+            p.SoftDisc(ox + x, oy + int(vv * float(H)), float(radius) + 0.5f, color, ox, oy, W, H);
         }
     }
     return p.ToTexture(look.name + " background");
@@ -198,6 +203,11 @@ Engine::Template MakeEnvironmentParticles(const ThemeLook& look)
 {
     const Engine::Json settings = look.environmentParticles;
     const std::string source = "config/themes.json \"" + look.name + "\" environmentParticles";
+    // Checked now, so that a mistake shows when the themes load rather than when a level starts.
+    {
+        Engine::ParticleSystem probe;
+        Engine::ApplyParticleSettings(probe, settings, source);
+    }
     return {"Environment", [settings, source](Engine::SceneObject& root) {
                 auto* system = root.AddComponent<Engine::ParticleSystem>();
                 Engine::ApplyParticleSettings(*system, settings, source);

@@ -161,7 +161,7 @@ std::shared_ptr<Engine::AudioClip> MakeMusic()
     for (int bar = 0; bar < 4; ++bar)
         for (int n = 0; n < 3; ++n) {
             const float f = Note(chords[bar][n] - 12);
-            s.Tone(float(bar) * beat * 8.0f, beat * 8.0f, f, f, Wave::SINE, 0.06f, 0.6f, 0.0f, 0.003f, 4.0f);
+            s.Tone(float(bar) * beat * 8.0f, beat * 8.0f, f, f, Wave::TRIANGLE, 0.05f, 0.6f, 0.0f);
         }
     const int melody[beats] = {3, -1, 7, 5, 3, -1, 0, -1, 8, 7, 5, -1, 3, 5, 3, -1,
                                0, -1, 3, 5, 7, -1, 10, 8, 7, 5, 3, -1, 0, -1, -1, -1};

@@ -37,16 +37,24 @@ void Synth::Tone(float start, float duration, float fromHz, float toHz, Wave wav
 {
     const int first = int(start * float(SAMPLE_RATE));
     const int count = int(duration * float(SAMPLE_RATE));
-    float phase = 0.0f;
-    for (int i = 0; i < count; ++i) {
+    const float dt = 1.0f / float(SAMPLE_RATE);
+    // Glide and decay as per-sample factors: a long track stays cheap to make.
+    const float glide = std::pow(toHz / fromHz, 1.0f / float(std::max(1, count)));
+    const float fade = decay > 0.0f ? std::exp(-dt / decay) : 1.0f;
+    const float release = std::min(0.01f, duration * 0.2f);
+    float hz = fromHz, level = 1.0f, phase = 0.0f;
+    for (int i = 0; i < count; ++i, hz *= glide) {
         const int index = first + i;
+        const float t = float(i) * dt;
+        if (t >= attack) level *= fade;
         if (index < 0 || index >= int(samples_.size())) continue;
-        const float t = float(i) / float(SAMPLE_RATE);
-        const float progress = t / duration;
-        float hz = fromHz * std::pow(toHz / fromHz, progress);
-        if (vibrato > 0.0f) hz *= 1.0f + vibrato * std::sin(TWO_PI * vibratoRate * t);
-        phase += hz / float(SAMPLE_RATE);
-        samples_[std::size_t(index)] += Shape(wave, phase) * volume * Envelope(t, duration, attack, decay);
+        float f = hz;
+        if (vibrato > 0.0f) f *= 1.0f + vibrato * std::sin(TWO_PI * vibratoRate * t);
+        phase += f * dt;
+        if (phase >= 1.0f) phase -= 1.0f;
+        float e = t < attack ? t / attack : level;
+        if (t > duration - release) e *= std::max(0.0f, (duration - t) / release);
+        samples_[std::size_t(index)] += Shape(wave, phase) * volume * e;
     }
 }
 
@@ -87,7 +95,8 @@ std::shared_ptr<Engine::AudioClip> Synth::ToClip(const std::string& name, float 
     clip->samples.reserve(samples_.size());
     for (float s : samples_) {
         // A soft limiter keeps overlapping notes from clipping harshly.
-        const float v = std::tanh(s * gain);
+        const float x = std::clamp(s * gain, -3.0f, 3.0f);
+        const float v = x * (27.0f + x * x) / (27.0f + 9.0f * x * x);
         clip->samples.push_back(std::int16_t(std::lround(v * 30000.0f)));
     }
     return clip;

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/DesktopApp.h"
 #include "framework/settings/AppSettings.h"
@@ -23,7 +24,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace App {
@@ -132,7 +132,9 @@ double Milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 
 } // namespace
 
-int RunDesktop(const Options& o)
+int RunDesktop(const Options& o) { return RunDesktop(o, {}); }
+
+int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
 {
     const bool capture = !o.screenshot.empty();
     const bool profile = o.profile;
@@ -149,7 +151,10 @@ int RunDesktop(const Options& o)
     desktop.window.allowOffscreen = capture || profile;
     desktop.window.vsync = !(capture || profile);
     desktop.audio = !(capture || profile);
-    if (const char* samples = std::getenv("MEADOWSTEP_MULTISAMPLES")) desktop.window.multisamples = std::atoi(samples);
+    // Multisampling costs a software renderer (a machine without a GPU) more than the frame has to spare.
+    desktop.window.multisamples = int(Art::ReadFloat(
+        Art::ReadObject(LoadConfig("config/presentation.json"), "window", "config/presentation.json"), "multisamples",
+        "config/presentation.json window"));
 
     Engine::Sdl::DesktopApp app;
     std::string error;
@@ -166,6 +171,15 @@ int RunDesktop(const Options& o)
         const int frames = std::max(1, o.frames);
         for (int i = 0; i < frames; ++i) {
             app.PollEvents();
+            for (const ScriptedSwipe& swipe : swipes) {
+                if (swipe.frame != i) continue;
+                auto& queue = Engine::InputQueue::Main();
+                const glm::vec3 from(float(swipe.x), 0.0f, float(swipe.z));
+                const glm::vec3 to = from + glm::vec3(float(swipe.dx), 0.0f, float(swipe.dz)) * 0.8f;
+                queue.PointerDown(game->world->WorldToScreen(from));
+                queue.PointerMove(game->world->WorldToScreen(to));
+                queue.PointerUp(game->world->WorldToScreen(to));
+            }
             scene.Update(FRAME);
             if (i + 1 < frames) continue;
             app.Render(scene);
@@ -181,13 +195,16 @@ int RunDesktop(const Options& o)
     if (profile) {
         if (o.level.empty()) game->world->currentLevel->ChangeTo(Quillon::Levels::Core::LevelId(1, 3));
         std::vector<double> times;
-        double firstFrame = 0.0;
+        double firstFrame = 0.0, firstRender = 0.0;
         const int frames = std::max(o.frames, PROFILE_FRAMES);
         for (int i = 0; i < frames; ++i) {
             const auto start = Clock::now();
             app.RunFrame(scene, FRAME);
             const auto end = Clock::now();
-            if (i == 0) firstFrame = Milliseconds(end - PROCESS_START);
+            if (i == 0) {
+                firstFrame = Milliseconds(end - PROCESS_START);
+                firstRender = Milliseconds(end - start);
+            }
             else times.push_back(Milliseconds(end - start));
         }
         std::sort(times.begin(), times.end());
@@ -197,8 +214,10 @@ int RunDesktop(const Options& o)
                     app.GetWindow().Multisamples(), app.GetRenderer().LastStats().drawCalls,
                     app.GetRenderer().LastStats().particles);
         std::printf("size: %dx%d\n", app.GetWindow().DrawableWidth(), app.GetWindow().DrawableHeight());
-        std::printf("first frame presented after: %.1f ms (window open %.1f ms, scene built %.1f ms)\n", firstFrame,
-                    Milliseconds(windowOpen - PROCESS_START), Milliseconds(gameBuilt - PROCESS_START));
+        std::printf("first frame presented after: %.1f ms (window open at %.1f ms, scene built at %.1f ms, first frame "
+                    "took %.1f ms)\n",
+                    firstFrame, Milliseconds(windowOpen - PROCESS_START), Milliseconds(gameBuilt - PROCESS_START),
+                    firstRender);
         std::printf("median frame time: %.2f ms (95th percentile %.2f ms, %zu frames)\n", median, p95, times.size());
         return 0;
     }

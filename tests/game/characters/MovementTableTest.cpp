@@ -112,11 +112,14 @@ const Case CASES[] = {
      ". . .R .S"},
     {"CrawlsOverTwoWallsAndStops", {".R . . .S"}, {"1,1,E", "2,1,E"}, 1, 1, "E",
      "C 1,1>3,1 ROTATION CRAWL CRAWL STOP", true, ". . .R .S"},
-    {"CrawlStepsCountAgainstTheTravelDistance", {".R . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . ."},
+    // 32 steps: one crawl and 31 walks, one cell short of the row's end.
+    {"CrawlStepsCountAgainstTheTravelDistance",
+     {".R . . . . . . . . . . . . . . . . "
+      ". . . . . . . . . . . . . . . . ."},
      {"1,1,E"}, 1, 1, "E",
      "C 1,1>33,1 ROTATION CRAWL WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK "
      "WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK WALK",
-     true, ". . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .R . ."},
+     true, ". . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . . .R ."},
     {"CrawlToStopBehindACharacter", {".R .S"}, {"1,1,E"}, 1, 1, "E", "C 1,1>1,1 ROTATION CRAWL_TO_STOP", false,
      ".R .S"},
     {"CrawlToStopBehindAnEgg", {".R .o"}, {"1,1,E"}, 1, 1, "E", "C 1,1>1,1 ROTATION CRAWL_TO_STOP", false, ".R .o"},

@@ -3,6 +3,7 @@
 #include "game/slots/Slot.h"
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/results/DeathMenu.h"
+#include "game/ui/results/OutOfMovesMenu.h"
 #include "game/undos/UndoManager.h"
 
 #include <gtest/gtest.h>
@@ -150,4 +151,25 @@ TEST_F(UndoTest, UndoOfAHatchRemovesTheHatchlingAndBringsTheEggBack)
     EXPECT_EQ(UndoEffects(*h.level), (std::vector<std::pair<int, int>>{{3, 1}}));
     h.Frames(1);
     EXPECT_FALSE(hatched);
+}
+
+TEST_F(UndoTest, OutOfMovesScreenUndoesOrGrantsOneExtraMove)
+{
+    Open({"G . .", ". .S ."}, "2,1,E");
+    h.Swipe(2, 1, Direction::EAST);
+    h.Settle();
+    ASSERT_EQ(h.Current(), h.level->outOfMovesMenu);
+    h.level->outOfMovesMenu->ExtraMoveTriggered();
+    EXPECT_EQ(h.MovesLeft(), 1);
+    EXPECT_EQ(h.CharacterAt(3, 1) != nullptr, true) << "nothing undone";
+    h.Settle();
+    EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
+    h.Swipe(3, 1, Direction::NORTH);
+    h.Settle();
+    ASSERT_EQ(h.Current(), h.level->outOfMovesMenu);
+    h.level->outOfMovesMenu->UndoClicked();
+    EXPECT_EQ(h.MovesLeft(), 1);
+    EXPECT_NE(h.CharacterAt(3, 1), nullptr);
+    h.Settle();
+    EXPECT_EQ(h.Current(), h.level->gameMenu);
 }
