@@ -87,7 +87,9 @@ TEST_F(Creatures, EveryKindHasItsOwnPartsShadowAndColour)
     }
     for (const auto& [a, ca] : colors)
         for (const auto& [b, cb] : colors)
-            if (a < b) EXPECT_GT(glm::distance(ca, cb), 0.04f) << "kinds " << a << " and " << b << " look alike";
+            if (a < b) {
+                EXPECT_GT(glm::distance(ca, cb), 0.04f) << "kinds " << a << " and " << b << " look alike";
+            }
 }
 
 TEST_F(Creatures, IdleMovingAndBounceDrivePose)

@@ -132,13 +132,13 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
             const int x = int(Hash(picture, i * 3, s) % std::uint32_t(W));
             const float v = float(Hash(picture, i * 3 + 1, s) % 1000) / 1000.0f;
             glm::vec4 color = look.detail;
-            int radius = 1 + int(Hash(picture, i * 3 + 2, s) % 2);
+            const float radius = 0.4f + 0.5f * float(Hash(picture, i * 3 + 2, s) % 3);
             float vv;
             if (look.detailStyle == "stars") vv = v * (hillBase - 0.05f);
             else if (look.detailStyle == "leaves") vv = 0.1f + v * 0.8f;
             else vv = hillBase + 0.2f + v * (1.0f - hillBase - 0.22f);
             if (look.detailStyle == "leaves" && i % 2) color = glm::mix(look.detail, look.hills, 0.4f);
-            p.SoftDisc(ox + x, oy + int(vv * float(H)), float(radius) + 0.5f, color, ox, oy, W, H);
+            p.SoftDisc(ox + x, oy + int(vv * float(H)), radius, color, ox, oy, W, H);
         }
     }
     return p.ToTexture(look.name + " background");
@@ -181,11 +181,16 @@ Engine::Template MakeWallTemplate(const ThemeLook& look)
         b.Color(look.wall).Box(At({0, 0.3f, 0}), {1.0f, 0.06f, 0.04f});
         b.Color(look.wall).Box(At({0, 0.15f, 0}), {1.0f, 0.06f, 0.04f});
     } else {
-        b.Color(look.wall).Ellipsoid(At({0, 0.15f, 0}), {0.5f, 0.2f, 0.13f}, 16, 8);
-        for (int i = 0; i < 7; ++i) {
-            const float x = -0.42f + 0.14f * float(i);
-            const float y = 0.18f + 0.08f * float((i * 37) % 3) / 2.0f;
-            b.Color(i % 2 ? look.wallAccent : look.wall * 1.1f).Ellipsoid(At({x, y, 0.0f}), {0.1f, 0.12f, 0.12f}, 8, 6);
+        // A clipped hedge: a rounded block with tufts of leaves on its top and sides.
+        b.Color(look.wall).RoundedSlab(At({0, 0.17f, 0}), {0.98f, 0.32f, 0.2f}, 0.04f);
+        for (int i = 0; i < 12; ++i) {
+            const float x = -0.44f + 0.08f * float(i);
+            const float jitter = float(Hash(i, 1, 77) % 100) / 100.0f;
+            b.Color(i % 3 ? look.wall * 1.08f : look.wallAccent);
+            b.Ellipsoid(At({x, 0.32f + 0.02f * jitter, 0.0f}), {0.06f, 0.05f, 0.1f}, 6, 4);
+            b.Color(i % 2 ? look.wallAccent : look.wall * 0.92f);
+            b.Ellipsoid(At({x + 0.03f, 0.12f + 0.12f * jitter, 0.09f}), {0.05f, 0.05f, 0.035f}, 6, 4);
+            b.Ellipsoid(At({x - 0.02f, 0.22f - 0.1f * jitter, -0.09f}), {0.05f, 0.05f, 0.035f}, 6, 4);
         }
     }
     mesh = b.Build();

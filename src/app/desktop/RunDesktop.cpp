@@ -1,5 +1,7 @@
 #include "app/desktop/RunDesktop.h"
 
+#include "app/desktop/DesktopGame.h"
+
 #include "app/art/ArtData.h"
 #include "app/art/GameArt.h"
 #include "app/art/ThemeArt.h"
@@ -7,12 +9,15 @@
 #include "app/desktop/DesktopFlow.h"
 #include "app/level/LevelScene.h"
 #include "engine/Error.h"
+#include "engine/FileSystem.h"
+#include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/DesktopApp.h"
+#include "framework/audio/Music.h"
 #include "framework/settings/AppSettings.h"
 #include "game/cameras/CameraPositioner.h"
 #include "game/cameras/LevelIntroAnimation.h"
@@ -24,6 +29,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace App {
@@ -75,15 +82,39 @@ Engine::Json ConfigurePresentation(Level::LevelScene& world)
     return json;
 }
 
-struct Game {
-    Engine::Scene scene;
-    std::unique_ptr<Level::LevelScene> world;
-    Art::ThemeLibrary themes;
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Captures and measurements play levels of their own choosing; unless told where, they keep their progress and
+// preferences in a folder of their own, so that the player's are never touched.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "meadowstep-capture-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        folder_ = pattern;
+        Engine::FileSystem::SetDataFolder(folder_);
+        Engine::Preferences::ResetShared(folder_ / "preferences.json");
+    }
+    ~ScratchDataFolder()
+    {
+        if (folder_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+    bool Ready() const { return !folder_.empty(); }
+
+private:
+    std::filesystem::path folder_;
 };
 
-std::unique_ptr<Game> BuildGame(const Options& o)
+} // namespace
+
+std::unique_ptr<DesktopGame> BuildDesktopGame(const Options& o, Engine::InputQueue* inputQueue)
 {
-    auto game = std::make_unique<Game>();
+    auto game = std::make_unique<DesktopGame>();
     Engine::Scene& scene = game->scene;
     scene.Instantiate(Engine::Template{"AppSettings", [](Engine::SceneObject& root) {
         root.AddComponent<Quillon::Settings::AppSettings>()->Configure(LoadConfig("config/app.json"), "config/app.json");
@@ -94,6 +125,7 @@ std::unique_ptr<Game> BuildGame(const Options& o)
     options.configureAssets = Art::ConfigureSharedAssets;
     options.configureFx = Audio::ConfigureFx;
     options.defaultTheme = game->themes.defaultTheme;
+    options.inputQueue = inputQueue;
     game->world = Level::LevelScene::Build(scene, options);
     Level::LevelScene& world = *game->world;
     game->themes.Configure(*world.themeSelector);
@@ -110,6 +142,8 @@ std::unique_ptr<Game> BuildGame(const Options& o)
         source->loop = true;
         source->volume = musicVolume;
         source->playOnAwake = true;
+        // The music switch: the stored preference may keep it muted.
+        root.AddComponent<Quillon::Audio::Music>();
     }});
 
     Level::LevelScene* w = game->world.get();
@@ -127,10 +161,6 @@ std::unique_ptr<Game> BuildGame(const Options& o)
     }
     return game;
 }
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-} // namespace
 
 int RunDesktop(const Options& o) { return RunDesktop(o, {}); }
 
@@ -156,6 +186,14 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
         Art::ReadObject(LoadConfig("config/presentation.json"), "window", "config/presentation.json"), "multisamples",
         "config/presentation.json window"));
 
+    std::unique_ptr<ScratchDataFolder> scratch;
+    if ((capture || profile) && o.dataDir.empty()) {
+        scratch = std::make_unique<ScratchDataFolder>();
+        if (!scratch->Ready()) {
+            std::fputs("meadowstep: cannot make a temporary data folder; give one with --data-dir\n", stderr);
+            return 1;
+        }
+    }
     Engine::Sdl::DesktopApp app;
     std::string error;
     if (!app.Open(desktop, &error)) {
@@ -163,7 +201,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
         return 1;
     }
     const auto windowOpen = Clock::now();
-    std::unique_ptr<Game> game = BuildGame(o);
+    std::unique_ptr<DesktopGame> game = BuildDesktopGame(o);
     const auto gameBuilt = Clock::now();
     Engine::Scene& scene = game->scene;
 
@@ -177,13 +215,15 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
                 const glm::vec3 from(float(swipe.x), 0.0f, float(swipe.z));
                 const glm::vec3 to = from + glm::vec3(float(swipe.dx), 0.0f, float(swipe.dz)) * 0.8f;
                 queue.PointerDown(game->world->WorldToScreen(from));
+                // No direction: the finger stays down on the cell (the selection shows).
+                if (swipe.dx == 0 && swipe.dz == 0) continue;
                 queue.PointerMove(game->world->WorldToScreen(to));
                 queue.PointerUp(game->world->WorldToScreen(to));
             }
             scene.Update(FRAME);
-            if (i + 1 < frames) continue;
+            // Every frame is drawn and presented, as in play; the last one is kept.
             app.Render(scene);
-            if (!app.Screenshot(o.screenshot, &error)) {
+            if (i + 1 == frames && !app.Screenshot(o.screenshot, &error)) {
                 std::fprintf(stderr, "meadowstep: cannot write %s: %s\n", o.screenshot.c_str(), error.c_str());
                 return 1;
             }
@@ -195,11 +235,24 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     if (profile) {
         if (o.level.empty()) game->world->currentLevel->ChangeTo(Quillon::Levels::Core::LevelId(1, 3));
         std::vector<double> times;
-        double firstFrame = 0.0, firstRender = 0.0;
+        double firstFrame = 0.0, firstRender = 0.0, firstSteps[3] = {0, 0, 0};
         const int frames = std::max(o.frames, PROFILE_FRAMES);
         for (int i = 0; i < frames; ++i) {
             const auto start = Clock::now();
-            app.RunFrame(scene, FRAME);
+            if (i == 0) {
+                // The first frame in its steps, to see where the start-up time goes.
+                app.PollEvents();
+                scene.Update(FRAME);
+                const auto updated = Clock::now();
+                app.Render(scene);
+                const auto rendered = Clock::now();
+                app.Present();
+                firstSteps[0] = Milliseconds(updated - start);
+                firstSteps[1] = Milliseconds(rendered - updated);
+                firstSteps[2] = Milliseconds(Clock::now() - rendered);
+            } else {
+                app.RunFrame(scene, FRAME);
+            }
             const auto end = Clock::now();
             if (i == 0) {
                 firstFrame = Milliseconds(end - PROCESS_START);
@@ -215,9 +268,9 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
                     app.GetRenderer().LastStats().particles);
         std::printf("size: %dx%d\n", app.GetWindow().DrawableWidth(), app.GetWindow().DrawableHeight());
         std::printf("first frame presented after: %.1f ms (window open at %.1f ms, scene built at %.1f ms, first frame "
-                    "took %.1f ms)\n",
+                    "took %.1f ms: update %.1f, draw %.1f, present %.1f)\n",
                     firstFrame, Milliseconds(windowOpen - PROCESS_START), Milliseconds(gameBuilt - PROCESS_START),
-                    firstRender);
+                    firstRender, firstSteps[0], firstSteps[1], firstSteps[2]);
         std::printf("median frame time: %.2f ms (95th percentile %.2f ms, %zu frames)\n", median, p95, times.size());
         return 0;
     }

@@ -9,8 +9,8 @@ namespace App {
 // last one as a PNG, with --profile it measures frame times and the time to the first frame.
 int RunDesktop(const Options& options);
 
-// A swipe played at a frame of a --screenshot run: from the cell (x, z) one cell's way in (dx, dz). Tests and
-// art reviews use it to catch moves in mid-flight.
+// A swipe played at a frame of a --screenshot run: from the cell (x, z) one cell's way in (dx, dz); with no
+// direction the pointer only goes down and stays. Tests and art reviews use it to catch moves in mid-flight.
 struct ScriptedSwipe {
     int frame = 0;
     int x = 0, z = 0;

@@ -6,6 +6,19 @@
 
 namespace Engine::Sdl {
 
+void SetVertexLayout()
+{
+    const GLsizei stride = sizeof(Vertex);
+    Gl::EnableVertexAttribArray(0);
+    Gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    Gl::EnableVertexAttribArray(1);
+    Gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    Gl::EnableVertexAttribArray(2);
+    Gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    Gl::EnableVertexAttribArray(3);
+    Gl::VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+}
+
 GpuCache::~GpuCache() { Clear(); }
 
 void GpuCache::Free(GpuMesh& gpu)
@@ -23,15 +36,7 @@ void GpuCache::Upload(const Mesh& mesh, GpuMesh& gpu)
         Gl::GenBuffers(1, &gpu.vertexBuffer);
         Gl::BindVertexArray(gpu.vertexArray);
         Gl::BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        const GLsizei stride = sizeof(Vertex);
-        Gl::EnableVertexAttribArray(0);
-        Gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-        Gl::EnableVertexAttribArray(1);
-        Gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-        Gl::EnableVertexAttribArray(2);
-        Gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-        Gl::EnableVertexAttribArray(3);
-        Gl::VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+        SetVertexLayout();
     } else {
         Gl::BindVertexArray(gpu.vertexArray);
         Gl::BindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);

@@ -8,6 +8,9 @@
 
 namespace Engine::Sdl {
 
+// Describes Engine::Vertex to the bound vertex array: position, normal, colour, uv at locations 0 to 3.
+void SetVertexLayout();
+
 struct GpuMesh {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;

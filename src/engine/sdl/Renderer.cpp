@@ -131,15 +131,7 @@ void Renderer::Initialise()
     Gl::GenBuffers(1, &dynamicBuffer_);
     Gl::BindVertexArray(dynamicArray_);
     Gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
-    const GLsizei stride = sizeof(Vertex);
-    Gl::EnableVertexAttribArray(0);
-    Gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    Gl::EnableVertexAttribArray(1);
-    Gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    Gl::EnableVertexAttribArray(2);
-    Gl::VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
-    Gl::EnableVertexAttribArray(3);
-    Gl::VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    SetVertexLayout();
     Gl::BindVertexArray(0);
     initialised_ = true;
 }

@@ -65,8 +65,9 @@ public:
         root_ = pattern;
         std::filesystem::create_directories(root_ / "resources");
         std::filesystem::create_directories(root_ / "data");
-        std::filesystem::copy(std::filesystem::path(MEADOWSTEP_TEST_DATA) / "config", root_ / "resources" / "config",
-                              std::filesystem::copy_options::recursive);
+        for (const char* folder : {"config", "texts"})
+            std::filesystem::copy(std::filesystem::path(MEADOWSTEP_TEST_DATA) / folder, root_ / "resources" / folder,
+                                  std::filesystem::copy_options::recursive);
         previousResources_ = Engine::Resources::Root();
         previousData_ = Engine::FileSystem::DataFolder();
         Engine::Resources::SetRoot(root_ / "resources");

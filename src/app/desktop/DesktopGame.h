@@ -1,0 +1,23 @@
+#pragma once
+#include "app/Options.h"
+#include "app/art/ThemeArt.h"
+#include "app/level/LevelScene.h"
+#include "engine/Scene.h"
+#include "engine/input/Input.h"
+
+#include <memory>
+
+namespace App {
+
+// The desktop game's scene: the level scene with the game's art, sounds, themes, background, music, runtime
+// settings and the flow that keeps play going; on the level given with --level, else the one in progress.
+struct DesktopGame {
+    Engine::Scene scene;
+    std::unique_ptr<Level::LevelScene> world;
+    Art::ThemeLibrary themes;
+};
+
+// Input comes from the given queue, or the main one (where the window's events go) when null.
+std::unique_ptr<DesktopGame> BuildDesktopGame(const Options& options, Engine::InputQueue* inputQueue = nullptr);
+
+} // namespace App

@@ -1,0 +1,106 @@
+#include "app/desktop/DesktopGame.h"
+#include "engine/FileSystem.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/audio/Audio.h"
+#include "framework/ui/Menus.h"
+#include "game/levels/CurrentLevel.h"
+#include "game/levels/InputManager.h"
+#include "game/levels/LevelMovement.h"
+#include "game/ui/game/GameMenu.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using Quillon::Levels::Core::LevelId;
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+// The whole desktop scene, without a window: the shipped levels, a throw-away data folder.
+class DesktopScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "meadowstep-desktop-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
+        Engine::FileSystem::SetDataFolder(folder);
+        Engine::Preferences::ResetShared(folder / "preferences.json");
+    }
+    void TearDown() override
+    {
+        game.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    void Start(const std::string& level)
+    {
+        App::Options options;
+        options.level = level;
+        game = App::BuildDesktopGame(options, &queue);
+        game->scene.Update(FRAME);
+    }
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) game->scene.Update(FRAME);
+    }
+    void Swipe(int x, int z, int dx, int dz)
+    {
+        auto& w = *game->world;
+        const glm::vec3 from(float(x), 0, float(z)), to = from + glm::vec3(float(dx), 0, float(dz)) * 0.8f;
+        queue.PointerDown(w.WorldToScreen(from));
+        queue.PointerMove(w.WorldToScreen(to));
+        queue.PointerUp(w.WorldToScreen(to));
+        Frames(1);
+    }
+
+    std::filesystem::path folder;
+    Engine::InputQueue queue;
+    std::unique_ptr<App::DesktopGame> game;
+};
+
+TEST_F(DesktopScene, CompletingALevelStartsTheNextAfterAPause)
+{
+    Start("1-1");
+    Frames(60);
+    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 1));
+    Swipe(2, 1, 0, 1); // the snail onto the goal
+    EXPECT_NE(game->world->levelMovement->CurrentMove(), nullptr);
+    int waited = 0;
+    while (game->world->menus->CurrentMenu() == game->world->gameMenu && waited++ < 300) Frames(1);
+    ASSERT_LT(waited, 300) << "the level never ended";
+    // The result shows for a moment first.
+    Frames(30);
+    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 1));
+    Frames(150);
+    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 2));
+    Frames(60);
+    EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
+}
+
+TEST_F(DesktopScene, ALostLevelStartsAgainAndKeysUndo)
+{
+    Start("1-2");
+    Frames(60);
+    queue.KeyDown(Engine::KeyCode::Z, true);
+    Frames(1); // nothing to undo: no harm
+    Swipe(1, 1, -1, 0); // the snail walks off the west edge
+    Frames(240);
+    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 2));
+    EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
+    EXPECT_EQ(game->world->levelMovement->CurrentMove(), nullptr);
+    EXPECT_EQ(game->world->inputManager->GetState(), Game::Levels::InputManager::State::IDLE);
+}
+
+TEST_F(DesktopScene, ABadLevelNameIsADataError)
+{
+    App::Options options;
+    options.level = "one";
+    EXPECT_THROW(App::BuildDesktopGame(options, &queue), Engine::DataError);
+}
+
+} // namespace
