@@ -24,8 +24,17 @@ build: configure
 run: build
 	./$(BUILD)/bin/meadowstep $(ARGS)
 
+# Sanitizer builds skip what uninstrumented system libraries (the GL driver, fontconfig) report about themselves.
+SANITIZER_ENV = TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp" LSAN_OPTIONS="suppressions=$(CURDIR)/tests/lsan.supp"
+
+# Under ThreadSanitizer the window tests are left out: the X and GL driver libraries take locks the sanitizer
+# cannot see. They run in the plain and address-sanitizer builds.
+ifeq ($(SANITIZE),thread)
+  CTEST_FILTER = -E "^(DesktopFixture|screenshot_)"
+endif
+
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_FILTER)
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
