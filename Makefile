@@ -27,14 +27,20 @@ run: build
 # Sanitizer builds skip what uninstrumented system libraries (the GL driver, fontconfig) report about themselves.
 SANITIZER_ENV = TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp" LSAN_OPTIONS="suppressions=$(CURDIR)/tests/lsan.supp"
 
-# Under ThreadSanitizer the window tests are left out: the X and GL driver libraries take locks the sanitizer
-# cannot see. They run in the plain and address-sanitizer builds.
-ifeq ($(SANITIZE),thread)
-  CTEST_FILTER = -E "^(DesktopFixture|screenshot_)"
-endif
+# Tests that open a window: the X and GL driver libraries are not instrumented. Under ThreadSanitizer they are left
+# out (the drivers take locks the sanitizer cannot see); under AddressSanitizer they run without leak checking,
+# since the GL driver is unloaded before the leak check and its one-time allocations can no longer be named.
+WINDOW_TESTS = "^(DesktopFixture|screenshot_)"
 
 test: build
-	cd $(BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) $(CTEST_FILTER)
+ifeq ($(SANITIZE),thread)
+	cd $(BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -E $(WINDOW_TESTS)
+else ifeq ($(SANITIZE),address)
+	cd $(BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -E $(WINDOW_TESTS)
+	cd $(BUILD) && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -R $(WINDOW_TESTS)
+else
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+endif
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks

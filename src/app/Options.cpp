@@ -24,7 +24,7 @@ Options:
   --profile               report frame times and the time to the first frame, then exit
   --dump-progress         print the progress record the game would start with and exit
 
-Keys: Ctrl+Z or Backspace undo, R restart, H hint, Escape back, F11 full screen.
+Keys: Ctrl+Z or Backspace undo, R restart, H hint, F11 full screen.
 )";
 
 namespace {
