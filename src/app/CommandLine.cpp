@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Autoplay.h"
+#include "app/Headless.h"
 #include "app/Options.h"
 #include "app/desktop/RunDesktop.h"
 #include "engine/Error.h"
@@ -33,10 +34,7 @@ int Run(const Options& o)
     if (o.dumpProgress) return Game::Persistence::DumpProgress();
     // Autoplay always runs headless: it checks the game, not the screen.
     if (!o.autoplay.empty()) return RunAutoplay(o.autoplay);
-    if (o.headless) {
-        std::fputs("meadowstep: --headless needs --autoplay (see --help)\n", stderr);
-        return 2;
-    }
+    if (o.headless) return RunHeadless(o);
     return RunDesktop(o);
 }
 

@@ -11,3 +11,8 @@ add_test(NAME cli_rejects_bad_size COMMAND $<TARGET_FILE:meadowstep> --size 12)
 set_tests_properties(cli_rejects_bad_size PROPERTIES WILL_FAIL ON)
 add_test(NAME cli_help COMMAND $<TARGET_FILE:meadowstep> --help)
 set_tests_properties(cli_help PROPERTIES PASS_REGULAR_EXPRESSION "--autoplay")
+
+add_test(NAME cli_headless_run COMMAND $<TARGET_FILE:meadowstep> --headless --frames 30 --level 1-3)
+set_tests_properties(cli_headless_run PROPERTIES PASS_REGULAR_EXPRESSION "level 1-3 ran 30 frames headless")
+add_test(NAME cli_bad_resources COMMAND $<TARGET_FILE:meadowstep> --resources ${CMAKE_BINARY_DIR}/no-such-folder --headless)
+set_tests_properties(cli_bad_resources PROPERTIES WILL_FAIL ON)

@@ -1,0 +1,56 @@
+#include "app/Headless.h"
+
+#include "app/level/LevelScene.h"
+#include "engine/FileSystem.h"
+#include "engine/Scene.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "game/levels/CurrentLevel.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+namespace App {
+
+int RunHeadless(const Options& o)
+{
+    std::filesystem::path scratch;
+    if (o.dataDir.empty()) {
+        std::random_device random;
+        scratch = std::filesystem::temp_directory_path() / ("meadowstep-headless-" + std::to_string(random()));
+        Engine::FileSystem::SetDataFolder(scratch);
+    }
+    Engine::NullAudioOutput audio;
+    Engine::AudioOutput::Install(&audio);
+
+    int objects = 0;
+    std::string level;
+    {
+        Engine::Scene scene;
+        Engine::InputQueue queue;
+        Level::LevelSceneOptions options;
+        options.inputQueue = &queue;
+        auto world = Level::LevelScene::Build(scene, options);
+        if (auto name = ParseLevelName(o.level)) world->currentLevel->ChangeTo({name->first, name->second});
+        for (int frame = 0; frame < o.frames; ++frame) scene.Update(1.0f / 60.0f);
+        level = world->currentLevel->id.DebugOutput();
+        std::vector<Engine::SceneObject*> stack = scene.Roots();
+        while (!stack.empty()) {
+            Engine::SceneObject* object = stack.back();
+            stack.pop_back();
+            ++objects;
+            for (auto* child : object->Children()) stack.push_back(child);
+        }
+    }
+    Engine::AudioOutput::Install(nullptr);
+    std::printf("level %s ran %d frames headless: %d scene objects, %zu sounds played\n", level.c_str(), o.frames,
+                objects, audio.oneShots.size());
+    if (!scratch.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch, ignored);
+    }
+    return 0;
+}
+
+} // namespace App
