@@ -256,6 +256,7 @@ void Scene::AttachTo(std::unique_ptr<SceneObject> object, SceneObject* parent)
         parent->children_.push_back(std::move(object));
     else
         roots_.push_back(std::move(object));
+    raw->RefreshActiveInHierarchy();
     bool nowActive = raw->ActiveInHierarchy();
     if (wasActive != nowActive) {
         // Re-parenting changes activation like toggling an ancestor would.

@@ -19,11 +19,11 @@ SceneObject::~SceneObject()
     }
 }
 
-bool SceneObject::ActiveInHierarchy() const
+void SceneObject::RefreshActiveInHierarchy()
 {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    activeInHierarchy_ = active;
+    for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active)
@@ -31,6 +31,7 @@ void SceneObject::SetActive(bool active)
     if (activeSelf_ == active) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     if (parentActive) NotifyActivation(active);
 }
 

@@ -24,7 +24,8 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Cached: refreshed whenever an object's own flag or its parent changes.
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     // True once the object has been queued for removal at the end of the frame (or removed).
     bool IsDestroyed() const { return destroyQueued_; }
@@ -107,6 +108,7 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void NotifyActivation(bool becameActive);
+    void RefreshActiveInHierarchy();
     void CallOnDestroy();
     template <typename T> void CollectInChildren(std::vector<T*>& found, bool includeInactive) const
     {
@@ -121,6 +123,7 @@ private:
     std::string name_;
     std::string tag_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
     SceneObject* parent_ = nullptr;
     Transform transform_;

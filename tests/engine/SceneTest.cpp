@@ -156,3 +156,26 @@ TEST_F(SceneTest, ComponentRefsEmptyAfterComponentRemoval)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SceneActivationTest, ReparentingFollowsTheNewParentsActivation)
+{
+    Scene scene;
+    auto* hidden = scene.CreateObject("hidden");
+    hidden->SetActive(false);
+    auto* shown = scene.CreateObject("shown");
+    auto* leaf = shown->CreateChild("mid")->CreateChild("leaf");
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    leaf->Parent()->SetParent(hidden);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    hidden->SetActive(true);
+    EXPECT_TRUE(leaf->ActiveInHierarchy());
+    leaf->SetActive(false);
+    hidden->SetActive(false);
+    hidden->SetActive(true);
+    EXPECT_FALSE(leaf->ActiveInHierarchy());
+    EXPECT_TRUE(leaf->Parent()->ActiveInHierarchy());
+}
+
+} // namespace
