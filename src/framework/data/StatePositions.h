@@ -15,6 +15,7 @@ struct StatePositions {
         : active(active.x, active.y), inactive(inactive.x, inactive.y)
     {
     }
+    StatePositions(const glm::vec2& active, const glm::vec2& inactive) : active(active), inactive(inactive) {}
 };
 
 } // namespace Quillon::Data::Core

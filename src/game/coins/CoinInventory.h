@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "game/coins/CoinStep.h"
-#include "game/coins/StatePositions.h"
+#include "framework/data/StatePositions.h"
 
 #include <cstdint>
 #include <functional>
@@ -64,8 +64,8 @@ private:
     bool SlideOut(float deltaTime);
     glm::vec2 WithY(float y) const { return {anchoredPosition.x, y}; }
 
-    StatePositions inPositions;
-    StatePositions outPositions;
+    Quillon::Data::Core::StatePositions inPositions;
+    Quillon::Data::Core::StatePositions outPositions;
     CoinStep inTimer;
     CoinStep countTimer;
     CoinStep outTimer;
