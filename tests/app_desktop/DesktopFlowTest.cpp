@@ -7,10 +7,13 @@
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/InputManager.h"
 #include "game/levels/LevelMovement.h"
+#include "game/slots/Slot.h"
 #include "game/ui/game/GameMenu.h"
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+
 #include <gtest/gtest.h>
 
 using Quillon::Levels::Core::LevelId;
@@ -94,6 +97,39 @@ TEST_F(DesktopScene, ALostLevelStartsAgainAndKeysUndo)
     EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
     EXPECT_EQ(game->world->levelMovement->CurrentMove(), nullptr);
     EXPECT_EQ(game->world->inputManager->GetState(), Game::Levels::InputManager::State::IDLE);
+}
+
+TEST_F(DesktopScene, AFallShowsTheDeathScreenThenTheLevelStartsAgain)
+{
+    Start("1-7"); // no tutorial: every swipe is the player's own
+    Frames(60);
+    Swipe(1, 3, 1, 0); // the ladybug walks into the hole east of it
+    int waited = 0;
+    while (game->world->menus->CurrentMenu() == game->world->gameMenu && waited++ < 300) Frames(1);
+    ASSERT_LT(waited, 300) << "the fall never ended the level";
+    Frames(300);
+    EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
+    EXPECT_EQ(game->world->inputManager->GetState(), Game::Levels::InputManager::State::IDLE);
+    EXPECT_EQ(game->world->levelMovement->CurrentMove(), nullptr);
+    auto* slots = game->world->slotsParent;
+    int characters = 0;
+    for (auto* child : slots->Children())
+        if (auto* slot = child->GetComponent<Game::Slots::Slot>(); slot && slot->HasCharacter()) ++characters;
+    EXPECT_EQ(characters, 1) << "the restarted level has its ladybug back";
+}
+
+TEST_F(DesktopScene, ALevelOpenedAheadOfProgressStillLeadsOnWhenSolved)
+{
+    Start("1-7");
+    Frames(60);
+    for (auto [x, z, dx, dz] : {std::array{1, 3, 0, -1}, {1, 1, 1, 0}, {3, 1, 1, 0}, {4, 1, -1, 0}}) {
+        Swipe(x, z, dx, dz);
+        for (int i = 0; i < 240 && game->world->levelMovement->CurrentMove(); ++i) Frames(1);
+        Frames(5);
+    }
+    Frames(400);
+    EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
+    EXPECT_NE(game->world->currentLevel->id, LevelId(1, 7));
 }
 
 TEST_F(DesktopScene, ABadLevelNameIsADataError)

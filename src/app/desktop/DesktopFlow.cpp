@@ -56,9 +56,14 @@ void DesktopFlow::Update(float deltaTime)
         onResult_ += deltaTime;
         if (onResult_ >= resultPause) {
             onResult_ = 0.0f;
-            if (completed) NextLevel();
-            else world->levelStarter->RestartLastLevel();
-            if (world->gameMenu) menus->Transition(*world->gameMenu);
+            if (completed) {
+                NextLevel();
+                if (world->gameMenu) menus->Transition(*world->gameMenu);
+            } else {
+                // Try again, as the result screen's own button does; it also works on a level opened with --level
+                // that progress has not unlocked yet.
+                world->levelStarter->ConfirmRestart();
+            }
         }
         return;
     }
