@@ -85,13 +85,13 @@ TEST_F(DesktopScene, CompletingALevelStartsTheNextAfterAPause)
     EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
 }
 
-TEST_F(DesktopScene, ALostLevelStartsAgainAndKeysUndo)
+TEST_F(DesktopScene, ASwipeTheTutorialRefusesChangesNothingAndUndoWithNothingToUndoIsHarmless)
 {
     Start("1-2");
     Frames(60);
     queue.KeyDown(Engine::KeyCode::Z, true);
     Frames(1); // nothing to undo: no harm
-    Swipe(1, 1, -1, 0); // the snail walks off the west edge
+    Swipe(1, 1, -1, 0); // off the tutorial's way: refused, the snail stays
     Frames(240);
     EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 2));
     EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
