@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/Options.h"
+#include "app/ScratchDataFolder.h"
 #include "app/level/LevelScene.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
@@ -44,31 +45,6 @@ constexpr int MAX_WAIT_FRAMES = 60 * 60;
 // How far past the cell the synthesised finger travels, in cells: beyond every move threshold, short of the
 // next cell.
 constexpr float SWIPE_TRAVEL = 0.6f;
-
-// A data folder of its own for the run, removed at the end.
-class ScratchDataFolder {
-public:
-    ScratchDataFolder() : previous_(Engine::FileSystem::DataFolder())
-    {
-        std::random_device random;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("meadowstep-autoplay-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(folder_);
-        Engine::FileSystem::SetDataFolder(folder_);
-    }
-    ~ScratchDataFolder()
-    {
-        Engine::FileSystem::SetDataFolder(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    ScratchDataFolder(const ScratchDataFolder&) = delete;
-    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path folder_;
-};
 
 class AudioInstall {
 public:
@@ -192,6 +168,10 @@ int RunAutoplay(const std::string& which)
     }
 
     ScratchDataFolder data;
+    if (!data.Ready()) {
+        std::fputs("meadowstep: cannot make a temporary data folder for autoplay\n", stderr);
+        return 1;
+    }
     AudioInstall audio;
     bool allCompleted = true;
     for (const LevelId& id : levels) {

@@ -1,25 +1,26 @@
 #include "app/Headless.h"
 
+#include "app/ScratchDataFolder.h"
 #include "app/level/LevelScene.h"
-#include "engine/FileSystem.h"
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "game/levels/CurrentLevel.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <random>
+#include <memory>
 
 namespace App {
 
 int RunHeadless(const Options& o)
 {
-    std::filesystem::path scratch;
+    std::unique_ptr<ScratchDataFolder> scratch;
     if (o.dataDir.empty()) {
-        std::random_device random;
-        scratch = std::filesystem::temp_directory_path() / ("meadowstep-headless-" + std::to_string(random()));
-        Engine::FileSystem::SetDataFolder(scratch);
+        scratch = std::make_unique<ScratchDataFolder>();
+        if (!scratch->Ready()) {
+            std::fputs("meadowstep: cannot make a temporary data folder; give one with --data-dir\n", stderr);
+            return 1;
+        }
     }
     Engine::NullAudioOutput audio;
     Engine::AudioOutput::Install(&audio);
@@ -46,10 +47,6 @@ int RunHeadless(const Options& o)
     Engine::AudioOutput::Install(nullptr);
     std::printf("level %s ran %d frames headless: %d scene objects, %zu sounds played\n", level.c_str(), o.frames,
                 objects, audio.oneShots.size());
-    if (!scratch.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch, ignored);
-    }
     return 0;
 }
 

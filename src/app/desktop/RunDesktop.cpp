@@ -1,5 +1,6 @@
 #include "app/desktop/RunDesktop.h"
 
+#include "app/ScratchDataFolder.h"
 #include "app/desktop/DesktopGame.h"
 
 #include "app/art/ArtData.h"
@@ -83,32 +84,6 @@ Engine::Json ConfigurePresentation(Level::LevelScene& world)
 }
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// Captures and measurements play levels of their own choosing; unless told where, they keep their progress and
-// preferences in a folder of their own, so that the player's are never touched.
-class ScratchDataFolder {
-public:
-    ScratchDataFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "meadowstep-capture-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        folder_ = pattern;
-        Engine::FileSystem::SetDataFolder(folder_);
-        Engine::Preferences::ResetShared(folder_ / "preferences.json");
-    }
-    ~ScratchDataFolder()
-    {
-        if (folder_.empty()) return;
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    ScratchDataFolder(const ScratchDataFolder&) = delete;
-    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
-    bool Ready() const { return !folder_.empty(); }
-
-private:
-    std::filesystem::path folder_;
-};
 
 } // namespace
 
