@@ -1,5 +1,7 @@
 #include "app/level/LevelScene.h"
 
+#include "app/screens/ScreenKit.h"
+
 #include "engine/Error.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
@@ -35,8 +37,6 @@
 #include "game/persistence/Progress.h"
 #include "game/persistence/ProgressSettings.h"
 #include "game/themes/ThemeSelector.h"
-#include "framework/assets/AssetText.h"
-#include "framework/assets/LocalizedTextLibrary.h"
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/hints/HintPanel.h"
 #include "game/ui/hints/HintTutorial.h"
@@ -82,33 +82,6 @@ std::shared_ptr<Quillon::UI::Core::MenuTransitionDefinition> SlideTransition(flo
     definition->origin.transformations = {slide(0.0f, -1.0f)};
     definition->destination.transformations = {slide(1.0f, 0.0f)};
     return definition;
-}
-
-// The buttons of the in-level bar sit in the top corners: anchor and pivot at the corner, inset by `inset`.
-Engine::UI::Button* AddButton(SceneObject& parent, const std::string& name, bool disableable, const glm::vec2& corner,
-                              const std::string& labelAsset)
-{
-    const glm::vec2 inset{40.0f, -40.0f};
-    SceneObject* object = parent.CreateChild(name);
-    auto& rect = RectTransform::Of(*object);
-    rect.SetAnchors(corner);
-    rect.pivot = corner;
-    rect.sizeDelta = {240.0f, 120.0f};
-    rect.SetAnchoredPosition({corner.x > 0.5f ? -inset.x : inset.x, inset.y});
-    auto* image = object->AddComponent<Engine::UI::Image>();
-    image->color = {0.16f, 0.3f, 0.2f, 0.7f};
-    auto* button = object->AddComponent<Engine::UI::Button>();
-    if (disableable) object->AddComponent<Quillon::UI::Core::DisableableButton>();
-
-    SceneObject* labelObject = object->CreateChild("Label");
-    RectTransform::Of(*labelObject).Stretch();
-    auto* label = labelObject->AddComponent<Engine::UI::Text>();
-    label->fontSize = 44;
-    label->alignment = Engine::UI::TextAnchor::MIDDLE_CENTER;
-    label->color = {1.0f, 0.98f, 0.9f, 1.0f};
-    auto* text = labelObject->AddComponent<Quillon::Assets::AssetText>();
-    text->asset = Quillon::Assets::LocalizedTextLibrary::Shared().Get(labelAsset);
-    return button;
 }
 
 template <typename T> T* AddMenu(SceneObject& parent, const std::string& name, bool veil)
@@ -209,21 +182,16 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
 
         auto* game = AddMenu<Game::UI::Game::GameMenu>(ui, "GameMenu", false);
         self->gameMenu = game;
+        const Screens::ScreenLayout layout = Screens::ScreenLayout::Load("game");
         // The moves counter stands at the top centre, between the restart and undo buttons.
-        SceneObject* counter = game->GetSceneObject().CreateChild("MovesLeft");
-        auto& counterRect = RectTransform::Of(*counter);
-        counterRect.SetAnchors({0.5f, 1.0f});
-        counterRect.pivot = {0.5f, 1.0f};
-        counterRect.sizeDelta = {300.0f, 140.0f};
-        counterRect.SetAnchoredPosition({0.0f, -30.0f});
-        auto* counterText = counter->AddComponent<Engine::UI::Text>();
-        counterText->fontSize = 96;
-        counterText->alignment = Engine::UI::TextAnchor::MIDDLE_CENTER;
-        counterText->color = {1.0f, 1.0f, 1.0f, 0.95f};
-        self->movesLeft = counter->AddComponent<Game::Levels::MovesLeft>();
+        Engine::UI::Text& counterText =
+            Screens::MakeLabel(game->GetSceneObject(), "MovesLeft", layout, layout.Element("movesLeft"));
+        self->movesLeft = counterText.GetSceneObject().AddComponent<Game::Levels::MovesLeft>();
         self->movesLeft->duration = input.movesLeftAnimationDuration;
-        self->restartButton = AddButton(game->GetSceneObject(), "RestartButton", true, {0.0f, 1.0f}, "restart");
-        self->undoButton = AddButton(game->GetSceneObject(), "UndoButton", true, {1.0f, 1.0f}, "undo");
+        self->restartButton = &Screens::MakeButton(game->GetSceneObject(), "RestartButton", layout, layout.Element("restartButton"), "restart");
+        self->restartButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
+        self->undoButton = &Screens::MakeButton(game->GetSceneObject(), "UndoButton", layout, layout.Element("undoButton"), "undo");
+        self->undoButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
         SceneObject* hints = game->GetSceneObject().CreateChild("HintPanel");
         RectTransform::Of(*hints);
         self->hintPanel = hints->AddComponent<Game::UI::Hints::HintPanel>();

@@ -1,0 +1,159 @@
+#include "app/screens/ScreenKit.h"
+
+#include "engine/Error.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/assets/AssetText.h"
+#include "framework/assets/LocalizedTextLibrary.h"
+
+namespace App::Screens {
+
+namespace {
+
+Engine::UI::TextAnchor ReadAlignment(const std::string& name, const std::string& where)
+{
+    using Engine::UI::TextAnchor;
+    if (name == "center") return TextAnchor::MIDDLE_CENTER;
+    if (name == "left") return TextAnchor::MIDDLE_LEFT;
+    if (name == "right") return TextAnchor::MIDDLE_RIGHT;
+    if (name == "top") return TextAnchor::UPPER_CENTER;
+    if (name == "bottom") return TextAnchor::LOWER_CENTER;
+    if (name == "topLeft") return TextAnchor::UPPER_LEFT;
+    throw Engine::DataError(where + ": \"align\" must be center, left, right, top, bottom or topLeft");
+}
+
+} // namespace
+
+ScreenLayout ScreenLayout::Load(const std::string& screen)
+{
+    ScreenLayout layout;
+    layout.source = "config/screens/" + screen + ".json";
+    const std::string text = Engine::Resources::LoadTextOrFail(layout.source);
+    layout.json = Engine::Json::parse(text, nullptr, false);
+    if (layout.json.is_discarded() || !layout.json.is_object())
+        throw Engine::DataError(layout.source + ": not a JSON object");
+    return layout;
+}
+
+const Engine::Json& ScreenLayout::Element(const std::string& name) const
+{
+    const auto it = json.find(name);
+    if (it == json.end() || !it->is_object()) throw Engine::DataError(source + ": \"" + name + "\" must be an object");
+    return *it;
+}
+
+float ScreenLayout::Number(const Engine::Json& element, const std::string& member, float fallback) const
+{
+    const auto it = element.find(member);
+    if (it == element.end()) return fallback;
+    if (!it->is_number()) throw Engine::DataError(source + ": \"" + member + "\" must be a number");
+    return it->get<float>();
+}
+
+int ScreenLayout::Integer(const Engine::Json& element, const std::string& member, int fallback) const
+{
+    const auto it = element.find(member);
+    if (it == element.end()) return fallback;
+    if (!it->is_number_integer() || it->get<long long>() < -1000000 || it->get<long long>() > 1000000)
+        throw Engine::DataError(source + ": \"" + member + "\" must be a whole number");
+    return it->get<int>();
+}
+
+glm::vec2 ScreenLayout::Vec2(const Engine::Json& element, const std::string& member, const glm::vec2& fallback) const
+{
+    const auto it = element.find(member);
+    if (it == element.end()) return fallback;
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+        throw Engine::DataError(source + ": \"" + member + "\" must be two numbers");
+    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+}
+
+glm::vec4 ScreenLayout::Color(const Engine::Json& element, const std::string& member, const glm::vec4& fallback) const
+{
+    const auto it = element.find(member);
+    if (it == element.end()) return fallback;
+    if (!it->is_array() || (it->size() != 3 && it->size() != 4))
+        throw Engine::DataError(source + ": \"" + member + "\" must be a colour [r, g, b] or [r, g, b, a]");
+    glm::vec4 color(1.0f);
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        if (!(*it)[i].is_number()) throw Engine::DataError(source + ": \"" + member + "\" must hold numbers");
+        color[int(i)] = (*it)[i].get<float>();
+    }
+    return color;
+}
+
+std::string ScreenLayout::String(const Engine::Json& element, const std::string& member, const std::string& fallback) const
+{
+    const auto it = element.find(member);
+    if (it == element.end()) return fallback;
+    if (!it->is_string()) throw Engine::DataError(source + ": \"" + member + "\" must be a string");
+    return it->get<std::string>();
+}
+
+void ApplyRect(Engine::UI::RectTransform& rect, const ScreenLayout& layout, const Engine::Json& element)
+{
+    if (element.contains("anchor")) rect.SetAnchors(layout.Vec2(element, "anchor", {0.5f, 0.5f}));
+    rect.anchorMin = layout.Vec2(element, "anchorMin", rect.anchorMin);
+    rect.anchorMax = layout.Vec2(element, "anchorMax", rect.anchorMax);
+    rect.pivot = layout.Vec2(element, "pivot", rect.pivot);
+    rect.sizeDelta = layout.Vec2(element, "size", rect.sizeDelta);
+    if (element.contains("position")) rect.SetAnchoredPosition(layout.Vec2(element, "position", {0.0f, 0.0f}));
+}
+
+Engine::SceneObject& MakeRect(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
+                              const Engine::Json& element)
+{
+    Engine::SceneObject* object = parent.CreateChild(name);
+    ApplyRect(Engine::UI::RectTransform::Of(*object), layout, element);
+    return *object;
+}
+
+Engine::UI::Image& MakePanel(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
+                             const Engine::Json& element)
+{
+    Engine::SceneObject& object = MakeRect(parent, name, layout, element);
+    auto* image = object.AddComponent<Engine::UI::Image>();
+    image->color = layout.Color(element, "color", image->color);
+    return *image;
+}
+
+Engine::UI::Text& MakeLabel(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
+                            const Engine::Json& element, const std::string& textKey)
+{
+    Engine::SceneObject& object = MakeRect(parent, name, layout, element);
+    auto* text = object.AddComponent<Engine::UI::Text>();
+    text->fontSize = layout.Integer(element, "fontSize", text->fontSize);
+    text->color = layout.Color(element, "textColor", text->color);
+    text->alignment = ReadAlignment(layout.String(element, "align", "center"), layout.source);
+    if (!textKey.empty()) {
+        auto* asset = object.AddComponent<Quillon::Assets::AssetText>();
+        asset->asset = Quillon::Assets::LocalizedTextLibrary::Shared().Get(textKey);
+    }
+    return *text;
+}
+
+Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
+                               const Engine::Json& element, const std::string& textKey)
+{
+    Engine::UI::Image& image = MakePanel(parent, name, layout, element);
+    Engine::SceneObject& object = image.GetSceneObject();
+    auto* button = object.AddComponent<Engine::UI::Button>();
+    if (!textKey.empty()) {
+        Engine::Json label = element.value("label", Engine::Json::object());
+        if (!label.is_object()) throw Engine::DataError(layout.source + ": \"label\" must be an object");
+        for (const char* member : {"fontSize", "textColor", "align"})
+            if (!label.contains(member) && element.contains(member)) label[member] = element[member];
+        // The label fills the button unless its entry places it.
+        Engine::UI::Text& text = MakeLabel(object, "Label", layout, label, textKey);
+        auto& rect = Engine::UI::RectTransform::Of(text.GetSceneObject());
+        rect.Stretch();
+        ApplyRect(rect, layout, label);
+    }
+    return *button;
+}
+
+} // namespace App::Screens

@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/Json.h"
+
+#include <glm/glm.hpp>
+#include <string>
+
+namespace Engine {
+class SceneObject;
+}
+namespace Engine::UI {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}
+
+namespace App::Screens {
+
+// The small kit every screen builder shares: a screen's layout file, and buttons, labels and panels laid out
+// from it. A screen's layout lives in data/config/screens/<screen>.json; an element's entry is an object such as
+//   { "anchor": [0.5, 1], "pivot": [0.5, 1], "size": [300, 140], "position": [0, -30],
+//     "color": [1, 1, 1, 0.9], "fontSize": 48, "textColor": [1, 1, 1, 1], "align": "center" }
+// where "anchor" may be replaced by "anchorMin" and "anchorMax" (a stretched element), and every member is
+// optional. A malformed member is a DataError naming the file and the member.
+
+// A parsed layout file together with its name, for error messages.
+struct ScreenLayout {
+    std::string source;
+    Engine::Json json;
+
+    // data/config/screens/<screen>.json; a missing or malformed file is a DataError.
+    static ScreenLayout Load(const std::string& screen);
+
+    // The element's entry (an object), or a DataError when it is missing.
+    const Engine::Json& Element(const std::string& name) const;
+    // A member of an element or of the file's root, checked; the fallback when absent.
+    float Number(const Engine::Json& element, const std::string& member, float fallback) const;
+    int Integer(const Engine::Json& element, const std::string& member, int fallback) const;
+    glm::vec2 Vec2(const Engine::Json& element, const std::string& member, const glm::vec2& fallback) const;
+    glm::vec4 Color(const Engine::Json& element, const std::string& member, const glm::vec4& fallback) const;
+    std::string String(const Engine::Json& element, const std::string& member, const std::string& fallback) const;
+};
+
+// Places a rectangle as the element says; members it lacks leave the rectangle as it is.
+void ApplyRect(Engine::UI::RectTransform& rect, const ScreenLayout& layout, const Engine::Json& element);
+
+// A child laid out by the element, with only its rectangle.
+Engine::SceneObject& MakeRect(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
+                              const Engine::Json& element);
+// A coloured (optionally textured later) panel.
+Engine::UI::Image& MakePanel(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
+                             const Engine::Json& element);
+// A text element. With a text key, the text follows the language (the key names a localised text asset);
+// with an empty key the caller sets the text.
+Engine::UI::Text& MakeLabel(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
+                            const Engine::Json& element, const std::string& textKey = {});
+// A button: a panel that takes clicks, with a "Label" child showing the text key (none when the key is empty).
+// Its scene object carries the name that scripts and tests click it by.
+Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
+                               const Engine::Json& element, const std::string& textKey = {});
+
+} // namespace App::Screens
