@@ -7,21 +7,14 @@ class LevelScene;
 
 namespace App::Desktop {
 
-// Until the menu screens arrive, the desktop game keeps going by itself: a completed level leads to the next
-// one (and a finished pack to the next pack, then back to the first), a lost level starts again, each after a
-// short pause on its result; and the keys do what the missing buttons would: Ctrl+Z or Backspace undo, R
-// restarts, H asks for a hint.
+// The keys of the game screen until the shortcuts component takes them over: Ctrl+Z or Backspace undo, R
+// restarts, H asks for a hint. The result screens lead on by their own buttons.
 class DesktopFlow : public Engine::Component {
 public:
     Level::LevelScene* world = nullptr;
-    float resultPause = 1.6f;
 
 protected:
     void Update(float deltaTime) override;
-
-private:
-    void NextLevel();
-    float onResult_ = 0.0f;
 };
 
 } // namespace App::Desktop

@@ -122,11 +122,8 @@ std::unique_ptr<DesktopGame> BuildDesktopGame(const Options& o, Engine::InputQue
     }});
 
     Level::LevelScene* w = game->world.get();
-    const float pause = Art::ReadFloat(presentation, "resultPause", "config/presentation.json");
-    scene.Instantiate(Engine::Template{"DesktopFlow", [w, pause](Engine::SceneObject& root) {
-        auto* flow = root.AddComponent<Desktop::DesktopFlow>();
-        flow->world = w;
-        flow->resultPause = pause;
+    scene.Instantiate(Engine::Template{"DesktopFlow", [w](Engine::SceneObject& root) {
+        root.AddComponent<Desktop::DesktopFlow>()->world = w;
     }});
 
     if (!o.level.empty()) {

@@ -1,6 +1,7 @@
 #include "app/level/LevelScene.h"
 
 #include "app/screens/ScreenKit.h"
+#include "app/screens/results/ResultScreens.h"
 
 #include "engine/Error.h"
 #include "engine/Json.h"
@@ -40,13 +41,6 @@
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/hints/HintPanel.h"
 #include "game/ui/hints/HintTutorial.h"
-#include "game/ui/results/DeathMenu.h"
-#include "game/ui/results/HintTutorialCompletedMenu.h"
-#include "game/ui/results/LevelCompletedMenu.h"
-#include "game/ui/results/OutOfMovesMenu.h"
-#include "game/ui/results/PackCompletedMenu.h"
-#include "game/ui/results/PackUnlockedMenu.h"
-#include "game/ui/results/SkipLevelMenu.h"
 #include "game/undos/UndoManager.h"
 
 namespace App::Level {
@@ -199,14 +193,16 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         RectTransform::Of(*tutorial).Stretch();
         self->hintTutorial = tutorial->AddComponent<Game::UI::Hints::HintTutorial>();
 
-        self->levelCompletedMenu = AddMenu<Game::UI::Results::LevelCompletedMenu>(ui, "LevelCompletedMenu", true);
-        self->packUnlockedMenu = AddMenu<Game::UI::Results::PackUnlockedMenu>(ui, "PackUnlockedMenu", true);
-        self->packCompletedMenu = AddMenu<Game::UI::Results::PackCompletedMenu>(ui, "PackCompletedMenu", true);
-        self->outOfMovesMenu = AddMenu<Game::UI::Results::OutOfMovesMenu>(ui, "OutOfMovesMenu", true);
-        self->deathMenu = AddMenu<Game::UI::Results::DeathMenu>(ui, "DeathMenu", true);
-        self->skipLevelMenu = AddMenu<Game::UI::Results::SkipLevelMenu>(ui, "SkipLevelMenu", true);
-        self->hintTutorialCompletedMenu =
-            AddMenu<Game::UI::Results::HintTutorialCompletedMenu>(ui, "HintTutorialCompletedMenu", true);
+        // The screens between levels and the rating prompt.
+        self->resultScreens = Screens::BuildResultScreens(ui, *self->progress, self->fx);
+        self->levelCompletedMenu = self->resultScreens.levelCompleted;
+        self->packUnlockedMenu = self->resultScreens.packUnlocked;
+        self->packCompletedMenu = self->resultScreens.packCompleted;
+        self->outOfMovesMenu = self->resultScreens.outOfMoves;
+        self->deathMenu = self->resultScreens.death;
+        self->skipLevelMenu = self->resultScreens.skipLevel;
+        self->hintTutorialCompletedMenu = self->resultScreens.hintTutorialCompleted;
+        self->rateMenu = self->resultScreens.rate;
 
         self->menus = ui.AddComponent<Quillon::UI::Core::Menus>();
         self->menus->veil = veil;
@@ -306,23 +302,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     self->hintPanel->hintTutorial = self->hintTutorial;
     self->hintTutorial->menus = self->menus;
 
-    for (auto* proceed : std::initializer_list<Game::UI::Results::ProceedMenu*>{self->levelCompletedMenu, self->packUnlockedMenu}) {
-        proceed->currentLevel = self->currentLevel;
-        proceed->levelStarter = self->levelStarter;
-        proceed->progress = self->progress;
-    }
-    self->packCompletedMenu->currentLevel = self->currentLevel;
-    self->packCompletedMenu->levelStarter = self->levelStarter;
-    self->packCompletedMenu->progress = self->progress;
-    self->packCompletedMenu->fx = self->fx;
-    self->outOfMovesMenu->currentLevel = self->currentLevel;
-    self->outOfMovesMenu->levelStarter = self->levelStarter;
-    self->outOfMovesMenu->undoManager = self->undoManager;
-    self->deathMenu->levelStarter = self->levelStarter;
-    self->deathMenu->undoManager = self->undoManager;
-    self->skipLevelMenu->currentLevel = self->currentLevel;
-    self->skipLevelMenu->levelStarter = self->levelStarter;
-    self->skipLevelMenu->progress = self->progress;
+    Screens::ConnectResultScreens(self->resultScreens, *self);
     return s;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/screens/results/ResultScreens.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "game/assets/SharedAssets.h"
@@ -130,6 +131,8 @@ public:
     Game::UI::Results::DeathMenu* deathMenu = nullptr;
     Game::UI::Results::SkipLevelMenu* skipLevelMenu = nullptr;
     Game::UI::Results::HintTutorialCompletedMenu* hintTutorialCompletedMenu = nullptr;
+    Game::UI::Rate::RateMenu* rateMenu = nullptr;
+    Screens::ResultScreens resultScreens;
 
     Engine::SceneObject* levelObject = nullptr;
     Engine::SceneObject* slotsParent = nullptr;
