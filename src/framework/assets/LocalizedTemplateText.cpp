@@ -8,7 +8,12 @@
 
 namespace Quillon::Assets {
 
-void LocalizedTemplateText::Awake() { text_ = &RequireTextElement(*this); }
+void LocalizedTemplateText::Awake()
+{
+    text_ = &RequireTextElement(*this);
+    // Filled in while its screen was being built, before there was a text element to write to.
+    if (args_) SetText(LanguageCache::GetLanguage());
+}
 
 void LocalizedTemplateText::Populate(std::vector<TextArgument> args)
 {

@@ -141,6 +141,19 @@ TEST_F(TextComponentTest, ATemplateNeverPopulatedKeepsItsDesignedText)
     EXPECT_EQ(Shown(), "Nivå 1-2");
 }
 
+TEST_F(TextComponentTest, ATemplateFilledInWhileItsScreenIsBuiltShowsItsValues)
+{
+    // A price label is filled in by the screen's builder, before the component wakes up.
+    Make<LocalizedTemplateText>([](LocalizedTemplateText& t) {
+        t.localizedTemplate = Text("{0} coins", "{0} mynt", "{0} Münzen");
+        t.Populate({25});
+    });
+    EXPECT_EQ(Shown(), "25 coins");
+    LanguageCache::ChangeSelectedLanguage(Language::SV);
+    scene.Update(0.016f);
+    EXPECT_EQ(Shown(), "25 mynt");
+}
+
 TEST_F(TextComponentTest, ATemplateWithMorePlaceholdersThanValuesFails)
 {
     auto* title = Make<LocalizedTemplateText>(

@@ -103,12 +103,18 @@ struct Builder {
                                      const std::string& key, int price, Game::Coins::Expenditure& expenditure,
                                      SceneObject& notice, std::function<void()> action) const
     {
-        Engine::UI::Button& button = MakeButton(parent, name, layout, E(slot));
-        const Engine::Json label = E(slot).value("label", Engine::Json::object());
-        Quillon::Assets::LocalizedTemplateText& line = TemplateLine(button.GetSceneObject(), "Label", slot, key);
-        auto& rect = RectTransform::Of(line.GetSceneObject());
+        const Engine::Json element = E(slot);
+        Engine::UI::Button& button = MakeButton(parent, name, layout, element);
+        // The label fills the button and takes the button's text style, as the kit's own labels do.
+        Engine::Json label = element.value("label", Engine::Json::object());
+        for (const char* member : {"fontSize", "textColor", "align"})
+            if (!label.contains(member) && element.contains(member)) label[member] = element[member];
+        Engine::UI::Text& text = MakeLabel(button.GetSceneObject(), "Label", layout, label);
+        auto& rect = RectTransform::Of(text.GetSceneObject());
         rect.Stretch();
         ApplyRect(rect, layout, label);
+        auto& line = *text.GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
+        line.localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get(key);
         line.Populate({price});
         auto* coinAction = button.GetSceneObject().AddComponent<Game::Coins::CoinAction>();
         coinAction->expenditure = &expenditure;
