@@ -49,7 +49,7 @@ int RunMain(int argc, char** argv)
     }
     const Options& o = parsed.options;
     if (o.help) {
-        std::fputs(USAGE, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
     if (o.version) {

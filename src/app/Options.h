@@ -31,6 +31,7 @@ ParseResult ParseOptions(int argc, const char* const* argv);
 // "P-L" with both numbers from 1; nullopt when malformed.
 std::optional<std::pair<int, int>> ParseLevelName(const std::string& text);
 
-extern const char* USAGE;
+// The --help text, built from the option table.
+const std::string& Usage();
 
 } // namespace App
