@@ -23,8 +23,23 @@ Options:
   --size WxH              window size (default 600x1000)
   --profile               report frame times and the time to the first frame, then exit
   --dump-progress         print the progress record the game would start with and exit
+  --script FILE|-         run a session of commands from FILE (or standard input) on the real game, headless
+                          with --headless, else in a window; one JSON line out per command; exit 0 when every
+                          command was ok. Commands (one a line, # starts a comment):
+                            wait N | wait idle   run N frames of 1/60 s | until no move plays or screen slides
+                            swipe X,Z,D          swipe the creature on cell X,Z towards D (N, E, S or W)
+                            tap X,Z              touch cell X,Z and let go
+                            click NAME           click a button by name (refused when hidden or not interactable)
+                            key NAME             Escape, R, H, ctrl+z, Backspace, Left, Right, ...
+                            state                screen, level, movesLeft, coins, videoHints, input,
+                                                 pointerVisible, buttons (clickable now), ...
+                            screenshot FILE      write the window as a PNG (windowed runs only)
+                          Screens: GameMenu, LevelCompletedMenu, PackUnlockedMenu, PackCompletedMenu,
+                            OutOfMovesMenu, DeathMenu, SkipLevelMenu, HintTutorialCompletedMenu.
+                          Game screen buttons: RestartButton, UndoButton, HintButton, CoinHintButton,
+                            VideoHintButton, MainMenuButton. The README lists every screen's buttons.
 
-Keys: Ctrl+Z or Backspace undo, R restart, H hint, F11 full screen.
+Keys: Ctrl+Z or Backspace undo, R restart, H hint choices, Escape back, F11 full screen.
 )";
 
 namespace {
@@ -71,6 +86,7 @@ ParseResult ParseOptions(int argc, const char* const* argv)
         else if (arg == "--data-dir") { if (!value(o.dataDir)) return result; }
         else if (arg == "--resources") { if (!value(o.resources)) return result; }
         else if (arg == "--screenshot") { if (!value(o.screenshot)) return result; }
+        else if (arg == "--script") { if (!value(o.script)) return result; }
         else if (arg == "--frames") {
             if (!value(text)) return result;
             if (!ParsePositive(text, o.frames)) { result.error = "--frames needs a positive whole number, not '" + text + "'"; return result; }

@@ -1,6 +1,7 @@
 #include "app/level/LevelScene.h"
 
 #include "app/screens/ScreenKit.h"
+#include "app/screens/coins/CoinDisplay.h"
 
 #include "engine/Error.h"
 #include "engine/Json.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/DisableableButton.h"
+#include "framework/ui/KeyboardShortcuts.h"
 #include "framework/ui/MenuTransitionDefinition.h"
 #include "framework/ui/Menus.h"
 #include "game/assets/PlaceholderTemplates.h"
@@ -192,6 +194,9 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->restartButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
         self->undoButton = &Screens::MakeButton(game->GetSceneObject(), "UndoButton", layout, layout.Element("undoButton"), "undo");
         self->undoButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
+        self->coinInventory =
+            Screens::BuildCoinDisplay(game->GetSceneObject(), layout, layout.Element("coinInventory"), *self->progress, self->fx)
+                .inventory;
         SceneObject* hints = game->GetSceneObject().CreateChild("HintPanel");
         RectTransform::Of(*hints);
         self->hintPanel = hints->AddComponent<Game::UI::Hints::HintPanel>();
@@ -212,6 +217,16 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->menus->veil = veil;
         self->menus->currentMenu = game;
         self->menus->defaultTransition = SlideTransition(self->settings.menuTransitionDuration);
+    }});
+
+    // The keyboard shortcuts press the current screen's buttons by name.
+    scene.Instantiate(Template{"KeyboardShortcuts", [self](SceneObject& root) {
+        self->shortcuts = root.AddComponent<Quillon::UI::Core::KeyboardShortcuts>();
+        self->shortcuts->menus = self->menus;
+        const std::string source = "config/shortcuts.json";
+        const Engine::Json json = Engine::Json::parse(Engine::Resources::LoadTextOrFail(source), nullptr, false);
+        if (json.is_discarded()) throw Engine::DataError(source + ": not JSON");
+        self->shortcuts->shortcuts = Quillon::UI::Core::KeyboardShortcuts::Read(json, source);
     }});
 
     // The level object: every component of level play, the board containers below it.

@@ -20,8 +20,14 @@ class EventSystem;
 namespace Quillon::UI::Core {
 class Menus;
 }
+namespace Quillon::UI::Core {
+class KeyboardShortcuts;
+}
 namespace Game::Audio {
 class GameFx;
+}
+namespace Game::Coins {
+class CoinInventory;
 }
 namespace Game::Cameras {
 class CameraPositioner;
@@ -123,6 +129,8 @@ public:
     Game::UI::Hints::HintTutorial* hintTutorial = nullptr;
     Engine::UI::Button* restartButton = nullptr;
     Engine::UI::Button* undoButton = nullptr;
+    Game::Coins::CoinInventory* coinInventory = nullptr;
+    Quillon::UI::Core::KeyboardShortcuts* shortcuts = nullptr;
     Game::UI::Results::LevelCompletedMenu* levelCompletedMenu = nullptr;
     Game::UI::Results::PackUnlockedMenu* packUnlockedMenu = nullptr;
     Game::UI::Results::PackCompletedMenu* packCompletedMenu = nullptr;
