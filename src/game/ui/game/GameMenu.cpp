@@ -8,6 +8,7 @@
 #include "game/guidance/Pointers.h"
 #include "game/levels/InputManager.h"
 #include "game/levels/Level.h"
+#include "game/levels/LevelMovement.h"
 #include "game/levels/LevelStarter.h"
 #include "game/levels/MovesLeft.h"
 #include "game/ui/hints/HintPanel.h"
@@ -23,9 +24,29 @@ namespace Game::UI::Game {
     return *counter;
 }
 
+bool GameMenu::MovePlaying() const
+{
+    const auto* input = inputManager.Get();
+    const auto* driver = input ? input->GetLevelMovement() : nullptr;
+    return driver && driver->CurrentMove();
+}
+
 void GameMenu::TransitionInDone()
 {
+    // A move started while the screen slid in keeps the board blocked until it has played; the menus switch every
+    // button on right after this hook, so they are switched off again on the next frame.
+    if (MovePlaying()) {
+        buttonsHeldOff = true;
+        return;
+    }
     if (auto* input = inputManager.Get()) input->SetIdle();
+}
+
+void GameMenu::Update(float)
+{
+    if (!buttonsHeldOff) return;
+    buttonsHeldOff = false;
+    if (MovePlaying()) SetAllButtonsEnabled(false);
 }
 
 void GameMenu::BackButtonPressed()
@@ -80,6 +101,8 @@ bool GameMenu::IsHintTutorialActive() const
 
 void GameMenu::PerformUndo()
 {
+    // Undo stops all movement, and a move cut off mid-way would never hand control back.
+    if (MovePlaying()) return;
     if (auto* owner = menus.Get()) owner->Transition(*this);
     if (auto* undo = undoManager.Get()) undo->Undo();
 }

@@ -71,7 +71,14 @@ public:
     void HintClicked();
     void RestartClicked();
 
+    // The driver is playing a move (the board is blocked for it).
+    bool MovePlaying() const;
+
+protected:
+    void Update(float deltaTime) override;
+
 private:
+    bool buttonsHeldOff = false;
     ::Game::Levels::MovesLeft& Counter() const;
 };
 
