@@ -11,6 +11,7 @@
 #include "game/levels/LevelMovement.h"
 #include "game/levels/LevelStarter.h"
 #include "game/levels/MovesLeft.h"
+#include "game/persistence/Progress.h"
 #include "game/ui/hints/HintPanel.h"
 #include "game/ui/hints/HintTutorial.h"
 #include "game/undos/UndoManager.h"
@@ -118,6 +119,37 @@ void GameMenu::HintClicked()
     if (auto* p = pointers.Get()) p->AddHint();
     if (auto* panel = hintPanel.Get()) panel->TutorialHintAdded();
     if (auto* sounds = fx.Get(); sounds && sounds->hint) sounds->Play(sounds->hint);
+}
+
+void GameMenu::VideoHintClicked()
+{
+    auto* saved = progress.Get();
+    if (!saved || saved->videoHints.Remaining() <= 0) {
+        // No charge left: the countdown to the refill pulses, and nothing is given or used.
+        if (auto* panel = hintPanel.Get()) panel->HighlightVideoHintTimer();
+        return;
+    }
+    VideoHintTriggered();
+}
+
+void GameMenu::VideoHintTriggered()
+{
+    // One charge used and saved; the last one records when the charges ran out.
+    if (auto* saved = progress.Get()) saved->Consume(saved->videoHints);
+    if (auto* p = pointers.Get()) p->AddHint();
+    if (auto* panel = hintPanel.Get()) panel->HintAdded();
+    if (auto* sounds = fx.Get(); sounds && sounds->hint) sounds->Play(sounds->hint);
+}
+
+void GameMenu::CoinHintTriggered()
+{
+    if (auto* p = pointers.Get()) p->AddHint();
+    if (auto* panel = hintPanel.Get()) panel->HintAdded();
+}
+
+void GameMenu::MainMenuClicked()
+{
+    if (mainMenuTransition) mainMenuTransition();
 }
 
 void GameMenu::RestartClicked()
