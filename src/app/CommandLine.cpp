@@ -4,6 +4,7 @@
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/desktop/RunDesktop.h"
+#include "app/script/RunScript.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
 #include "engine/Preferences.h"
@@ -34,6 +35,7 @@ int Run(const Options& o)
     if (o.dumpProgress) return Game::Persistence::DumpProgress();
     // Autoplay always runs headless: it checks the game, not the screen.
     if (!o.autoplay.empty()) return RunAutoplay(o.autoplay);
+    if (!o.script.empty()) return RunScript(o);
     if (o.headless) return RunHeadless(o);
     return RunDesktop(o);
 }

@@ -92,6 +92,23 @@ const std::vector<OptionSpec>& OptionTable()
                         ", not '" + v + "'";
              return std::string();
          }},
+        {"--script", nullptr, "FILE|-",
+         "run a session of commands from FILE (or standard input) on the real game, headless\n"
+         "with --headless, else in a window; one JSON line out per command; exit 0 when every\n"
+         "command was ok. Commands (one a line, # starts a comment):\n"
+         "  wait N | wait idle   run N frames of 1/60 s | until no move plays or screen slides\n"
+         "  swipe X,Z,D          swipe the creature on cell X,Z towards D (N, E, S or W)\n"
+         "  tap X,Z              touch cell X,Z and let go\n"
+         "  click NAME           click a button by name (refused when hidden or not interactable)\n"
+         "  key NAME             Escape, R, H, ctrl+z, Backspace, Left, Right, ...\n"
+         "  state                screen, level, movesLeft, coins, videoHints, input,\n"
+         "                       pointerVisible, buttons (clickable now), ...\n"
+         "  screenshot FILE      write the window as a PNG (windowed runs only)\n"
+         "Screens and buttons have stable names; the README lists them.",
+         [](Options& o, const std::string& v) {
+             o.script = v;
+             return std::string();
+         }},
         {"--profile", nullptr, nullptr, "report frame times and the time to the first frame, then exit",
          [](Options& o, const std::string&) { return Flag(o.profile); }},
         {"--dump-progress", nullptr, nullptr, "print the progress record the game would start with and exit",
@@ -121,7 +138,7 @@ std::string BuildUsage()
             start = end + 1;
         }
     }
-    text += "\nKeys: Ctrl+Z or Backspace undo, R restart, H hint, F11 full screen.\n";
+    text += "\nKeys: Ctrl+Z or Backspace undo, R restart, H hint choices, Escape back, F11 full screen.\n";
     return text;
 }
 

@@ -19,6 +19,7 @@ struct Options {
     int height = 0;
     std::string level;    // "P-L"
     std::string autoplay; // "P-L" or "all"
+    std::string script;   // a file of session commands, or "-" for standard input
 };
 
 struct ParseResult {

@@ -1,25 +1,20 @@
 #include "app/desktop/DesktopFlow.h"
 
 #include "app/level/LevelScene.h"
-#include "engine/ui/EventSystem.h"
 #include "framework/ui/Menus.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelMovement.h"
 #include "game/levels/LevelStarter.h"
 #include "game/persistence/Progress.h"
 #include "game/ui/game/GameMenu.h"
-#include "game/ui/hints/HintPanel.h"
 #include "game/ui/results/DeathMenu.h"
 #include "game/ui/results/LevelCompletedMenu.h"
 #include "game/ui/results/OutOfMovesMenu.h"
 #include "game/ui/results/PackCompletedMenu.h"
 #include "game/ui/results/PackUnlockedMenu.h"
-#include "game/undos/UndoManager.h"
 
 namespace App::Desktop {
 
-using Engine::KeyCode;
-using Engine::UI::EventSystem;
 using Quillon::Levels::Core::LevelId;
 
 namespace {
@@ -68,14 +63,6 @@ void DesktopFlow::Update(float deltaTime)
         return;
     }
     onResult_ = 0.0f;
-    if (menu != world->gameMenu || menus->IsTransitioning()) return;
-    if (EventSystem::GetKeyDownWithCtrl(KeyCode::Z) || EventSystem::GetKeyDown(KeyCode::BACKSPACE)) {
-        if (world->undoManager) world->undoManager->Undo();
-    } else if (EventSystem::GetKeyDown(KeyCode::R)) {
-        world->levelStarter->Restart();
-    } else if (EventSystem::GetKeyDown(KeyCode::H)) {
-        if (world->hintPanel) world->hintPanel->HintClicked();
-    }
 }
 
 } // namespace App::Desktop

@@ -9,8 +9,7 @@ namespace App::Desktop {
 
 // Until the menu screens arrive, the desktop game keeps going by itself: a completed level leads to the next
 // one (and a finished pack to the next pack, then back to the first), a lost level starts again, each after a
-// short pause on its result; and the keys do what the missing buttons would: Ctrl+Z or Backspace undo, R
-// restarts, H asks for a hint.
+// short pause on its result.
 class DesktopFlow : public Engine::Component {
 public:
     Level::LevelScene* world = nullptr;
