@@ -38,10 +38,17 @@ int Generate(const GenerateArguments& arguments, std::ostream& out, std::ostream
 
     // The boards already shipped, but for those the recipes are about to replace, must not come again.
     std::set<std::string> seen;
+    auto lastLevel = [](const Recipe& r) {
+        int last = r.firstLevel - 1;
+        for (const auto& s : r.stages) last += s.levels;
+        return last;
+    };
+    // Levels outside a recipe's numbers (hand-made ones before or after them) stay as they are.
     auto replaced = [&](const fs::path& file) {
         const int number = LevelNumber(file);
         for (const auto& r : recipes)
-            if (file.parent_path().filename() == std::to_string(r.pack) && number >= r.firstLevel) return true;
+            if (file.parent_path().filename() == std::to_string(r.pack) && number >= r.firstLevel && number <= lastLevel(r))
+                return true;
         return false;
     };
     if (fs::exists(root))
@@ -66,8 +73,6 @@ int Generate(const GenerateArguments& arguments, std::ostream& out, std::ostream
         }
         const fs::path folder = root / std::to_string(recipe.pack);
         fs::create_directories(folder);
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().extension() == ".json" && LevelNumber(entry.path()) >= recipe.firstLevel) fs::remove(entry.path());
         int number = recipe.firstLevel;
         for (const auto& level : levels) {
             const fs::path file = folder / (std::to_string(number) + ".json");

@@ -188,7 +188,7 @@ StageRun RunStage(const RecipeStage& stage, std::uint64_t seed, int stageIndex, 
                   std::set<std::string>& seen, const std::function<bool(const GeneratedLevel&)>& accept, int threads)
 {
     StageRun run;
-    const std::uint64_t batch = 64;
+    const std::uint64_t batch = 256;
     threads = std::max(1, threads);
     for (std::uint64_t start = 0; start < std::uint64_t(stage.attempts) && int(run.levels.size()) < stage.levels; start += batch) {
         const std::uint64_t end = std::min<std::uint64_t>(start + batch, std::uint64_t(stage.attempts));
@@ -200,8 +200,9 @@ StageRun RunStage(const RecipeStage& stage, std::uint64_t seed, int stageIndex, 
                 if (b.characters.empty() || b.CountGoals() == 0) continue;
                 const CompactLevel level = CompactLevel::FromBlueprint(b, settings);
                 // The walk stops at the window's longest solution: anything longer misses the window anyway.
-                // A candidate whose walk outgrows the cap is dropped, never stored: what is kept is exact.
-                LevelMeasures m = Measure(b, level, stage.moves.max, stage.maxStates * 4 + 1000);
+                // A walk that outgrows the window's states is stopped: within its shortest solution the level would
+                // have at least as many, so it misses the window anyway, and what is kept is exact.
+                LevelMeasures m = Measure(b, level, stage.moves.max, stage.maxStates + 1);
                 if (!WindowMiss(stage, b, level, m).empty()) continue;
                 b.metadata.solutionString = SolutionText(m.exploration.solution);
                 b.metadata.pointerCount = std::min(stage.pointerCount, m.exploration.shortest);

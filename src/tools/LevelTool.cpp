@@ -38,7 +38,7 @@ Difficulty measures, walked breadth-first over board states within the shortest 
   difficulty          moves + 2 log10(states) + 5 deadEndShare - log2(shortestSolutions):
                       longer, wider and more treacherous levels rate higher, levels that many orders solve lower
 
-A recipe is a JSON object: "pack", "seed", "firstLevel" (the first level number it writes; lower ones are kept)
+A recipe is a JSON object: "pack", "seed", "firstLevel" (the first level number it writes; files outside its numbers are kept)
 and "stages", each making "levels" levels from at most "attempts" candidates of "width" x "height" tiles with
 "holes" missing (the board stays in one piece), "walls" (of them "rimWalls" on the board's rim), "goals",
 "characters" and "eggs" (objects of kind names and counts), kept when "moves", "states",

@@ -35,7 +35,7 @@ struct RecipeStage {
     std::vector<std::pair<Game::Characters::CharacterType, IntRange>> eggs;
     // Difficulty window.
     IntRange moves{1, 100};
-    std::uint64_t minStates = 0, maxStates = 2'000'000;
+    std::uint64_t minStates = 0, maxStates = 300'000;
     std::uint64_t maxShortestSolutions = UINT64_MAX;
     double minDeadEndShare = 0.0;
     double minDifficulty = 0.0, maxDifficulty = 1e9;

@@ -20,7 +20,12 @@ using Game::Levels::LevelBlueprint;
 
 namespace {
 
-double Rounded(double v, double unit) { return std::round(v / unit) * unit; }
+// Rounded to `decimals` places, so that the printed figure is short.
+double Rounded(double v, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(v * scale) / scale;
+}
 
 } // namespace
 
@@ -58,8 +63,8 @@ Engine::Json LevelMeasures::ToJson() const
     j["states"] = e.states;
     j["firstMoves"] = e.firstMoves;
     j["liveFirstMoves"] = e.liveFirstMoves;
-    j["deadEndShare"] = Rounded(e.DeadEndShare(), 0.001);
-    j["difficulty"] = Rounded(e.Difficulty(), 0.01);
+    j["deadEndShare"] = Rounded(e.DeadEndShare(), 3);
+    j["difficulty"] = Rounded(e.Difficulty(), 2);
     j["kinds"] = kinds;
     j["eggs"] = eggs;
     j["walls"] = walls;
@@ -72,7 +77,7 @@ Engine::Json PackSummary(const std::vector<LevelMeasures>& levels)
 {
     Engine::Json j = Engine::Json::object();
     j["levels"] = levels.size();
-    auto summary = [&](const char* name, const std::function<double(const LevelMeasures&)>& measure, double unit) {
+    auto summary = [&](const char* name, const std::function<double(const LevelMeasures&)>& measure, int unit) {
         std::vector<double> v;
         for (const auto& l : levels)
             if (l.exploration.solvable) v.push_back(measure(l));
@@ -82,11 +87,11 @@ Engine::Json PackSummary(const std::vector<LevelMeasures>& levels)
         const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
         j[name] = {{"median", Rounded(median, unit)}, {"min", Rounded(v.front(), unit)}, {"max", Rounded(v.back(), unit)}};
     };
-    summary("moves", [](const LevelMeasures& l) { return double(l.exploration.shortest); }, 0.5);
-    summary("shortestSolutions", [](const LevelMeasures& l) { return double(l.exploration.shortestSolutions); }, 0.5);
-    summary("states", [](const LevelMeasures& l) { return double(l.exploration.states); }, 0.5);
-    summary("deadEndShare", [](const LevelMeasures& l) { return l.exploration.DeadEndShare(); }, 0.001);
-    summary("difficulty", [](const LevelMeasures& l) { return l.exploration.Difficulty(); }, 0.01);
+    summary("moves", [](const LevelMeasures& l) { return double(l.exploration.shortest); }, 1);
+    summary("shortestSolutions", [](const LevelMeasures& l) { return double(l.exploration.shortestSolutions); }, 1);
+    summary("states", [](const LevelMeasures& l) { return double(l.exploration.states); }, 1);
+    summary("deadEndShare", [](const LevelMeasures& l) { return l.exploration.DeadEndShare(); }, 3);
+    summary("difficulty", [](const LevelMeasures& l) { return l.exploration.Difficulty(); }, 2);
     std::set<std::string> kinds;
     for (const auto& l : levels) kinds.insert(l.kinds.begin(), l.kinds.end());
     j["kinds"] = std::vector<std::string>(kinds.begin(), kinds.end());
