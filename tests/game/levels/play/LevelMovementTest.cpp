@@ -135,7 +135,7 @@ TEST_F(LevelPlayTest, CompletionWinsOverAFallInTheSameMove)
 
 TEST_F(LevelPlayTest, CompletingTheLastLevelOfAPackShowsThePackCompletedScreen)
 {
-    Open({". . .", ".S G ."}, "1,1,E", 0, LevelId(2, 5));
+    Open({". . .", ".S G ."}, "1,1,E", 0, LevelId(2, 30));
     h.Swipe(1, 1, E);
     h.Settle();
     EXPECT_NE(dynamic_cast<Game::UI::Results::PackCompletedMenu*>(h.Current()), nullptr);
