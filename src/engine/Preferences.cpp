@@ -94,8 +94,10 @@ void Preferences::DeleteKey(const std::string& key) { values_.erase(key); }
 bool Preferences::Save()
 {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&](const auto& v) { doc[key] = v; }, value);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { doc[key] = v; }, entry.second);
+    }
     if (!FileSystem::EnsureFolder(file_.parent_path())) {
         Log::Error("cannot create the folder of " + file_.string());
         return false;
