@@ -8,3 +8,15 @@ if(autoplay_levels)
                    --data-dir ${CMAKE_BINARY_DIR}/autoplay-data --resources ${CMAKE_SOURCE_DIR}/data)
   set_tests_properties(autoplay_all_levels PROPERTIES TIMEOUT 900 FAIL_REGULAR_EXPRESSION "FAILED")
 endif()
+
+# A scripted run given --data-dir keeps its progress there.
+add_test(NAME autoplay_keeps_progress_in_data_dir
+  COMMAND bash -c "rm -rf \"$1\" && \"$0\" --headless --autoplay 1-1 --data-dir \"$1\" >/dev/null && \"$0\" --dump-progress --data-dir \"$1\""
+          $<TARGET_FILE:meadowstep> ${CMAKE_BINARY_DIR}/autoplay-data-dir)
+set_tests_properties(autoplay_keeps_progress_in_data_dir PROPERTIES
+  PASS_REGULAR_EXPRESSION "\"completedLevels\":\\[\\{\"packNo\":1,\"levelNo\":1\\}\\]")
+# TMPDIR naming a missing folder or a file: a clear message, not an abort.
+add_test(NAME autoplay_without_a_temporary_folder
+  COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${CMAKE_BINARY_DIR}/no-such-folder $<TARGET_FILE:meadowstep> --headless --autoplay 1-1)
+set_tests_properties(autoplay_without_a_temporary_folder PROPERTIES
+  PASS_REGULAR_EXPRESSION "cannot make a temporary data folder for autoplay; give one with --data-dir")

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -158,7 +159,7 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed)
 
 } // namespace
 
-int RunAutoplay(const std::string& which)
+int RunAutoplay(const std::string& which, bool useDataFolder)
 {
     std::vector<LevelId> levels;
     if (which == "all") {
@@ -175,10 +176,14 @@ int RunAutoplay(const std::string& which)
         return 2;
     }
 
-    ScratchDataFolder data;
-    if (!data.Ready()) {
-        std::fputs("meadowstep: cannot make a temporary data folder for autoplay\n", stderr);
-        return 1;
+    // A run given --data-dir keeps its progress there, so that it can be inspected (and killed and checked).
+    std::unique_ptr<ScratchDataFolder> data;
+    if (!useDataFolder) {
+        data = std::make_unique<ScratchDataFolder>();
+        if (!data->Ready()) {
+            std::fputs("meadowstep: cannot make a temporary data folder for autoplay; give one with --data-dir\n", stderr);
+            return 1;
+        }
     }
     AudioInstall audio;
     bool allCompleted = true;

@@ -34,7 +34,7 @@ int Run(const Options& o)
     }
     if (o.dumpProgress) return Game::Persistence::DumpProgress();
     // Autoplay always runs headless: it checks the game, not the screen.
-    if (!o.autoplay.empty()) return RunAutoplay(o.autoplay);
+    if (!o.autoplay.empty()) return RunAutoplay(o.autoplay, !o.dataDir.empty());
     if (!o.script.empty()) return RunScript(o);
     if (o.headless) return RunHeadless(o);
     return RunDesktop(o);
@@ -62,6 +62,10 @@ int RunMain(int argc, char** argv)
         return Run(o);
     } catch (const Engine::DataError& e) {
         // Bad shipped data or a bad setting: say what and where, never a stack trace.
+        std::fprintf(stderr, "meadowstep: %s\n", e.what());
+        return 1;
+    } catch (const std::filesystem::filesystem_error& e) {
+        // A folder of the environment that is missing or not a folder (TMPDIR, --data-dir).
         std::fprintf(stderr, "meadowstep: %s\n", e.what());
         return 1;
     }

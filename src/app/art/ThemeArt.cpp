@@ -5,6 +5,7 @@
 #include "app/art/MeshBuilder.h"
 #include "app/art/Pixmap.h"
 #include "app/art/ThemeSurfaces.h"
+#include "engine/ConfigReader.h"
 #include "engine/Error.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -247,9 +248,10 @@ ThemeLibrary ThemeLibrary::FromJson(const Engine::Json& json, const std::string&
     if (!json.is_object()) throw Engine::DataError(source + ": must be a JSON object");
     ThemeLibrary library;
     const Engine::Json& atlas = ReadObject(json, "backgroundAtlas", source);
-    library.uCount = int(ReadFloat(atlas, "uCount", source));
-    library.vCount = int(ReadFloat(atlas, "vCount", source));
-    if (library.uCount < 1 || library.vCount < 1) throw Engine::DataError(source + ": the atlas needs pictures");
+    // The atlas is painted in memory, one picture per cell: a few dozen cells at most.
+    const Engine::ConfigReader atlasReader(atlas, source, "backgroundAtlas");
+    library.uCount = atlasReader.Int("uCount", 1, MAX_ATLAS_SIDE);
+    library.vCount = atlasReader.Int("vCount", 1, MAX_ATLAS_SIDE);
     auto themes = json.find("themes");
     if (themes == json.end() || !themes->is_array() || themes->empty())
         throw Engine::DataError(source + ": \"themes\" must be a non-empty array");

@@ -57,6 +57,7 @@ std::shared_ptr<Game::Assets::Theme> MakeTheme(const ThemeLook& look, int uCount
 // Every theme of data/config/themes.json, the default one and the pack table.
 struct ThemeLibrary {
     static constexpr const char* RESOURCE = "config/themes.json";
+    static constexpr int MAX_ATLAS_SIDE = 16;
     int uCount = 4;
     int vCount = 3;
     std::vector<std::shared_ptr<Game::Assets::Theme>> themes;

@@ -1,6 +1,7 @@
 #include "app/desktop/RunDesktop.h"
 
 #include "app/ScratchDataFolder.h"
+#include "engine/ConfigReader.h"
 #include "app/desktop/DesktopGame.h"
 
 #include "app/art/ArtData.h"
@@ -78,7 +79,8 @@ Engine::Json ConfigurePresentation(Level::LevelScene& world)
     auto& i = *world.introAnimation;
     i.delayMax = Art::ReadFloat(intro, "delayMax", source);
     i.delayRandomness = ReadSpan(intro, "delayRandomness", source);
-    i.scaleDuration = Art::ReadFloat(intro, "scaleDuration", source);
+    // The intro's scale animation divides by its duration.
+    i.scaleDuration = Engine::ConfigReader(intro, source, "intro").Positive("scaleDuration", 60.0f);
     if (auto curve = intro.find("scaleCurve"); curve != intro.end()) i.scaleCurve = Engine::KeyframeCurve::FromJson(*curve);
     return json;
 }

@@ -12,6 +12,7 @@
 #include "engine/input/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ConfigReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -61,14 +62,6 @@ using Engine::UI::RectTransform;
 
 namespace {
 
-glm::vec3 ReadVec3(const Engine::Json& json, const char* member, const glm::vec3& fallback)
-{
-    const auto found = json.find(member);
-    if (found == json.end()) return fallback;
-    if (!found->is_array() || found->size() != 3) throw Engine::DataError(std::string(LevelSceneSettings::RESOURCE) + ": \"" + member + "\" must be three numbers");
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
-}
-
 std::shared_ptr<Quillon::UI::Core::MenuTransitionDefinition> SlideTransition(float duration)
 {
     using namespace Quillon::UI::Core;
@@ -104,18 +97,17 @@ LevelSceneSettings LevelSceneSettings::Load()
     LevelSceneSettings settings;
     const auto text = Engine::Resources::LoadText(RESOURCE);
     if (!text) return settings;
-    const Engine::Json json = Engine::Json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw Engine::DataError(std::string(RESOURCE) + ": not a JSON object");
-    if (auto found = json.find("menuTransitionDuration"); found != json.end()) {
-        if (!found->is_number() || !(found->get<float>() > 0.0f))
-            throw Engine::DataError(std::string(RESOURCE) + ": \"menuTransitionDuration\" must be a positive number");
-        settings.menuTransitionDuration = found->get<float>();
+    const Engine::Json json = Engine::ConfigReader::ParseObject(*text, RESOURCE);
+    const Engine::ConfigReader config(json, RESOURCE);
+    settings.menuTransitionDuration = config.Has("menuTransitionDuration") ? config.Positive("menuTransitionDuration", 60.0f)
+                                                                           : settings.menuTransitionDuration;
+    if (config.Has("cameraRigEuler")) {
+        const auto euler = config.Floats("cameraRigEuler", 3, -360.0f, 360.0f);
+        settings.cameraRigEuler = {euler[0], euler[1], euler[2]};
     }
-    settings.cameraRigEuler = ReadVec3(json, "cameraRigEuler", settings.cameraRigEuler);
-    if (auto found = json.find("inputPlaneSize"); found != json.end()) {
-        if (!found->is_array() || found->size() != 2)
-            throw Engine::DataError(std::string(RESOURCE) + ": \"inputPlaneSize\" must be two numbers");
-        settings.inputPlaneSize = {(*found)[0].get<float>(), (*found)[1].get<float>()};
+    if (config.Has("inputPlaneSize")) {
+        const auto size = config.Floats("inputPlaneSize", 2, 0.001f, 100000.0f);
+        settings.inputPlaneSize = {size[0], size[1]};
     }
     return settings;
 }
