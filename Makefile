@@ -10,7 +10,7 @@ ifneq ($(SANITIZE),)
   TYPE  := RelWithDebInfo
 endif
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test bench fuzz soak clean
 
 setup:
 	@bash scripts/install-deps.sh
@@ -45,6 +45,30 @@ endif
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# libFuzzer harnesses under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang in build-fuzz/.
+# Each runs FUZZ_TIME seconds (FUZZ_JOBS at once) on a working corpus seeded from fuzz/corpus/<harness>;
+# a crash is written to build-fuzz/crash-<harness>-*, to be added to fuzz/corpus/<harness> once fixed.
+FUZZERS   = level progress solution creatures texts preferences command_line
+FUZZ_TIME ?= 60
+FUZZ_JOBS ?= 6
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address \
+	  -DMEADOW_FUZZ=ON -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined" >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZERS))
+	@printf '%s\n' $(FUZZERS) | xargs -P $(FUZZ_JOBS) -I{} sh -c 'mkdir -p build-fuzz/corpus/{} && \
+	  ASAN_OPTIONS=detect_leaks=0 ./build-fuzz/bin/fuzz_{} build-fuzz/corpus/{} fuzz/corpus/{} \
+	    -max_total_time=$(FUZZ_TIME) -max_len=65536 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/crash-{}- > build-fuzz/fuzz_{}.log 2>&1; \
+	  echo "fuzz_{}: exit $$?, $$(grep -E "^stat::number_of_executed_units" build-fuzz/fuzz_{}.log | tr -d " "), \
+	    $$(grep -oE "cov: [0-9]+ ft: [0-9]+" build-fuzz/fuzz_{}.log | tail -1)"'
+
+# Kills the real game at random moments while it plays every level into one data folder, and checks after each
+# kill that the saved progress reads, never goes backwards, and that the game still starts.
+SOAK_KILLS ?= 1000
+soak: build
+	@bash tests/soak/kill-test.sh ./$(BUILD)/bin/meadowstep $(SOAK_KILLS) $(JOBS)
 
 clean:
 	rm -rf build build-*

@@ -12,6 +12,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openssl
 )
+# Only `make fuzz` needs clang (libFuzzer and its sanitizer runtimes come with it).
+if [ "${1:-}" = "fuzz" ]; then PACKAGES+=(clang llvm); fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -37,7 +37,7 @@ levels_tool_test(solve_unsolvable 0 ARGS solve ${levels_tool_fixtures}/hole.json
 levels_tool_test(solve_not_a_level 2 ARGS solve ${levels_tool_fixtures}/not-json.json ERR "not valid JSON")
 levels_tool_test(validate_good 0 ARGS validate ${levels_tool_fixtures}/good OUT "^$")
 levels_tool_test(validate_broken 1 ARGS validate ${levels_tool_fixtures}/broken
-                 OUT "broken/Levels/1/1.json: cell \\(1, 1\\) holds more than one creature\n")
+                 OUT "broken/Levels/1/1.json: member \"eggs\\[0\\]\": cell \\(1, 1\\) holds more than one creature\n")
 levels_tool_test(verify_good 0 ARGS verify --require-optimal ${levels_tool_fixtures}/good
                  OUT "verified 3 levels: 3 optimal, 0 longer than the shortest, 0 unsolved, 0 invalid\n$")
 levels_tool_test(verify_longer 0 ARGS verify ${levels_tool_fixtures}/longer OUT "2 moves longer than the shortest")

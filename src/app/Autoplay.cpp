@@ -17,6 +17,8 @@
 #include "framework/data/Direction.h"
 #include "framework/levels/LevelId.h"
 #include "framework/ui/Menus.h"
+#include "framework/ui/NamedButtons.h"
+#include "game/ui/hints/HintTutorial.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/InputManager.h"
 #include "game/levels/LevelMovement.h"
@@ -35,6 +37,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -195,6 +198,12 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
         if (world->menus->CurrentMenu() != world->gameMenu)
             return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
 
+        // The hint tutorial's veil holds the board until its free hint is taken, as a player would.
+        if (world->hintTutorial->InForeground()) {
+            const std::string refused = Quillon::UI::Core::NamedButtons::Click(scene, world->menus, "HintButton");
+            if (!refused.empty()) return "the hint tutorial's hint: " + refused;
+            scene.Update(FRAME);
+        }
         const auto& d = *move.direction;
         const glm::vec3 from(float(move.x), 0.0f, float(move.z));
         const glm::vec3 to = from + glm::vec3(float(d.x), 0.0f, float(d.z)) * SWIPE_TRAVEL;
@@ -220,7 +229,7 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
 
 } // namespace
 
-int RunAutoplay(const std::string& which)
+int RunAutoplay(const std::string& which, bool useDataFolder)
 {
     std::vector<LevelId> levels;
     if (which == "all") {
@@ -237,10 +246,14 @@ int RunAutoplay(const std::string& which)
         return 2;
     }
 
-    ScratchDataFolder data;
-    if (!data.Ready()) {
-        std::fputs("meadowstep: cannot make a temporary data folder for autoplay\n", stderr);
-        return 1;
+    // A run given --data-dir keeps its progress there, so that it can be inspected (and killed and checked).
+    std::unique_ptr<ScratchDataFolder> data;
+    if (!useDataFolder) {
+        data = std::make_unique<ScratchDataFolder>();
+        if (!data->Ready()) {
+            std::fputs("meadowstep: cannot make a temporary data folder for autoplay; give one with --data-dir\n", stderr);
+            return 1;
+        }
     }
     AudioInstall audio;
     bool allCompleted = true;

@@ -4,6 +4,7 @@
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/desktop/RunDesktop.h"
+#include "app/script/RunScript.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
 #include "engine/Preferences.h"
@@ -33,7 +34,8 @@ int Run(const Options& o)
     }
     if (o.dumpProgress) return Game::Persistence::DumpProgress();
     // Autoplay always runs headless: it checks the game, not the screen.
-    if (!o.autoplay.empty()) return RunAutoplay(o.autoplay);
+    if (!o.autoplay.empty()) return RunAutoplay(o.autoplay, !o.dataDir.empty());
+    if (!o.script.empty()) return RunScript(o);
     if (o.headless) return RunHeadless(o);
     return RunDesktop(o);
 }
@@ -49,7 +51,7 @@ int RunMain(int argc, char** argv)
     }
     const Options& o = parsed.options;
     if (o.help) {
-        std::fputs(USAGE, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return 0;
     }
     if (o.version) {
@@ -60,6 +62,10 @@ int RunMain(int argc, char** argv)
         return Run(o);
     } catch (const Engine::DataError& e) {
         // Bad shipped data or a bad setting: say what and where, never a stack trace.
+        std::fprintf(stderr, "meadowstep: %s\n", e.what());
+        return 1;
+    } catch (const std::filesystem::filesystem_error& e) {
+        // A folder of the environment that is missing or not a folder (TMPDIR, --data-dir).
         std::fprintf(stderr, "meadowstep: %s\n", e.what());
         return 1;
     }

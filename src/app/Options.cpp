@@ -1,33 +1,15 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
+#include <set>
 #include <vector>
 
 namespace App {
 
-const char* USAGE = R"(Usage: meadowstep [options]
-
-Meadowstep, a swipe puzzle game: bring a creature onto every goal tile within the move limit.
-
-Options:
-  --help                  show this help and exit
-  --version               print the version and exit
-  --data-dir DIR          keep progress and preferences in DIR
-                          (default: $XDG_DATA_HOME/meadowstep or ~/.local/share/meadowstep)
-  --resources DIR         read levels, tuning values and texts from DIR (default: the shipped data/)
-  --level P-L             open level L of pack P instead of the current level
-  --headless              run the real game without a window or audio device
-  --autoplay P-L|all      play stored solutions through synthesised swipes (with --headless) and report
-  --screenshot FILE       render --frames frames at 1/60 s each, write a PNG and exit
-  --frames N              frames to render before the screenshot (default 60)
-  --size WxH              window size (default 600x1000)
-  --profile               report frame times and the time to the first frame, then exit
-  --dump-progress         print the progress record the game would start with and exit
-
-Keys: Ctrl+Z or Backspace undo, R restart, H hint, F11 full screen.
-)";
-
 namespace {
+
 bool ParsePositive(const std::string& text, int& out)
 {
     int value = 0;
@@ -36,7 +18,137 @@ bool ParsePositive(const std::string& text, int& out)
     out = value;
     return true;
 }
+
+// The longest run a screenshot or headless session may ask for: about an hour at 60 frames a second.
+constexpr int MAX_FRAMES = 60 * 60 * 60;
+constexpr int MAX_SIDE = 16384;
+
+// One command-line option. `apply` stores the value and returns an error message, empty when the value is good.
+// Adding an option is one entry in OPTIONS below.
+struct OptionSpec {
+    const char* name;
+    const char* alias;     // nullptr when there is none
+    const char* valueName; // nullptr for a flag
+    const char* help;      // one or more lines for --help; continuation lines start with '\n'
+    std::function<std::string(Options&, const std::string&)> apply;
+};
+
+std::string Flag(bool& field)
+{
+    field = true;
+    return {};
+}
+
+const std::vector<OptionSpec>& OptionTable()
+{
+    static const std::vector<OptionSpec> OPTIONS = {
+        {"--help", "-h", nullptr, "show this help and exit",
+         [](Options& o, const std::string&) { return Flag(o.help); }},
+        {"--version", nullptr, nullptr, "print the version and exit",
+         [](Options& o, const std::string&) { return Flag(o.version); }},
+        {"--data-dir", nullptr, "DIR",
+         "keep progress and preferences in DIR\n(default: $XDG_DATA_HOME/meadowstep or ~/.local/share/meadowstep)",
+         [](Options& o, const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--resources", nullptr, "DIR", "read levels, tuning values and texts from DIR (default: the shipped data/)",
+         [](Options& o, const std::string& v) {
+             o.resources = v;
+             return std::string();
+         }},
+        {"--level", nullptr, "P-L", "open level L of pack P instead of the current level",
+         [](Options& o, const std::string& v) {
+             if (!ParseLevelName(v)) return "--level needs PACK-LEVEL, like 1-3, not '" + v + "'";
+             o.level = v;
+             return std::string();
+         }},
+        {"--headless", nullptr, nullptr, "run the real game without a window or audio device",
+         [](Options& o, const std::string&) { return Flag(o.headless); }},
+        {"--autoplay", nullptr, "P-L|all",
+         "play stored solutions through synthesised swipes (with --headless) and report",
+         [](Options& o, const std::string& v) {
+             if (v != "all" && !ParseLevelName(v)) return "--autoplay needs PACK-LEVEL or all, not '" + v + "'";
+             o.autoplay = v;
+             return std::string();
+         }},
+        {"--screenshot", nullptr, "FILE", "render --frames frames at 1/60 s each, write a PNG and exit",
+         [](Options& o, const std::string& v) {
+             o.screenshot = v;
+             return std::string();
+         }},
+        {"--frames", nullptr, "N", "frames to render before the screenshot (default 60)",
+         [](Options& o, const std::string& v) {
+             if (!ParsePositive(v, o.frames) || o.frames > MAX_FRAMES)
+                 return "--frames needs a whole number from 1 to " + std::to_string(MAX_FRAMES) + ", not '" + v + "'";
+             return std::string();
+         }},
+        {"--size", nullptr, "WxH", "window size (default 600x1000)",
+         [](Options& o, const std::string& v) {
+             auto x = v.find('x');
+             if (x == std::string::npos || !ParsePositive(v.substr(0, x), o.width) ||
+                 !ParsePositive(v.substr(x + 1), o.height) || o.width > MAX_SIDE || o.height > MAX_SIDE)
+                 return "--size needs WIDTHxHEIGHT, like 600x1000, each side at most " + std::to_string(MAX_SIDE) +
+                        ", not '" + v + "'";
+             return std::string();
+         }},
+        {"--script", nullptr, "FILE|-",
+         "run a session of commands from FILE (or standard input) on the real game, headless\n"
+         "with --headless, else in a window; one JSON line out per command; exit 0 when every\n"
+         "command was ok. Commands (one a line, # starts a comment):\n"
+         "  wait N | wait idle   run N frames of 1/60 s | until no move plays or screen slides\n"
+         "  swipe X,Z,D          swipe the creature on cell X,Z towards D (N, E, S or W)\n"
+         "  tap X,Z              touch cell X,Z and let go\n"
+         "  click NAME           click a button by name (refused when hidden or not interactable)\n"
+         "  key NAME             Escape, R, H, ctrl+z, Backspace, Left, Right, ...\n"
+         "  state                screen, level, movesLeft, coins, videoHints, input,\n"
+         "                       pointerVisible, buttons (clickable now), ...\n"
+         "  screenshot FILE      write the window as a PNG (windowed runs only)\n"
+         "Screens and buttons have stable names; the README lists them.",
+         [](Options& o, const std::string& v) {
+             o.script = v;
+             return std::string();
+         }},
+        {"--profile", nullptr, nullptr, "report frame times and the time to the first frame, then exit",
+         [](Options& o, const std::string&) { return Flag(o.profile); }},
+        {"--dump-progress", nullptr, nullptr, "print the progress record the game would start with and exit",
+         [](Options& o, const std::string&) { return Flag(o.dumpProgress); }},
+    };
+    return OPTIONS;
+}
+
+std::string BuildUsage()
+{
+    std::string text = "Usage: meadowstep [options]\n\n"
+                       "Meadowstep, a swipe puzzle game: bring a creature onto every goal tile within the move limit.\n\n"
+                       "Options:\n";
+    constexpr std::size_t COLUMN = 26;
+    for (const OptionSpec& spec : OptionTable()) {
+        std::string head = std::string("  ") + spec.name;
+        if (spec.valueName) head += std::string(" ") + spec.valueName;
+        head.resize(std::max(COLUMN, head.size() + 2), ' ');
+        std::string help = spec.help;
+        std::size_t start = 0;
+        bool first = true;
+        while (start <= help.size()) {
+            std::size_t end = help.find('\n', start);
+            if (end == std::string::npos) end = help.size();
+            text += (first ? head : std::string(COLUMN, ' ')) + help.substr(start, end - start) + "\n";
+            first = false;
+            start = end + 1;
+        }
+    }
+    text += "\nKeys: Ctrl+Z or Backspace undo, R restart, H hint choices, Escape back, F11 full screen.\n";
+    return text;
+}
+
 } // namespace
+
+const std::string& Usage()
+{
+    static const std::string TEXT = BuildUsage();
+    return TEXT;
+}
 
 std::optional<std::pair<int, int>> ParseLevelName(const std::string& text)
 {
@@ -50,53 +162,38 @@ std::optional<std::pair<int, int>> ParseLevelName(const std::string& text)
 ParseResult ParseOptions(int argc, const char* const* argv)
 {
     ParseResult result;
-    Options& o = result.options;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc && argv; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                result.error = arg + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--help" || arg == "-h") o.help = true;
-        else if (arg == "--version") o.version = true;
-        else if (arg == "--headless") o.headless = true;
-        else if (arg == "--dump-progress") o.dumpProgress = true;
-        else if (arg == "--profile") o.profile = true;
-        else if (arg == "--data-dir") { if (!value(o.dataDir)) return result; }
-        else if (arg == "--resources") { if (!value(o.resources)) return result; }
-        else if (arg == "--screenshot") { if (!value(o.screenshot)) return result; }
-        else if (arg == "--frames") {
-            if (!value(text)) return result;
-            if (!ParsePositive(text, o.frames)) { result.error = "--frames needs a positive whole number, not '" + text + "'"; return result; }
-        } else if (arg == "--size") {
-            if (!value(text)) return result;
-            auto x = text.find('x');
-            if (x == std::string::npos || !ParsePositive(text.substr(0, x), o.width) ||
-                !ParsePositive(text.substr(x + 1), o.height) || o.width > 16384 || o.height > 16384) {
-                result.error = "--size needs WIDTHxHEIGHT, like 600x1000, not '" + text + "'";
-                return result;
-            }
-        } else if (arg == "--level") {
-            if (!value(o.level)) return result;
-            if (!ParseLevelName(o.level)) { result.error = "--level needs PACK-LEVEL, like 1-3, not '" + o.level + "'"; return result; }
-        } else if (arg == "--autoplay") {
-            if (!value(o.autoplay)) return result;
-            if (o.autoplay != "all" && !ParseLevelName(o.autoplay)) {
-                result.error = "--autoplay needs PACK-LEVEL or all, not '" + o.autoplay + "'";
-                return result;
-            }
-        } else {
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& candidate : OptionTable())
+            if (arg == candidate.name || (candidate.alias && arg == candidate.alias)) spec = &candidate;
+        if (!spec) {
             result.error = "unknown option '" + arg + "' (see --help)";
             return result;
         }
+        // A repeated option is almost always a slip in a script; say so rather than let the last one win quietly.
+        if (!seen.insert(spec->name).second) {
+            result.error = std::string(spec->name) + " is given more than once";
+            return result;
+        }
+        std::string value;
+        if (spec->valueName) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0 || args[i + 1].empty()) {
+                result.error = std::string(spec->name) + " needs a value (" + spec->valueName + ")";
+                return result;
+            }
+            value = args[++i];
+        }
+        std::string error = spec->apply(result.options, value);
+        if (!error.empty()) {
+            result.error = error;
+            return result;
+        }
     }
-    if (o.frames == 0) o.frames = 60;
+    if (result.options.frames == 0) result.options.frames = 60;
     return result;
 }
 

@@ -19,6 +19,7 @@ struct Options {
     int height = 0;
     std::string level;    // "P-L"
     std::string autoplay; // "P-L" or "all"
+    std::string script;   // a file of session commands, or "-" for standard input
 };
 
 struct ParseResult {
@@ -31,6 +32,7 @@ ParseResult ParseOptions(int argc, const char* const* argv);
 // "P-L" with both numbers from 1; nullopt when malformed.
 std::optional<std::pair<int, int>> ParseLevelName(const std::string& text);
 
-extern const char* USAGE;
+// The --help text, built from the option table.
+const std::string& Usage();
 
 } // namespace App

@@ -10,7 +10,11 @@ namespace App {
 
 ScratchDataFolder::ScratchDataFolder() : previous_(Engine::FileSystem::DataFolder())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "meadowstep-scratch-XXXXXX").string();
+    // TMPDIR may name a missing folder or a file: then there is no scratch folder, which callers report.
+    std::error_code error;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    if (error || !std::filesystem::is_directory(temp, error)) return;
+    std::string pattern = (temp / "meadowstep-scratch-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return;
     folder_ = pattern;
     Engine::FileSystem::SetDataFolder(folder_);

@@ -4,10 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <mutex>
 #include <random>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,15 +20,51 @@ std::string ErrnoText(const std::string& what, const std::filesystem::path& path
 }
 } // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path)
+ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
+    ReadOutcome outcome;
+    // Non-blocking, so that a FIFO opens at once (and is then refused as not a regular file).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        outcome.missing = errno == ENOENT;
+        outcome.error = std::strerror(errno);
+        return outcome;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        outcome.error = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        outcome.error = "not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        outcome.error = "larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                outcome.error = std::strerror(errno);
+                break;
+            }
+            if (n == 0) {
+                outcome.bytes = std::move(bytes);
+                break;
+            }
+            // The file may grow while it is read.
+            if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+                outcome.error = "larger than " + std::to_string(maxBytes) + " bytes";
+                break;
+            }
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    return outcome;
 }
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) { return ReadRegularFile(path).bytes; }
 
 std::string WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes)
 {

@@ -5,7 +5,20 @@
 
 namespace Engine::FileSystem {
 
-// Reads a whole file; empty when it cannot be read.
+// Files the game reads are small; anything larger is not one of ours.
+inline constexpr std::size_t MAX_READ_BYTES = 16 * 1024 * 1024;
+
+struct ReadOutcome {
+    std::optional<std::string> bytes; // the whole content, when it could be read
+    bool missing = false;             // nothing is there
+    std::string error;                // why it could not be read
+};
+
+// Reads a whole regular file of at most maxBytes. A FIFO, device, folder or socket is refused without blocking
+// (the open does not wait for a writer), as is a link to one.
+ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes = MAX_READ_BYTES);
+
+// Reads a whole regular file; empty when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Writes a whole file so that a crash at any moment leaves either the old or the new content: a temporary file in

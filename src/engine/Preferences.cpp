@@ -3,6 +3,8 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -28,25 +30,43 @@ void Preferences::ResetShared(std::filesystem::path file) { SharedSlot() = std::
 
 void Preferences::Load()
 {
-    auto text = FileSystem::ReadFile(file_);
-    if (!text) return;
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        loadProblem_ = file_.string() + ": not a preferences file (not a JSON object); starting with defaults";
+    const FileSystem::ReadOutcome read = FileSystem::ReadRegularFile(file_);
+    if (read.missing) return;
+    if (!read.bytes) {
+        loadProblem_ = file_.string() + ": cannot be read (" + read.error + "); starting with defaults";
         Log::Warning(loadProblem_);
+        return;
+    }
+    if (!LoadFromText(*read.bytes)) {
         // Keep the damaged file for inspection instead of overwriting it on the next save.
         std::error_code ec;
         std::filesystem::rename(file_, file_.string() + ".damaged", ec);
-        return;
+    }
+}
+
+bool Preferences::LoadFromText(const std::string& text)
+{
+    values_.clear();
+    loadProblem_.clear();
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        loadProblem_ = file_.string() + ": not a preferences file (not a JSON object); starting with defaults";
+        Log::Warning(loadProblem_);
+        return false;
     }
     for (auto& [key, value] : doc.items()) {
-        if (value.is_number_integer())
-            values_[key] = value.get<int>();
+        // Only whole numbers that fit an int: 2.5, true or 1e12 are not taken as something else.
+        if (value.is_number_integer() && !value.is_number_unsigned() && value.get<std::int64_t>() >= INT_MIN &&
+            value.get<std::int64_t>() <= INT_MAX)
+            values_[key] = static_cast<int>(value.get<std::int64_t>());
+        else if (value.is_number_unsigned() && value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX))
+            values_[key] = static_cast<int>(value.get<std::uint64_t>());
         else if (value.is_string())
             values_[key] = value.get<std::string>();
         else
-            Log::Warning(file_.string() + ": ignoring preference \"" + key + "\" of unexpected type");
+            Log::Warning(file_.string() + ": ignoring preference \"" + key + "\" of unexpected type or range");
     }
+    return true;
 }
 
 bool Preferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
@@ -74,8 +94,10 @@ void Preferences::DeleteKey(const std::string& key) { values_.erase(key); }
 bool Preferences::Save()
 {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&](const auto& v) { doc[key] = v; }, value);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&](const auto& v) { doc[key] = v; }, entry.second);
+    }
     if (!FileSystem::EnsureFolder(file_.parent_path())) {
         Log::Error("cannot create the folder of " + file_.string());
         return false;

@@ -26,6 +26,9 @@ public:
     // Returns false (and logs why) when the file could not be written.
     bool Save();
 
+    // Replaces the values with those of a preferences text; false (with LoadProblem set) when it is not one.
+    bool LoadFromText(const std::string& text);
+
     const std::filesystem::path& File() const { return file_; }
     // Empty when the file loaded cleanly (or did not exist), else what was wrong with it.
     const std::string& LoadProblem() const { return loadProblem_; }

@@ -134,4 +134,42 @@ std::vector<std::string> ParseValidate(const std::vector<std::string>& arguments
     return paths;
 }
 
+StatsArguments ParseStats(const std::vector<std::string>& arguments)
+{
+    Reader r("stats", arguments);
+    StatsArguments result;
+    while (!r.Done()) {
+        const std::string& a = r.Next();
+        if (a == "--table") result.table = true;
+        else if (a == "--max-moves") result.maxMoves = r.Number(a, 1);
+        else if (!IsOption(a)) result.paths.push_back(a);
+        else r.Unknown(a);
+    }
+    if (result.paths.empty()) r.Missing("no level file or folder given");
+    return result;
+}
+
+GenerateArguments ParseGenerate(const std::vector<std::string>& arguments)
+{
+    Reader r("generate", arguments);
+    GenerateArguments result;
+    bool haveOut = false;
+    while (!r.Done()) {
+        const std::string& a = r.Next();
+        if (a == "--out") {
+            result.out = r.Value(a);
+            haveOut = true;
+        } else if (a == "--threads") {
+            result.threads = r.Number(a, 1);
+        } else if (!IsOption(a)) {
+            result.recipes.push_back(a);
+        } else {
+            r.Unknown(a);
+        }
+    }
+    if (result.recipes.empty()) r.Missing("no recipe file given");
+    if (!haveOut) r.Missing("option --out is required");
+    return result;
+}
+
 } // namespace Tools

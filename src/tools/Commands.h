@@ -29,11 +29,27 @@ struct VerifyArguments {
 SimulateArguments ParseSimulate(const std::vector<std::string>& arguments);
 SolveArguments ParseSolve(const std::vector<std::string>& arguments);
 VerifyArguments ParseVerify(const std::vector<std::string>& arguments);
+struct StatsArguments {
+    bool table = false;
+    int maxMoves = 100;
+    std::vector<std::string> paths;
+};
+
+struct GenerateArguments {
+    std::vector<std::string> recipes;
+    std::string out;
+    int threads = 0; // 0: one per processor
+};
+
+StatsArguments ParseStats(const std::vector<std::string>& arguments);
+GenerateArguments ParseGenerate(const std::vector<std::string>& arguments);
 std::vector<std::string> ParseValidate(const std::vector<std::string>& arguments);
 
 int Validate(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err);
 int Simulate(const SimulateArguments& arguments, std::ostream& out);
 int Solve(const SolveArguments& arguments, std::ostream& out, std::ostream& err);
 int Verify(const VerifyArguments& arguments, std::ostream& out, std::ostream& err);
+int Stats(const StatsArguments& arguments, std::ostream& out, std::ostream& err);
+int Generate(const GenerateArguments& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace Tools

@@ -20,6 +20,31 @@ constexpr const char* USAGE = R"(Usage: meadowstep-levels COMMAND ...
                                    find a shortest solution (breadth-first over board states)
   verify [--require-optimal] PATH...
                                    validate, replay each stored solution and compare it with a shortest one
+  stats [--table] [--max-moves N] PATH...
+                                   one JSON line of difficulty measures per level, then one summary line per pack
+                                   (median, smallest and largest of each measure); --table prints the summaries
+                                   as a table instead
+  generate RECIPE.json... --out LEVELS [--threads N]
+                                   make levels from each recipe (LEVELS/<pack>/<level>.json), solved, measured
+                                   and in rising difficulty; the same recipe always makes the same levels
+
+validate also rejects a level whose board repeats another's, moved, mirrored or turned.
+
+Difficulty measures, walked breadth-first over board states within the shortest solution's length:
+  moves               length of a shortest solution (the level's move allowance)
+  shortestSolutions   distinct swipe sequences of that length that solve the level
+  states              distinct board states reachable within that many moves
+  deadEndShare        share of the first moves after which the level can no longer be solved in time
+  difficulty          moves + 2 log10(states) + 5 deadEndShare - log2(shortestSolutions):
+                      longer, wider and more treacherous levels rate higher, levels that many orders solve lower
+
+A recipe is a JSON object: "pack", "seed", "firstLevel" (the first level number it writes; files outside its numbers are kept)
+and "stages", each making "levels" levels from at most "attempts" candidates of "width" x "height" tiles with
+"holes" missing (the board stays in one piece), "walls" (of them "rimWalls" on the board's rim), "goals",
+"characters" and "eggs" (objects of kind names and counts), kept when "moves", "states",
+"maxShortestSolutions", "minDeadEndShare" and "difficulty" fit, the solution moves every kind in
+"solutionMoves" and shows every one of "features" (HATCH, PUSH, BOUNCE, RETREAT). "pointerCount" sets the
+tutorial pointer's moves. Counts and windows are a number or a pair [min, max].
 
 Exit codes: 0 fine, 1 a level is invalid, unsolved or not optimal (verify --require-optimal), 2 bad input,
 3 the solver's board model and the move engine disagree.
@@ -46,6 +71,8 @@ int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         if (command == "simulate") return Simulate(ParseSimulate(rest), out);
         if (command == "solve") return Solve(ParseSolve(rest), out, err);
         if (command == "verify") return Verify(ParseVerify(rest), out, err);
+        if (command == "stats") return Stats(ParseStats(rest), out, err);
+        if (command == "generate") return Generate(ParseGenerate(rest), out, err);
         throw BadInput("meadowstep-levels: unknown command: " + command + " (see --help)");
     } catch (const BadInput& e) {
         err << e.what() << '\n';

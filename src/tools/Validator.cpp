@@ -1,7 +1,7 @@
 #include "tools/Validator.h"
 
+#include "game/levels/LevelCheck.h"
 #include "game/levels/LevelReader.h"
-#include "game/solutions/SolutionFactory.h"
 #include "tools/LevelFiles.h"
 
 #include <algorithm>
@@ -14,14 +14,6 @@ namespace fs = std::filesystem;
 using Game::Levels::LevelBlueprint;
 
 namespace {
-
-std::string At(int x, int z)
-{
-    // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string here.
-    std::string text(1, '(');
-    text.append(std::to_string(x)).append(", ").append(std::to_string(z)).push_back(')');
-    return text;
-}
 
 // A decimal number from 1 without leading zeros, or 0.
 int PositiveNumber(const std::string& text)
@@ -74,59 +66,8 @@ std::vector<std::string> ShapeProblems(const Engine::Json& json)
 
 std::vector<std::string> ContentProblems(const LevelBlueprint& b)
 {
-    std::vector<std::string> problems;
-    if (b.platforms.empty()) {
-        problems.push_back("the level has no platform");
-        return problems;
-    }
-    if (b.GetPlatformMinX() != 1 || b.GetPlatformMinZ() != 1)
-        problems.push_back("the level is not standardised: its smallest platform x is " +
-                           std::to_string(b.GetPlatformMinX()) + " and smallest z is " +
-                           std::to_string(b.GetPlatformMinZ()) + " (both must be 1)");
-
-    std::map<std::pair<int, int>, bool> platforms; // cell -> goal of its first record
-    for (const auto& p : b.platforms) {
-        if (!platforms.emplace(std::pair{p.x, p.z}, p.goal).second)
-            problems.push_back("platform " + At(p.x, p.z) + " is listed more than once");
-    }
-    std::set<std::pair<int, int>> creatures;
-    for (const auto& c : b.characters) {
-        auto it = platforms.find({c.x, c.z});
-        if (it == platforms.end()) problems.push_back("character " + At(c.x, c.z) + " is not on a platform");
-        else if (it->second)
-            problems.push_back("character " + At(c.x, c.z) +
-                               " starts on a goal (it would leave with it on a move that does not count)");
-        if (!creatures.insert({c.x, c.z}).second)
-            problems.push_back("cell " + At(c.x, c.z) + " holds more than one creature");
-    }
-    for (const auto& e : b.eggs) {
-        if (!platforms.count({e.x, e.z})) problems.push_back("egg " + At(e.x, e.z) + " is not on a platform");
-        if (!creatures.insert({e.x, e.z}).second)
-            problems.push_back("cell " + At(e.x, e.z) + " holds more than one creature");
-    }
-    std::set<std::array<int, 4>> walls;
-    for (const auto& w : b.walls) {
-        const std::string name = "wall " + At(w.x1, w.z1) + "-" + At(w.x2, w.z2);
-        if (std::abs(w.x1 - w.x2) + std::abs(w.z1 - w.z2) != 1) {
-            problems.push_back(name + " does not lie between edge neighbours");
-            continue;
-        }
-        const auto key = std::min(std::array<int, 4>{w.x1, w.z1, w.x2, w.z2}, std::array<int, 4>{w.x2, w.z2, w.x1, w.z1});
-        if (!walls.insert(key).second) problems.push_back(name + " is listed more than once");
-    }
-
-    int moveCount = 0;
-    try {
-        if (auto solution = Game::Solutions::SolutionFactory::Create(b.metadata.solutionString))
-            moveCount = solution->GetMoveCount();
-    } catch (const Engine::DataError& e) {
-        problems.push_back(std::string("the solution does not parse: ") + e.what());
-        return problems;
-    }
-    if (b.metadata.pointerCount < 0 || b.metadata.pointerCount > moveCount)
-        problems.push_back("pointerCount " + std::to_string(b.metadata.pointerCount) + " is not from 0 to " +
-                           std::to_string(moveCount) + " (the solution's move count)");
-    return problems;
+    // The same rules the game applies when it reads a level.
+    return Game::Levels::LevelProblems(b);
 }
 
 std::optional<std::string> PathProblem(const fs::path& path)

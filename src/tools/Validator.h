@@ -25,7 +25,7 @@ Validation ValidateLevelFile(const std::filesystem::path& path);
 
 // The members of the text that the level format does not know, or that a shipped level must have.
 std::vector<std::string> ShapeProblems(const Engine::Json& json);
-// The checks on the level's content.
+// The checks on the level's content: the game's own level rules (Game::Levels::LevelProblems).
 std::vector<std::string> ContentProblems(const Game::Levels::LevelBlueprint& blueprint);
 // The path's form and the numbering of its neighbours on disk; empty when fine.
 std::optional<std::string> PathProblem(const std::filesystem::path& path);

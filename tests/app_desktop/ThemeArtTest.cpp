@@ -70,15 +70,21 @@ TEST_F(ShippedThemes, AtLeastThreeCompleteThemesWithTheirOwnLook)
     EXPECT_EQ(backgrounds.size(), library->themes.size());
 }
 
-TEST_F(ShippedThemes, PacksChangeThemesAlongTheirLevels)
+TEST_F(ShippedThemes, EveryPackHasALookOfItsOwn)
 {
     Engine::Scene scene;
     auto* selector = scene.CreateObject("Themes")->AddComponent<Game::Themes::ThemeSelector>();
     library->Configure(*selector);
     EXPECT_EQ(&selector->SelectTheme(LevelId(99, 1)), library->defaultTheme.get());
-    std::set<const Game::Assets::Theme*> packOne;
-    for (int level = 1; level <= 15; ++level) packOne.insert(&selector->SelectTheme(LevelId(1, level)));
-    EXPECT_GE(packOne.size(), 3u);
+    EXPECT_GE(library->themes.size(), 6u);
+    // Each configured pack opens in a theme that the pack before it does not end in.
+    for (std::size_t i = 1; i < library->packs.size(); ++i) {
+        const auto& previous = library->packs[i - 1];
+        const auto& pack = library->packs[i];
+        EXPECT_NE(&selector->SelectTheme(LevelId(pack.packNo, 1)),
+                  &selector->SelectTheme(LevelId(previous.packNo, previous.ranges.back().levelNo)))
+            << "pack " << pack.packNo;
+    }
 }
 
 TEST(ThemeFile, MistakesAreNamedDataErrors)

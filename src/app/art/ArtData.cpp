@@ -1,5 +1,6 @@
 #include "app/art/ArtData.h"
 
+#include "engine/ConfigReader.h"
 #include "engine/Error.h"
 #include "engine/Resources.h"
 
@@ -20,22 +21,12 @@ const Engine::Json& ArtConfig()
 
 glm::vec4 ReadColor(const Engine::Json& object, const std::string& member, const std::string& source)
 {
-    auto it = object.find(member);
-    if (it == object.end() || !it->is_array() || (it->size() != 3 && it->size() != 4))
-        throw Engine::DataError(source + ": \"" + member + "\" must be a colour [r, g, b] or [r, g, b, a]");
-    glm::vec4 color(1.0f);
-    for (std::size_t i = 0; i < it->size(); ++i) {
-        if (!(*it)[i].is_number()) throw Engine::DataError(source + ": \"" + member + "\" must hold numbers");
-        color[int(i)] = (*it)[i].get<float>();
-    }
-    return color;
+    return Engine::ConfigReader(object, source).Color(member);
 }
 
 float ReadFloat(const Engine::Json& object, const std::string& member, const std::string& source)
 {
-    auto it = object.find(member);
-    if (it == object.end() || !it->is_number()) throw Engine::DataError(source + ": \"" + member + "\" must be a number");
-    return it->get<float>();
+    return Engine::ConfigReader(object, source).Float(member);
 }
 
 const Engine::Json& ReadObject(const Engine::Json& object, const std::string& member, const std::string& source)

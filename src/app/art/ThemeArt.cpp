@@ -4,6 +4,8 @@
 #include "app/art/Materials.h"
 #include "app/art/MeshBuilder.h"
 #include "app/art/Pixmap.h"
+#include "app/art/ThemeSurfaces.h"
+#include "engine/ConfigReader.h"
 #include "engine/Error.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -48,8 +50,13 @@ ThemeLook ThemeLook::FromJson(const Engine::Json& json, const std::string& sourc
     look.goalAccent = ReadColor(json, "goalAccent", where);
     const Engine::Json& wall = ReadObject(json, "wall", where);
     look.wallStyle = Text(wall, "style", where + " wall");
-    if (look.wallStyle != "fence" && look.wallStyle != "hedge")
-        throw Engine::DataError(where + ": wall style must be \"fence\" or \"hedge\"");
+    if (!IsWallStyle(look.wallStyle))
+        throw Engine::DataError(where + ": wall style must be \"fence\", \"hedge\", \"stone\", \"ice\" or \"reeds\"");
+    if (json.contains("tile")) {
+        look.tileStyle = Text(json, "tile", where);
+        if (!IsTileStyle(look.tileStyle))
+            throw Engine::DataError(where + ": tile must be \"grass\", \"sand\", \"stone\" or \"snow\"");
+    }
     look.wall = ReadColor(wall, "color", where + " wall");
     look.wallAccent = ReadColor(wall, "accent", where + " wall");
     look.levelButtonColor = ReadColor(json, "levelButtonColor", where);
@@ -59,6 +66,14 @@ ThemeLook ThemeLook::FromJson(const Engine::Json& json, const std::string& sourc
     look.hills = ReadColor(background, "hills", where + " background");
     look.detail = ReadColor(background, "detail", where + " background");
     look.detailStyle = Text(background, "details", where + " background");
+    if (!IsDetailStyle(look.detailStyle))
+        throw Engine::DataError(where + ": background details must be \"flowers\", \"leaves\", \"stars\", \"petals\", "
+                                        "\"snow\" or \"clouds\"");
+    if (background.contains("shape")) {
+        look.backgroundShape = Text(background, "shape", where + " background");
+        if (!IsBackgroundShape(look.backgroundShape))
+            throw Engine::DataError(where + ": background shape must be \"hills\", \"dunes\" or \"peaks\"");
+    }
     look.environmentParticles = ReadObject(json, "environmentParticles", where);
     return look;
 }
@@ -70,15 +85,9 @@ std::shared_ptr<Engine::Texture> MakeTileTexture(const ThemeLook& look)
     const std::uint32_t seed = std::uint32_t(std::hash<std::string>{}(look.name));
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x) {
-            // Grass: mottled green with darker blades.
             const float n = Noise(float(x) * 0.25f, float(y) * 0.25f, seed) * 0.6f +
                             Noise(float(x) * 0.9f, float(y) * 0.9f, seed + 7) * 0.4f;
-            glm::vec4 grass = glm::mix(look.grassDark, look.grass, 0.35f + 0.65f * n);
-            if (Hash(x, y, seed + 3) % 23 == 0) grass = glm::mix(grass, look.grass * 1.25f, 0.6f);
-            // A soft lighter rim so neighbouring tiles read as separate tiles.
-            const float edge = float(std::min(std::min(x, S - 1 - x), std::min(y, S - 1 - y)));
-            if (edge < 3.0f) grass = glm::mix(grass, look.grass * 1.15f, (3.0f - edge) / 5.0f);
-            p.Set(x, y, grass);
+            p.Set(x, y, TileTopColor(look, x, y, S, n, seed));
 
             // Goal face: a golden disc with a white flower inside a ring, on the soil-coloured underside.
             const float dx = (float(x) + 0.5f) / float(S) * 2.0f - 1.0f, dy = (float(y) + 0.5f) / float(S) * 2.0f - 1.0f;
@@ -113,8 +122,8 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
         const float phase = float(Hash(picture, 2, seed) % 628) / 100.0f;
         for (int x = 0; x < W; ++x) {
             const float u = float(x) / float(W);
-            // Two layers of rolling hills, the near one darker; seamless left to right.
-            const float far = hillBase + 0.05f * std::sin(u * 2.0f * PI + phase) + 0.03f * std::sin(u * 6.0f * PI);
+            // Two layers of skyline, the near one darker; seamless left to right.
+            const float far = FarSkyline(look.backgroundShape, u, hillBase, phase);
             const float near = far + 0.14f + 0.05f * std::sin(u * 4.0f * PI - phase);
             const glm::vec4 farColor = glm::mix(look.hills * 1.1f, look.skyBottom, 0.35f);
             for (int y = 0; y < H; ++y) {
@@ -127,17 +136,23 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
                 p.Set(ox + x, oy + y, c);
             }
         }
-        // Details: flowers in the meadow, falling leaves, or stars and fireflies at night.
+        // Details: flowers, falling leaves or petals, snowflakes, stars and fireflies at night, or clouds.
         for (int i = 0; i < 40; ++i) {
             const int x = int(Hash(picture, i * 3, s) % std::uint32_t(W));
             const float v = float(Hash(picture, i * 3 + 1, s) % 1000) / 1000.0f;
             glm::vec4 color = look.detail;
             const float radius = 0.4f + 0.5f * float(Hash(picture, i * 3 + 2, s) % 3);
-            float vv;
-            if (look.detailStyle == "stars") vv = v * (hillBase - 0.05f);
-            else if (look.detailStyle == "leaves") vv = 0.1f + v * 0.8f;
-            else vv = hillBase + 0.2f + v * (1.0f - hillBase - 0.22f);
-            if (look.detailStyle == "leaves" && i % 2) color = glm::mix(look.detail, look.hills, 0.4f);
+            const float vv = DetailHeight(look.detailStyle, v, hillBase);
+            if ((look.detailStyle == "leaves" || look.detailStyle == "petals") && i % 2)
+                color = glm::mix(look.detail, look.hills, 0.4f);
+            if (look.detailStyle == "clouds") {
+                // A cloud is a cluster of soft puffs, and fewer of them fill the sky.
+                if (i % 4) continue;
+                for (int puff = 0; puff < 4; ++puff)
+                    p.SoftDisc(ox + x + puff * 5 - 8, oy + int(vv * float(H)) + (puff % 2) * 2, 4.5f + float(puff % 2) * 1.5f,
+                               color, ox, oy, W, H);
+                continue;
+            }
             p.SoftDisc(ox + x, oy + int(vv * float(H)), radius, color, ox, oy, W, H);
         }
     }
@@ -173,26 +188,7 @@ Engine::Template MakeWallTemplate(const ThemeLook& look)
 {
     auto mesh = std::make_shared<Engine::Mesh>();
     MeshBuilder b(look.name + " wall");
-    if (look.wallStyle == "fence") {
-        for (float x : {-0.44f, 0.0f, 0.44f}) {
-            b.Color(look.wall).Box(At({x, 0.2f, 0}), {0.08f, 0.4f, 0.08f});
-            b.Color(look.wallAccent).Cylinder(At({x, 0.4f, 0}), 0.05f, 0.0f, 0.06f, 4);
-        }
-        b.Color(look.wall).Box(At({0, 0.3f, 0}), {1.0f, 0.06f, 0.04f});
-        b.Color(look.wall).Box(At({0, 0.15f, 0}), {1.0f, 0.06f, 0.04f});
-    } else {
-        // A clipped hedge: a rounded block with tufts of leaves on its top and sides.
-        b.Color(look.wall).RoundedSlab(At({0, 0.17f, 0}), {0.98f, 0.32f, 0.2f}, 0.04f);
-        for (int i = 0; i < 12; ++i) {
-            const float x = -0.44f + 0.08f * float(i);
-            const float jitter = float(Hash(i, 1, 77) % 100) / 100.0f;
-            b.Color(i % 3 ? look.wall * 1.08f : look.wallAccent);
-            b.Ellipsoid(At({x, 0.32f + 0.02f * jitter, 0.0f}), {0.06f, 0.05f, 0.1f}, 6, 4);
-            b.Color(i % 2 ? look.wallAccent : look.wall * 0.92f);
-            b.Ellipsoid(At({x + 0.03f, 0.12f + 0.12f * jitter, 0.09f}), {0.05f, 0.05f, 0.035f}, 6, 4);
-            b.Ellipsoid(At({x - 0.02f, 0.22f - 0.1f * jitter, -0.09f}), {0.05f, 0.05f, 0.035f}, 6, 4);
-        }
-    }
+    BuildWall(b, look);
     mesh = b.Build();
     return {"Wall", [mesh](Engine::SceneObject& root) {
                 auto* wall = root.AddComponent<Game::Slots::Wall>();
@@ -252,9 +248,10 @@ ThemeLibrary ThemeLibrary::FromJson(const Engine::Json& json, const std::string&
     if (!json.is_object()) throw Engine::DataError(source + ": must be a JSON object");
     ThemeLibrary library;
     const Engine::Json& atlas = ReadObject(json, "backgroundAtlas", source);
-    library.uCount = int(ReadFloat(atlas, "uCount", source));
-    library.vCount = int(ReadFloat(atlas, "vCount", source));
-    if (library.uCount < 1 || library.vCount < 1) throw Engine::DataError(source + ": the atlas needs pictures");
+    // The atlas is painted in memory, one picture per cell: a few dozen cells at most.
+    const Engine::ConfigReader atlasReader(atlas, source, "backgroundAtlas");
+    library.uCount = atlasReader.Int("uCount", 1, MAX_ATLAS_SIDE);
+    library.vCount = atlasReader.Int("vCount", 1, MAX_ATLAS_SIDE);
     auto themes = json.find("themes");
     if (themes == json.end() || !themes->is_array() || themes->empty())
         throw Engine::DataError(source + ": \"themes\" must be a non-empty array");

@@ -24,12 +24,16 @@ struct ThemeLook {
     glm::vec4 soil{0.45f, 0.3f, 0.18f, 1.0f};
     glm::vec4 goal{1.0f, 0.8f, 0.2f, 1.0f};
     glm::vec4 goalAccent{1.0f, 1.0f, 0.9f, 1.0f};
-    // "fence" or "hedge".
+    // Tile top: "grass", "sand", "stone" or "snow" (ThemeSurfaces).
+    std::string tileStyle = "grass";
+    // "fence", "hedge", "stone", "ice" or "reeds".
     std::string wallStyle = "fence";
     glm::vec4 wall{0.6f, 0.45f, 0.3f, 1.0f};
     glm::vec4 wallAccent{0.45f, 0.32f, 0.2f, 1.0f};
     glm::vec4 levelButtonColor{1.0f};
-    // Background pictures: a sky gradient, rolling hills and small details ("flowers", "leaves", "stars").
+    // Background pictures: a sky gradient, a skyline ("hills", "dunes", "peaks") and small details
+    // ("flowers", "leaves", "stars", "petals", "snow", "clouds").
+    std::string backgroundShape = "hills";
     glm::vec4 skyTop{0.5f, 0.75f, 0.95f, 1.0f};
     glm::vec4 skyBottom{0.85f, 0.95f, 1.0f, 1.0f};
     glm::vec4 hills{0.4f, 0.65f, 0.3f, 1.0f};
@@ -53,6 +57,7 @@ std::shared_ptr<Game::Assets::Theme> MakeTheme(const ThemeLook& look, int uCount
 // Every theme of data/config/themes.json, the default one and the pack table.
 struct ThemeLibrary {
     static constexpr const char* RESOURCE = "config/themes.json";
+    static constexpr int MAX_ATLAS_SIDE = 16;
     int uCount = 4;
     int vCount = 3;
     std::vector<std::shared_ptr<Game::Assets::Theme>> themes;

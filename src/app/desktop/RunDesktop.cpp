@@ -1,13 +1,13 @@
 #include "app/desktop/RunDesktop.h"
 
 #include "app/ScratchDataFolder.h"
+#include "engine/ConfigReader.h"
 #include "app/desktop/DesktopGame.h"
 
 #include "app/art/ArtData.h"
 #include "app/art/GameArt.h"
 #include "app/art/ThemeArt.h"
 #include "app/audio/Sounds.h"
-#include "app/desktop/DesktopFlow.h"
 #include "app/level/LevelScene.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
@@ -78,7 +78,8 @@ Engine::Json ConfigurePresentation(Level::LevelScene& world)
     auto& i = *world.introAnimation;
     i.delayMax = Art::ReadFloat(intro, "delayMax", source);
     i.delayRandomness = ReadSpan(intro, "delayRandomness", source);
-    i.scaleDuration = Art::ReadFloat(intro, "scaleDuration", source);
+    // The intro's scale animation divides by its duration.
+    i.scaleDuration = Engine::ConfigReader(intro, source, "intro").Positive("scaleDuration", 60.0f);
     if (auto curve = intro.find("scaleCurve"); curve != intro.end()) i.scaleCurve = Engine::KeyframeCurve::FromJson(*curve);
     return json;
 }
@@ -119,11 +120,6 @@ std::unique_ptr<DesktopGame> BuildDesktopGame(const Options& o, Engine::InputQue
         source->playOnAwake = true;
         // The music switch: the stored preference may keep it muted.
         root.AddComponent<Quillon::Audio::Music>();
-    }});
-
-    Level::LevelScene* w = game->world.get();
-    scene.Instantiate(Engine::Template{"DesktopFlow", [w](Engine::SceneObject& root) {
-        root.AddComponent<Desktop::DesktopFlow>()->world = w;
     }});
 
     if (!o.level.empty()) {

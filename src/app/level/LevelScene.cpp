@@ -1,7 +1,10 @@
 #include "app/level/LevelScene.h"
 
 #include "app/screens/ScreenKit.h"
+#include "app/desktop/DesktopRewardedVideo.h"
+#include "app/screens/game/GameScreen.h"
 #include "app/screens/results/ResultScreens.h"
+#include "game/coins/Expenditure.h"
 
 #include "engine/Error.h"
 #include "engine/Json.h"
@@ -10,12 +13,14 @@
 #include "engine/input/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ConfigReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/DisableableButton.h"
+#include "framework/ui/KeyboardShortcuts.h"
 #include "framework/ui/MenuTransitionDefinition.h"
 #include "framework/ui/Menus.h"
 #include "game/assets/PlaceholderTemplates.h"
@@ -50,14 +55,6 @@ using Engine::Template;
 using Engine::UI::RectTransform;
 
 namespace {
-
-glm::vec3 ReadVec3(const Engine::Json& json, const char* member, const glm::vec3& fallback)
-{
-    const auto found = json.find(member);
-    if (found == json.end()) return fallback;
-    if (!found->is_array() || found->size() != 3) throw Engine::DataError(std::string(LevelSceneSettings::RESOURCE) + ": \"" + member + "\" must be three numbers");
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
-}
 
 std::shared_ptr<Quillon::UI::Core::MenuTransitionDefinition> SlideTransition(float duration)
 {
@@ -94,18 +91,17 @@ LevelSceneSettings LevelSceneSettings::Load()
     LevelSceneSettings settings;
     const auto text = Engine::Resources::LoadText(RESOURCE);
     if (!text) return settings;
-    const Engine::Json json = Engine::Json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw Engine::DataError(std::string(RESOURCE) + ": not a JSON object");
-    if (auto found = json.find("menuTransitionDuration"); found != json.end()) {
-        if (!found->is_number() || !(found->get<float>() > 0.0f))
-            throw Engine::DataError(std::string(RESOURCE) + ": \"menuTransitionDuration\" must be a positive number");
-        settings.menuTransitionDuration = found->get<float>();
+    const Engine::Json json = Engine::ConfigReader::ParseObject(*text, RESOURCE);
+    const Engine::ConfigReader config(json, RESOURCE);
+    settings.menuTransitionDuration = config.Has("menuTransitionDuration") ? config.Positive("menuTransitionDuration", 60.0f)
+                                                                           : settings.menuTransitionDuration;
+    if (config.Has("cameraRigEuler")) {
+        const auto euler = config.Floats("cameraRigEuler", 3, -360.0f, 360.0f);
+        settings.cameraRigEuler = {euler[0], euler[1], euler[2]};
     }
-    settings.cameraRigEuler = ReadVec3(json, "cameraRigEuler", settings.cameraRigEuler);
-    if (auto found = json.find("inputPlaneSize"); found != json.end()) {
-        if (!found->is_array() || found->size() != 2)
-            throw Engine::DataError(std::string(RESOURCE) + ": \"inputPlaneSize\" must be two numbers");
-        settings.inputPlaneSize = {(*found)[0].get<float>(), (*found)[1].get<float>()};
+    if (config.Has("inputPlaneSize")) {
+        const auto size = config.Floats("inputPlaneSize", 2, 0.001f, 100000.0f);
+        settings.inputPlaneSize = {size[0], size[1]};
     }
     return settings;
 }
@@ -135,6 +131,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     s->defaultTheme = options.defaultTheme ? options.defaultTheme
                                            : std::make_shared<const Game::Assets::Theme>(Game::Assets::PlaceholderTemplates::MakeTheme());
     LevelScene* self = s.get();
+    self->rewardedVideo = options.rewardedVideo ? options.rewardedVideo : &Desktop::DesktopRewardedVideo::Shared();
 
     // Input, progress and sound come first: the components below read them when they wake.
     scene.Instantiate(Template{"EventSystem", [self, &options](SceneObject& root) {
@@ -174,24 +171,20 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         auto* veil = veilObject->AddComponent<Engine::UI::Image>();
         veil->raycastTarget = false;
 
+        // The game screen.
         auto* game = AddMenu<Game::UI::Game::GameMenu>(ui, "GameMenu", false);
         self->gameMenu = game;
-        const Screens::ScreenLayout layout = Screens::ScreenLayout::Load("game");
-        // The moves counter stands at the top centre, between the restart and undo buttons.
-        Engine::UI::Text& counterText =
-            Screens::MakeLabel(game->GetSceneObject(), "MovesLeft", layout, layout.Element("movesLeft"));
-        self->movesLeft = counterText.GetSceneObject().AddComponent<Game::Levels::MovesLeft>();
-        self->movesLeft->duration = input.movesLeftAnimationDuration;
-        self->restartButton = &Screens::MakeButton(game->GetSceneObject(), "RestartButton", layout, layout.Element("restartButton"), "restart");
-        self->restartButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
-        self->undoButton = &Screens::MakeButton(game->GetSceneObject(), "UndoButton", layout, layout.Element("undoButton"), "undo");
-        self->undoButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
-        SceneObject* hints = game->GetSceneObject().CreateChild("HintPanel");
-        RectTransform::Of(*hints);
-        self->hintPanel = hints->AddComponent<Game::UI::Hints::HintPanel>();
-        SceneObject* tutorial = game->GetSceneObject().CreateChild("HintTutorial");
-        RectTransform::Of(*tutorial).Stretch();
-        self->hintTutorial = tutorial->AddComponent<Game::UI::Hints::HintTutorial>();
+        self->gameScreenContext.progress = self->progress;
+        self->gameScreenContext.fx = self->fx;
+        self->gameScreenContext.rewardedVideo = self->rewardedVideo;
+        self->gameScreenContext.movesLeftAnimationDuration = input.movesLeftAnimationDuration;
+        self->gameScreen = Screens::BuildGameScreen(*game, self->gameScreenContext);
+        self->movesLeft = self->gameScreen.movesLeft;
+        self->restartButton = self->gameScreen.restartButton;
+        self->undoButton = self->gameScreen.undoButton;
+        self->hintPanel = self->gameScreen.hintPanel;
+        self->hintTutorial = self->gameScreen.hintTutorial;
+        self->coinInventory = self->gameScreen.coinInventory;
 
         // The screens between levels and the rating prompt.
         self->resultScreens = Screens::BuildResultScreens(ui, *self->progress, self->fx);
@@ -208,6 +201,16 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->menus->veil = veil;
         self->menus->currentMenu = game;
         self->menus->defaultTransition = SlideTransition(self->settings.menuTransitionDuration);
+    }});
+
+    // The keyboard shortcuts press the current screen's buttons by name.
+    scene.Instantiate(Template{"KeyboardShortcuts", [self](SceneObject& root) {
+        self->shortcuts = root.AddComponent<Quillon::UI::Core::KeyboardShortcuts>();
+        self->shortcuts->menus = self->menus;
+        const std::string source = "config/shortcuts.json";
+        const Engine::Json json = Engine::Json::parse(Engine::Resources::LoadTextOrFail(source), nullptr, false);
+        if (json.is_discarded()) throw Engine::DataError(source + ": not JSON");
+        self->shortcuts->shortcuts = Quillon::UI::Core::KeyboardShortcuts::Read(json, source);
     }});
 
     // The level object: every component of level play, the board containers below it.
@@ -283,24 +286,16 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     }});
     self->eventSystem->SetWorldPointerTarget(self->inputPlane);
 
-    // The screens' references to level play.
-    auto* game = self->gameMenu;
-    game->levelStarter = self->levelStarter;
-    game->inputManager = self->inputManager;
-    game->undoManager = self->undoManager;
-    game->pointers = self->pointers;
-    game->movesLeft = self->movesLeft;
-    game->hintPanel = self->hintPanel;
-    game->hintTutorial = self->hintTutorial;
-    game->restartButton = self->restartButton->GetComponent<Quillon::UI::Core::DisableableButton>();
-    game->undoButtons = {self->undoButton->GetComponent<Quillon::UI::Core::DisableableButton>()};
-    game->fx = self->fx;
-    game->progress = self->progress;
-    self->restartButton->onClick.AddListener([game] { game->RestartClicked(); });
-    self->undoButton->onClick.AddListener([game] { game->UndoClicked(); });
-    self->hintPanel->currentLevel = self->currentLevel;
-    self->hintPanel->hintTutorial = self->hintTutorial;
-    self->hintTutorial->menus = self->menus;
+    // The game screen's references to level play; the coin actions' shared context.
+    scene.Instantiate(Template{"Expenditure", [self](SceneObject& root) {
+        auto* source = self->fx ? self->fx->GetComponent<Engine::AudioSource>() : nullptr;
+        self->expenditure = root.AddComponent<Game::Coins::Expenditure>(*self->progress, *self->coinInventory, source);
+    }});
+    self->gameScreenContext.expenditure = self->expenditure;
+    Screens::ConnectGameScreen(self->gameScreen,
+                               {self->levelStarter, self->inputManager, self->undoManager, self->pointers,
+                                self->currentLevel, self->menus},
+                               self->gameScreenContext);
 
     Screens::ConnectResultScreens(self->resultScreens, *self);
     return s;

@@ -44,6 +44,8 @@ public:
     // Same questions of the current event system; false without one.
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyDownWithCtrl(KeyCode key);
+    // Every key that went down in this frame, with its modifiers, in arrival order.
+    const std::vector<KeyInput>& KeysThisFrame() const { return keysThisFrame_; }
 
     // The world pointer target: the registered one if set and alive, else the first active and enabled component
     // of the scene that implements WorldPointerTarget.

@@ -30,7 +30,8 @@ std::shared_ptr<LocalizedTextAsset> ReadAsset(const Engine::Json& json, const st
         asset->Field(static_cast<LanguageEnum>(i)) = it->get<std::string>();
     }
     // A misspelt language would otherwise leave its text silently missing.
-    for (const auto& [member, value] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& member = item.key();
         auto known = std::find_if(LocalizedTextAsset::FIELD_NAMES.begin(), LocalizedTextAsset::FIELD_NAMES.end(),
                                   [&](const char* f) { return member == f; });
         if (known == LocalizedTextAsset::FIELD_NAMES.end())

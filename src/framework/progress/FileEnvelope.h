@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/FileSystem.h"
+#include "engine/Log.h"
 #include "framework/cryptography/AesEncryptor.h"
+
+#include <exception>
 
 #include <filesystem>
 #include <optional>
@@ -15,27 +18,49 @@ std::string WriteText(const std::filesystem::path& path, const std::string& json
 std::string CopyOver(const std::filesystem::path& from, const std::filesystem::path& to);
 // Removes the temporary files that a write cut short by a crash left beside the file.
 void RemoveLeftovers(const std::filesystem::path& path);
-// The decrypted text of the first of the two files that exists and decrypts; none when neither does.
-// The parser decides whether the text is a record; a throwing parser passes the file over.
-template <typename Parse> auto ReadFirst(const std::filesystem::path& mainPath, const std::filesystem::path& backupPath,
-                                         const Cryptography::Key& key, Parse parse) -> decltype(parse(std::string{}));
+// Renames an unreadable file out of the way, to "<name>.unreadable-<UTC time stamp>", so that the next save
+// cannot overwrite what may be the player's only copy (a mistyped key, a damaged block). Returns the new path,
+// empty when the rename failed.
+std::filesystem::path SetAside(const std::filesystem::path& path);
+
+// What to do with a file that exists but cannot be read as a record.
+enum class Unreadable { KEEP, SET_ASIDE };
+
+// The parsed record of the first of the two files that exists, decrypts and parses; none when neither does.
+// The parser decides whether the text is a record; a throwing parser passes the file over. Every file passed over
+// is logged with the reason and, with SET_ASIDE, renamed out of the way.
+template <typename Parse>
+auto ReadFirst(const std::filesystem::path& mainPath, const std::filesystem::path& backupPath,
+               const Cryptography::Key& key, Parse parse, Unreadable unreadable = Unreadable::KEEP)
+    -> decltype(parse(std::string{}));
+
+void ReportUnreadable(const std::filesystem::path& path, const std::string& reason, Unreadable unreadable);
 } // namespace FileEnvelope
 
 template <typename Parse>
 auto FileEnvelope::ReadFirst(const std::filesystem::path& mainPath, const std::filesystem::path& backupPath,
-                             const Cryptography::Key& key, Parse parse) -> decltype(parse(std::string{}))
+                             const Cryptography::Key& key, Parse parse, Unreadable unreadable)
+    -> decltype(parse(std::string{}))
 {
     for (const auto* path : {&mainPath, &backupPath}) {
+        std::string reason;
         try {
-            std::error_code ec;
-            if (!std::filesystem::exists(*path, ec)) continue;
-            std::optional<std::string> bytes = Engine::FileSystem::ReadFile(*path);
-            if (!bytes) continue;
-            std::string text = Cryptography::AesEncryptor::DecryptString(Cryptography::Bytes(bytes->begin(), bytes->end()), key);
-            return parse(text);
+            const Engine::FileSystem::ReadOutcome read = Engine::FileSystem::ReadRegularFile(*path);
+            if (read.missing) continue;
+            if (!read.bytes) {
+                reason = read.error;
+            } else {
+                std::string text =
+                    Cryptography::AesEncryptor::DecryptString(Cryptography::Bytes(read.bytes->begin(), read.bytes->end()), key);
+                return parse(text);
+            }
+        } catch (const std::exception& e) {
+            reason = e.what();
         } catch (...) {
-            // Unreadable, damaged or foreign: try the next file.
+            reason = "unknown fault";
         }
+        // Unreadable, damaged or foreign: say so, keep it safe, try the next file.
+        ReportUnreadable(*path, reason, unreadable);
     }
     return {};
 }

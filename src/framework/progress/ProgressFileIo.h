@@ -6,7 +6,9 @@
 #include "framework/progress/FileEnvelope.h"
 #include "framework/progress/BlockingQueue.h"
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,8 +21,20 @@ namespace Quillon::Progress {
 // conversions (MEADOW_JSON_RECORD).
 template <typename T> class ProgressFileIo {
 public:
-    ProgressFileIo(std::filesystem::path mainFilePath, std::filesystem::path backupFilePath, const Cryptography::Key& key)
-        : key_(key), mainFilePath_(std::move(mainFilePath)), backupFilePath_(std::move(backupFilePath)),
+    // Turns a decrypted text into a record; throws when the text is not one.
+    using Parser = std::function<T(const std::string& text)>;
+
+    static T ParseRecord(const std::string& text)
+    {
+        Engine::Json json = Engine::Json::parse(text);
+        if (!json.is_object()) throw std::runtime_error("not a record");
+        return json.template get<T>();
+    }
+
+    ProgressFileIo(std::filesystem::path mainFilePath, std::filesystem::path backupFilePath, const Cryptography::Key& key,
+                   Parser parser = &ProgressFileIo::ParseRecord)
+        : key_(key), parser_(std::move(parser)), mainFilePath_(std::move(mainFilePath)),
+          backupFilePath_(std::move(backupFilePath)),
           writeThread_([this] {
               // Before the first save: what a crash left half-written is of no use.
               FileEnvelope::RemoveLeftovers(mainFilePath_);
@@ -33,17 +47,21 @@ public:
     ProgressFileIo(const ProgressFileIo&) = delete;
     ProgressFileIo& operator=(const ProgressFileIo&) = delete;
 
-    // Main file first, then the backup; anything unreadable counts as absent.
-    std::optional<T> ReadFileSynchronously() const { return Read(mainFilePath_, backupFilePath_, key_); }
-
-    static std::optional<T> Read(const std::filesystem::path& mainPath, const std::filesystem::path& backupPath,
-                                 const Cryptography::Key& key)
+    // Main file first, then the backup; anything unreadable counts as absent and is set aside (renamed with a
+    // time stamp) before the first save could overwrite it.
+    std::optional<T> ReadFileSynchronously() const
     {
-        return FileEnvelope::ReadFirst(mainPath, backupPath, key, [](const std::string& text) -> std::optional<T> {
-            Engine::Json json = Engine::Json::parse(text);
-            if (!json.is_object()) throw std::runtime_error("not a record");
-            return json.template get<T>();
-        });
+        return Read(mainFilePath_, backupFilePath_, key_, parser_, FileEnvelope::Unreadable::SET_ASIDE);
+    }
+
+    // Reads without changing anything on disk unless told to set unreadable files aside.
+    static std::optional<T> Read(const std::filesystem::path& mainPath, const std::filesystem::path& backupPath,
+                                 const Cryptography::Key& key, const Parser& parser = &ProgressFileIo::ParseRecord,
+                                 FileEnvelope::Unreadable unreadable = FileEnvelope::Unreadable::KEEP)
+    {
+        return FileEnvelope::ReadFirst(
+            mainPath, backupPath, key, [&](const std::string& text) -> std::optional<T> { return parser(text); },
+            unreadable);
     }
 
     // Costs the caller one deep copy and one queue insertion.
@@ -77,6 +95,9 @@ public:
         return error.empty() ? FileEnvelope::CopyOver(mainPath, backupPath) : error;
     }
 
+    // The latest write failed; cleared by the next one that succeeds.
+    bool IsFailing() const { return failing_.load(); }
+
     const std::filesystem::path& MainFilePath() const { return mainFilePath_; }
     const std::filesystem::path& BackupFilePath() const { return backupFilePath_; }
 
@@ -94,13 +115,21 @@ private:
             } catch (const std::exception& e) {
                 error = e.what();
             }
-            if (!error.empty()) Engine::Log::Write(Engine::Log::Level::ERROR, Engine::Log::PROGRESS, "save failed: " + error);
+            // Said once when saving stops working and once when it works again, not on every save in between.
+            const bool wasFailing = failing_.exchange(!error.empty());
+            if (!error.empty() && !wasFailing)
+                Engine::Log::Write(Engine::Log::Level::ERROR, Engine::Log::PROGRESS,
+                                   "save failed, progress is not being kept until saving works again: " + error);
+            else if (error.empty() && wasFailing)
+                Engine::Log::Write(Engine::Log::Level::INFO, Engine::Log::PROGRESS, "saving works again");
         }
     }
 
     const Cryptography::Key key_;
+    const Parser parser_;
     const std::filesystem::path mainFilePath_;
     const std::filesystem::path backupFilePath_;
+    std::atomic<bool> failing_{false};
     BlockingQueue<std::optional<T>> writeQueue_;
     std::thread writeThread_;
 };

@@ -1,5 +1,6 @@
 #include "framework/settings/AppSettings.h"
 
+#include "engine/ConfigReader.h"
 #include "engine/Error.h"
 #include "engine/RuntimeSettings.h"
 #include "engine/Scene.h"
@@ -26,8 +27,10 @@ template <typename T> void Take(const Engine::Json& json, const char* member, T&
 void AppSettings::Configure(const Engine::Json& settings, const std::string& source)
 {
     if (!settings.is_object()) throw Engine::DataError(source + ": settings must be a JSON object");
-    Take(settings, "fps", fps, source);
-    Take(settings, "maxDeltaTime", maxDeltaTime, source);
+    // A frame rate or frame step of zero or less would stop or reverse time.
+    const Engine::ConfigReader checked(settings, source);
+    fps = checked.IntOr("fps", fps, 1, 1000);
+    maxDeltaTime = checked.Has("maxDeltaTime") ? checked.Positive("maxDeltaTime", 10.0f) : maxDeltaTime;
     Take(settings, "multiTouch", multiTouch, source);
     Take(settings, "keepScreenAwake", keepScreenAwake, source);
     Take(settings, "androidId", androidId, source);

@@ -78,7 +78,7 @@ bool CoinInventory::Count(float deltaTime)
 {
     countTimer.Update(deltaTime);
     float amount = static_cast<float>(previousCoins) +
-                   static_cast<float>(coins - previousCoins) * countTimer.GetProgress();
+                   (static_cast<float>(coins) - static_cast<float>(previousCoins)) * countTimer.GetProgress();
     // The default rounding mode sends halves to the even integer.
     amountText = std::to_string(static_cast<long long>(std::nearbyint(amount)));
     return countTimer.IsDone();

@@ -6,6 +6,7 @@
 #include "framework/data/Direction.h"
 #include "game/characters/Character.h"
 #include "game/characters/Egg.h"
+#include "game/levels/LevelCheck.h"
 #include "game/slots/Wall.h"
 
 #include <string>
@@ -72,6 +73,10 @@ void LevelPopulator::Clear(DestroyStrategy destroyStrategy)
 
 SlotGrid LevelPopulator::CreateEmptySlots(const LevelBlueprint& blueprint) const
 {
+    // The reader refuses such boards; a hand-made blueprint must not ask for an unbounded grid either.
+    if (blueprint.GetPlatformMinX() < 0 || blueprint.GetPlatformMinZ() < 0 ||
+        blueprint.GetPlatformMaxX() > MAX_PLATFORM_COORDINATE || blueprint.GetPlatformMaxZ() > MAX_PLATFORM_COORDINATE)
+        Engine::Fail("Board too large or negative: ", blueprint.GetPlatformMaxX(), "-", blueprint.GetPlatformMaxZ());
     const auto columns = static_cast<std::size_t>(blueprint.GetPlatformMaxX() + 2);
     const auto rows = static_cast<std::size_t>(blueprint.GetPlatformMaxZ() + 2);
     return SlotGrid(columns, std::vector<Slot*>(rows, nullptr));
@@ -81,9 +86,18 @@ std::vector<Slot*> LevelPopulator::CreateSlots(SlotGrid& grid, const LevelBluepr
 {
     Engine::SceneObject& parent = Container(slotsParent, "slotsParent");
     std::vector<Slot*> slots;
+    // The first record per cell, found in one pass rather than a scan of every platform for every cell.
+    const std::size_t rows = grid.empty() ? 0 : grid.front().size();
+    std::vector<const PlatformBlueprint*> firstRecord(grid.size() * rows, nullptr);
+    for (const auto& p : blueprint.platforms) {
+        const std::size_t index = static_cast<std::size_t>(p.x) * rows + static_cast<std::size_t>(p.z);
+        if (p.x >= 0 && p.z >= 0 && static_cast<std::size_t>(p.x) < grid.size() &&
+            static_cast<std::size_t>(p.z) < rows && !firstRecord[index])
+            firstRecord[index] = &p;
+    }
     for (std::size_t x = 0; x < grid.size(); ++x)
         for (std::size_t z = 0; z < grid[x].size(); ++z) {
-            Slot* slot = CreateSlot(blueprint, static_cast<int>(x), static_cast<int>(z), parent);
+            Slot* slot = CreateSlotFor(firstRecord[x * rows + z], static_cast<int>(x), static_cast<int>(z), parent);
             grid[x][z] = slot;
             slots.push_back(slot);
         }
@@ -92,6 +106,17 @@ std::vector<Slot*> LevelPopulator::CreateSlots(SlotGrid& grid, const LevelBluepr
 }
 
 Slot* LevelPopulator::CreateSlot(const LevelBlueprint& blueprint, int x, int z, Engine::SceneObject& parent)
+{
+    const PlatformBlueprint* record = nullptr;
+    for (const auto& p : blueprint.platforms)
+        if (p.x == x && p.z == z) {
+            record = &p;
+            break;
+        }
+    return CreateSlotFor(record, x, z, parent);
+}
+
+Slot* LevelPopulator::CreateSlotFor(const PlatformBlueprint* record, int x, int z, Engine::SceneObject& parent)
 {
     if (theme.slotTemplate.IsEmpty()) Engine::Fail("Theme has no slotTemplate: ", theme.name);
     Engine::SceneObject* cell = GetScene().Instantiate(theme.slotTemplate, &parent);
@@ -103,12 +128,6 @@ Slot* LevelPopulator::CreateSlot(const LevelBlueprint& blueprint, int x, int z, 
     slot->GetThePlatform()->GetTransform().SetLocalEulerAngles(
         glm::vec3(0.0f, static_cast<float>(Engine::Random::Range(0, 4) * 90), 0.0f));
 
-    const PlatformBlueprint* record = nullptr;
-    for (const auto& p : blueprint.platforms)
-        if (p.x == x && p.z == z) {
-            record = &p;
-            break;
-        }
     slot->x = x;
     slot->z = z;
     slot->SetPlatform(record != nullptr);

@@ -53,6 +53,9 @@ public:
     const Slots::SlotGrid& Grid() const { return grid_; }
 
 private:
+    // One cell, given the first platform record for it (or none).
+    Slots::Slot* CreateSlotFor(const PlatformBlueprint* record, int x, int z, Engine::SceneObject& parent);
+
     Slots::SlotGrid grid_;
 };
 

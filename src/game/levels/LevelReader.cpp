@@ -1,11 +1,11 @@
 #include "game/levels/LevelReader.h"
 
 #include "engine/Error.h"
+#include "engine/FileSystem.h"
 #include "engine/Resources.h"
+#include "game/levels/LevelCheck.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace Game::Levels {
 
@@ -114,17 +114,25 @@ Level LevelReader::ReadFromResources(const LevelId& levelId)
 
 LevelBlueprint LevelReader::ReadFromFileSystem(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw Engine::DataError(path.string() + ": cannot read level file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw Engine::DataError(path.string() + ": cannot read level file");
-    return Parse(text.str(), path.string());
+    const Engine::FileSystem::ReadOutcome read = Engine::FileSystem::ReadRegularFile(path);
+    if (!read.bytes) throw Engine::DataError(path.string() + ": cannot read level file (" + read.error + ")");
+    return Parse(*read.bytes, path.string());
 }
 
 LevelBlueprint LevelReader::Parse(const std::string& text, const std::string& sourceName)
 {
-    return FromJson(Engine::JsonText::Parse(text, sourceName), sourceName);
+    LevelBlueprint blueprint = FromJson(Engine::JsonText::Parse(text, sourceName), sourceName);
+    Check(blueprint, sourceName);
+    return blueprint;
+}
+
+void LevelReader::Check(const LevelBlueprint& blueprint, const std::string& sourceName)
+{
+    const std::vector<std::string> problems = LevelProblems(blueprint);
+    if (problems.empty()) return;
+    std::string message = sourceName + ": " + problems.front();
+    if (problems.size() > 1) message += " (and " + std::to_string(problems.size() - 1) + " more problems)";
+    throw Engine::DataError(message);
 }
 
 LevelBlueprint LevelReader::FromJson(const Json& root, const std::string& sourceName)
@@ -161,9 +169,14 @@ LevelBlueprint LevelReader::FromJson(const Json& root, const std::string& source
 
     // The board is sized from the platforms and indexed from 0; anything outside it cannot be built.
     if (b.platforms.empty()) c.Fault(Checker::Member("platforms"), "is empty: a level needs at least one platform");
-    for (std::size_t i = 0; i < b.platforms.size(); ++i)
+    // Checked before the board's size is computed from them, so that neither the sum nor the grid can overflow.
+    for (std::size_t i = 0; i < b.platforms.size(); ++i) {
         if (b.platforms[i].x < 0 || b.platforms[i].z < 0)
             c.Fault("member \"platforms[" + std::to_string(i) + "]\"", "has a negative coordinate");
+        if (b.platforms[i].x > MAX_PLATFORM_COORDINATE || b.platforms[i].z > MAX_PLATFORM_COORDINATE)
+            c.Fault("member \"platforms[" + std::to_string(i) + "]\"",
+                    "lies beyond the largest board (coordinates up to " + std::to_string(MAX_PLATFORM_COORDINATE) + ")");
+    }
     const std::int32_t maxX = b.GetPlatformMaxX() + 1;
     const std::int32_t maxZ = b.GetPlatformMaxZ() + 1;
     auto inside = [&](std::int32_t x, std::int32_t z) { return x >= 0 && z >= 0 && x <= maxX && z <= maxZ; };

@@ -21,6 +21,9 @@
 #include "game/ui/results/SkipLevelMenu.h"
 #include "game/undos/UndoManager.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Game::Levels {
 
 namespace {
@@ -64,7 +67,7 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp)
 {
     if (!currentLevel) Engine::Fail("LevelStarter has no current level: ", GetSceneObject().Name());
     CancelAnyOngoingMovement();
-    level_ = LevelReader::ReadFromResources(currentLevel->id);
+    level_ = ReadLevelOrSkip();
     const Assets::Theme& theme = SelectTheme(currentLevel->id);
     const LevelPopulation population = OpenLevel(level_.blueprint, theme, DestroyStrategy::IMMEDIATE);
     if (auto* intro = GetComponent<Cameras::LevelIntroAnimation>()) intro->StartAnimation(population);
@@ -73,6 +76,40 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp)
     if (menu) menu->LevelStarted(level_);
     if (auto* pointers = GetComponent<Guidance::Pointers>())
         pointers->InitializeForLevel(level_, newLevel, gameStartingUp, menu && menu->IsHintTutorialActive());
+}
+
+// A broken level file must not make the game unstartable: the next level that reads (in pack order, wrapping
+// round) is opened instead, and the log says which file was refused and why.
+Level LevelStarter::ReadLevelOrSkip()
+{
+    const LevelId wanted = currentLevel->id;
+    try {
+        return LevelReader::ReadFromResources(wanted);
+    } catch (const Engine::DataError& e) {
+        Engine::Log::Error(std::string("Levels - level ") + wanted.DebugOutput() + " cannot be played: " + e.what());
+        const Persistence::Progress* p = progress.Get();
+        if (!p) throw;
+        std::vector<LevelId> order;
+        for (const auto& pack : p->levelPacks)
+            for (int l = 1; l <= pack.levelCount; ++l) order.emplace_back(pack.number, l);
+        const auto here = std::find(order.begin(), order.end(), wanted);
+        std::rotate(order.begin(), here == order.end() ? order.begin() : here, order.end());
+        for (const LevelId& candidate : order) {
+            if (candidate == wanted) continue;
+            try {
+                Level level = LevelReader::ReadFromResources(candidate);
+                Engine::Log::Error("Levels - opening level " + candidate.DebugOutput() + " instead of " +
+                                   wanted.DebugOutput());
+                currentLevel->ChangeTo(candidate);
+                SetBackgroundForCurrentLevel();
+                return level;
+            } catch (const Engine::DataError& other) {
+                Engine::Log::Error(std::string("Levels - level ") + candidate.DebugOutput() +
+                                   " cannot be played either: " + other.what());
+            }
+        }
+        throw;
+    }
 }
 
 void LevelStarter::CancelAnyOngoingMovement()

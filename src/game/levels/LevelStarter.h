@@ -79,6 +79,7 @@ protected:
 
 private:
     const Assets::Theme& SelectTheme(const LevelId& id) const;
+    Level ReadLevelOrSkip();
     void SendEvent(const std::string& eventName) const;
 
     Level level_;

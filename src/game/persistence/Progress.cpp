@@ -2,8 +2,12 @@
 
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
+#include "engine/Log.h"
+#include "game/coins/CoinArithmetic.h"
+#include "game/persistence/ProgressRecord.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Game::Persistence {
 
@@ -29,12 +33,25 @@ ProgressFile Progress::DefaultFile(int videoHintCapacity)
 
 void Progress::Awake()
 {
-    io = std::make_unique<Quillon::Progress::ProgressFileIo<ProgressFile>>(CreateFilePath(MAIN_FILE_NAME),
-                                                                            CreateFilePath(BACKUP_FILE_NAME), key);
+    io = std::make_unique<Quillon::Progress::ProgressFileIo<ProgressFile>>(
+        CreateFilePath(MAIN_FILE_NAME), CreateFilePath(BACKUP_FILE_NAME), key,
+        RecordParser(ProgressRules{levelPacks, videoHints.capacity}));
     // Nothing is written here: a new player's first file comes with the first change.
     file = io->ReadFileSynchronously().value_or(DefaultFile());
     videoHints.AddStatus(file.videoHints);
 }
+
+Quillon::Progress::ProgressFileIo<ProgressFile>::Parser Progress::RecordParser(ProgressRules rules)
+{
+    return [rules = std::move(rules)](const std::string& text) {
+        ProgressRecordRead read = ReadProgressRecord(text, rules);
+        for (const std::string& repair : read.repairs)
+            Engine::Log::Write(Engine::Log::Level::WARNING, Engine::Log::PROGRESS, "record repaired: " + repair);
+        return read.file;
+    };
+}
+
+bool Progress::IsSavingFailing() const { return io && io->IsFailing(); }
 
 void Progress::Quit()
 {
@@ -63,9 +80,10 @@ int Progress::GetCompletedLevelsForPack(int packNo) const
 
 int Progress::CountCompletedLevels() const
 {
-    int total = 0;
+    // Summed wide: the record is checked when read, but a sum of many packs must not wrap either.
+    std::int64_t total = 0;
     for (const LevelPack& pack : levelPacks) total += GetCompletedLevelsForPack(pack.number);
-    return total;
+    return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
 }
 
 bool Progress::IsNewPack(const LevelPack& levelPack) const
@@ -138,20 +156,20 @@ void Progress::LevelCompleted(const LevelId& levelId, bool updateCurrentLevel, b
     } else {
         *entry = levelId;
     }
-    if (earnCoins) file.coins += GetEarningsForLevel(levelId);
+    if (earnCoins) file.coins = Coins::SaturatingBalance(file.coins, GetEarningsForLevel(levelId));
     firstCompletion = true;
     SaveFile();
 }
 
 void Progress::AddCoins(int amount)
 {
-    file.coins += amount;
+    file.coins = Coins::SaturatingBalance(file.coins, amount);
     SaveFile();
 }
 
 void Progress::SubtractCoins(int amount)
 {
-    if (amount > file.coins) throw Engine::ProgrammingError("Insufficient");
+    if (amount > file.coins || amount < 0) throw Engine::ProgrammingError("Insufficient");
     file.coins -= amount;
     SaveFile();
 }

@@ -5,6 +5,7 @@
 #include "framework/progress/ProgressFileIo.h"
 #include "game/persistence/LevelPack.h"
 #include "game/persistence/ProgressFile.h"
+#include "game/persistence/ProgressRecord.h"
 #include "game/persistence/ProgressSettings.h"
 
 #include <filesystem>
@@ -38,6 +39,11 @@ public:
     // Writes every save still queued and stops the writer; called when the application quits.
     void Quit();
     void SaveFile() override;
+    // The checked reader of a decrypted record, logging every repair it makes.
+    static Quillon::Progress::ProgressFileIo<ProgressFile>::Parser RecordParser(ProgressRules rules);
+    // The latest save could not be written (the data folder is read-only, missing or full); the record lives on in
+    // memory and the next save tries again.
+    bool IsSavingFailing() const;
     // The live record, for inspection.
     const ProgressFile& File() const { return file; }
 
@@ -66,6 +72,7 @@ public:
     bool WasFirstCompletion() const { return firstCompletion; }
 
     int GetCoins() const { return file.coins; }
+    // Saturates: the balance stays within 0..2^31-1.
     void AddCoins(int amount);
     // Fails with "Insufficient" when the balance is lower than the amount; nothing changes then.
     void SubtractCoins(int amount);

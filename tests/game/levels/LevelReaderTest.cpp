@@ -48,15 +48,14 @@ TEST_F(ResourcesAtFixtures, ReadsEveryRecordFromResources)
     EXPECT_EQ(b.walls, (std::vector<WallBlueprint>{{2, 1, 2, 2}}));
     EXPECT_EQ(b.characters, (std::vector<CharacterBlueprint>{{1, 1, CharacterType::COCKROACH}}));
     EXPECT_EQ(b.eggs, (std::vector<EggBlueprint>{{2, 2, CharacterType::GRASSHOPPER}}));
-    EXPECT_EQ(b.metadata, LevelMetadata("1-1E", 1));
+    EXPECT_EQ(b.metadata, LevelMetadata("1,1,E", 1));
 }
 
 TEST_F(ResourcesAtFixtures, AbsentListsReadAsEmptyAndMembersMayStandInAnyOrder)
 {
     const LevelBlueprint b = LevelReader::ReadFromResources(LevelId(9, 2)).blueprint;
-    EXPECT_EQ(b.platforms, (std::vector<PlatformBlueprint>{{1, 1, true}}));
+    EXPECT_EQ(b.platforms, (std::vector<PlatformBlueprint>{{1, 1, false}, {2, 1, true}}));
     EXPECT_TRUE(b.walls.empty());
-    EXPECT_TRUE(b.characters.empty());
     EXPECT_TRUE(b.eggs.empty());
     EXPECT_EQ(b.metadata, LevelMetadata("", 0));
 }
@@ -83,7 +82,7 @@ TEST(LevelReader, ReadsFromTheFileSystem)
 {
     const LevelBlueprint b = LevelReader::ReadFromFileSystem(FIXTURES / "Levels" / "9" / "1.json");
     EXPECT_EQ(b.platforms.size(), 3u);
-    EXPECT_EQ(b.metadata.solutionString, "1-1E");
+    EXPECT_EQ(b.metadata.solutionString, "1,1,E");
 
     try {
         LevelReader::ReadFromFileSystem(FIXTURES / "missing.json");
@@ -133,8 +132,9 @@ TEST(LevelReader, EveryCharacterTypeNumberAndUnknownMembersAreAccepted)
     std::string characters;
     for (int type = 0; type <= 8; ++type)
         characters += std::string(type ? "," : "") + R"({"x": 1, "z": 1, "type": )" + std::to_string(type) + "}";
-    const LevelBlueprint b = LevelReader::Parse(
-        R"({"extra": true, "platforms": [{"x": 1, "z": 1, "goal": false, "note": "x"}], "characters": [)" + characters + "]}",
+    const LevelBlueprint b = LevelReader::FromJson(
+        Engine::Json::parse(R"({"extra": true, "platforms": [{"x": 1, "z": 1, "goal": false, "note": "x"}], "characters": [)" +
+                            characters + "]}"),
         "test");
     ASSERT_EQ(b.characters.size(), 9u);
     for (int type = 0; type <= 8; ++type) EXPECT_EQ(static_cast<int>(b.characters[type].type), type);
@@ -143,7 +143,7 @@ TEST(LevelReader, EveryCharacterTypeNumberAndUnknownMembersAreAccepted)
 TEST(LevelReader, WrittenJsonReadsBackTheSameBlueprint)
 {
     const LevelBlueprint b({{1, 1, true}, {2, 1, false}}, {{1, 1, 2, 1}}, {{1, 1, CharacterType::LADYBUG}},
-                           {{2, 1, CharacterType::BUMBLEBEE}}, {"1-1E", 1});
+                           {{2, 1, CharacterType::BUMBLEBEE}}, {"1,1,E", 1});
     EXPECT_EQ(LevelReader::FromJson(LevelReader::ToJson(b), "test"), b);
 }
 

@@ -5,11 +5,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "framework/data/curves/ProgressCurve.h"
 #include "framework/particles/ParticleFlow.h"
-#include "game/audio/GameFx.h"
-#include "game/coins/CoinInventory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,15 +36,6 @@ std::shared_ptr<Engine::Texture> BandTexture(const char* name, float inner, floa
             texture->rgba[std::size_t(y * TEXTURE_SIZE + x) * 4 + 3] = std::uint8_t(outerCover * innerCover * 255.0f + 0.5f);
         }
     return texture;
-}
-
-float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
-
-Game::Coins::CoinStep Step(const ScreenLayout& layout, const Engine::Json& element, const char* member)
-{
-    const float seconds = layout.Number(element, member, -1.0f);
-    if (!(seconds > 0.0f)) throw Engine::DataError(layout.source + ": \"coinDisplay\" needs a positive \"" + member + "\"");
-    return Game::Coins::CoinStep(seconds, Smooth);
 }
 
 Quillon::Data::Curves::ProgressCurve ReadCurve(const ScreenLayout& layout, const Engine::Json& element, const char* member)
@@ -89,43 +77,6 @@ void FollowRect::Follow()
     if (parent) local = glm::vec2(glm::inverse(parent->LocalToCanvasMatrix()) * glm::vec4(centre, 0.0f, 1.0f));
     // Relative to the anchor reference point, which is where the anchored position counts from.
     rect->SetAnchoredPosition(local - rect->AnchorReferencePoint());
-}
-
-void CoinDisplayView::Update(float)
-{
-    auto* coins = inventory.Get();
-    if (!coins) return;
-    if (auto* rect = GetComponent<Engine::UI::RectTransform>()) rect->SetAnchoredPosition(coins->anchoredPosition);
-    if (auto* text = amount.Get(); text && text->GetText() != coins->amountText) text->SetText(coins->amountText);
-}
-
-Game::Coins::CoinInventory& MakeCoinDisplay(Engine::SceneObject& parent, const ScreenLayout& layout,
-                                            Game::Persistence::Progress& progress, Game::Audio::GameFx* fx)
-{
-    const Engine::Json& element = layout.Element("coinDisplay");
-    Engine::UI::Image& panel = MakePanel(parent, "CoinDisplay", layout, element);
-    panel.raycastTarget = false;
-    Engine::SceneObject& object = panel.GetSceneObject();
-    Engine::UI::Image& coin = MakePanel(object, "Coin", layout, layout.Element("coinIcon"));
-    coin.texture = DiscTexture();
-    coin.raycastTarget = false;
-    Engine::UI::Text& amount = MakeLabel(object, "Amount", layout, layout.Element("coinAmount"));
-
-    Game::Coins::CoinInventory::YSpan y{layout.Number(element, "shownY", 0.0f), layout.Number(element, "hiddenY", 0.0f)};
-    auto* inventory = object.AddComponent<Game::Coins::CoinInventory>(
-        progress, Step(layout, element, "inSeconds"), Step(layout, element, "countSeconds"),
-        Step(layout, element, "outSeconds"), y);
-    // Away above the screen until the balance changes.
-    inventory->anchoredPosition = {Engine::UI::RectTransform::Of(object).AnchoredPosition().x, y.to};
-    Engine::UI::RectTransform::Of(object).SetAnchoredPosition(inventory->anchoredPosition);
-    Engine::Ref<Game::Audio::GameFx> sounds(fx);
-    inventory->coinIncrease = [sounds] {
-        if (auto* f = sounds.Get(); f && f->coinIncrease) f->Play(f->coinIncrease);
-    };
-    auto* view = object.AddComponent<CoinDisplayView>();
-    view->inventory = inventory;
-    view->amount = &amount;
-    return *inventory;
 }
 
 CoinFlowParts MakeCoinFlow(Engine::SceneObject& screen, const ScreenLayout& layout, Engine::UI::RectTransform& from,

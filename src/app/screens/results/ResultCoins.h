@@ -10,16 +10,6 @@ struct Texture;
 }
 namespace Engine::UI {
 class RectTransform;
-class Text;
-}
-namespace Game::Audio {
-class GameFx;
-}
-namespace Game::Coins {
-class CoinInventory;
-}
-namespace Game::Persistence {
-class Progress;
 }
 namespace Quillon::Particles {
 class ParticleFlow;
@@ -42,21 +32,6 @@ protected:
     void Start() override { Follow(); }
     void Update(float) override { Follow(); }
 };
-
-// Shows a coin display's state on its rectangle and text each frame.
-class CoinDisplayView : public Engine::Component {
-public:
-    Engine::Ref<Game::Coins::CoinInventory> inventory;
-    Engine::Ref<Engine::UI::Text> amount;
-
-protected:
-    void Update(float) override;
-};
-
-// The coin display of a result screen: a coin and the balance, sliding in from above the screen when the
-// balance changes. Laid out by the layout's "coinDisplay" element, which also holds its timing.
-Game::Coins::CoinInventory& MakeCoinDisplay(Engine::SceneObject& parent, const ScreenLayout& layout,
-                                            Game::Persistence::Progress& progress, Game::Audio::GameFx* fx);
 
 // Coins flying from an element of the screen into its coin display (the layout's "coinFlow" element). The
 // returned flow and origin marker are children of the screen; the caller makes the configuration from them.

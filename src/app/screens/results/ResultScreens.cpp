@@ -1,6 +1,7 @@
 #include "app/screens/results/ResultScreens.h"
 
 #include "app/level/LevelScene.h"
+#include "app/screens/coins/CoinDisplay.h"
 #include "app/screens/results/ResultCoins.h"
 #include "engine/Error.h"
 #include "engine/SceneObject.h"
@@ -180,6 +181,13 @@ struct Builder {
         graphics->caption = &caption;
         return *graphics;
     }
+    // The screen's coin display, as every screen shows the balance.
+    Game::Coins::CoinInventory& Display(SceneObject& screen) const
+    {
+        CoinDisplay display = BuildCoinDisplay(screen, layout, E("coinDisplay"), progress, fx);
+        if (auto* coin = display.object->FindChild("Coin")) coin->GetComponent<Engine::UI::Image>()->texture = DiscTexture();
+        return *display.inventory;
+    }
     Game::Coins::Expenditure& SpendingOn(SceneObject& screen, Game::Coins::CoinInventory& display) const
     {
         Engine::AudioSource* source = fx ? fx->GetComponent<Engine::AudioSource>() : nullptr;
@@ -232,7 +240,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         menu->earnedCoins = &badge;
         menu->earnedCoinsText = amount;
         menu->optionalBackButton = &b.Button(panel, "NextLevelButton", "buttonBottom", "next_level", [menu] { menu->NextLevelClicked(); });
-        auto& display = MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        auto& display = b.Display(menu->GetSceneObject());
         menu->coinInventory = &display;
         menu->coinFlow = b.Flow(menu->GetSceneObject(), badge, display);
     }
@@ -247,7 +255,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         menu->earnedCoinsText = amount;
         menu->optionalBackButton = &b.Button(panel, "NextLevelButton", "buttonMiddle", "next_level", [menu] { menu->NextLevelClicked(); });
         menu->mainMenuButton = &b.Button(panel, "MainMenuButton", "buttonBottom", "main_menu", [menu] { menu->MainMenuClicked(); }).GetSceneObject();
-        auto& display = MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        auto& display = b.Display(menu->GetSceneObject());
         menu->coinInventory = &display;
         menu->coinFlow = b.Flow(menu->GetSceneObject(), badge, display);
     }
@@ -270,7 +278,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         dependent->originalPosition = RectTransform::Of(button.GetSceneObject()).AnchoredPosition();
         dependent->conditions.push_back({&allDone, {0.0f, 0.0f}, layout.Vec2(b.E("line"), "shiftWhenAbsent", {0.0f, 0.0f})});
         menu->dependents.push_back(dependent);
-        auto& display = MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        auto& display = b.Display(menu->GetSceneObject());
         menu->coinInventory = &display;
         menu->coinFlow = b.Flow(menu->GetSceneObject(), badge, display);
         menu->fx = fx;
@@ -280,7 +288,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         SceneObject& panel = b.Panel(*menu);
         b.Line(panel, "Title", "title", "out_of_moves_title");
         b.Line(panel, "Text", "subtitle", "out_of_moves_text");
-        auto& display = MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        auto& display = b.Display(menu->GetSceneObject());
         SceneObject& notice = b.Notice(panel);
         b.PricedButton(panel, "ExtraMoveButton", "buttonTop", "extra_move_price", settings.extraMovePrice,
                        b.SpendingOn(menu->GetSceneObject(), display), notice, [menu] { menu->ExtraMoveTriggered(); });
@@ -301,7 +309,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         SceneObject& panel = b.Panel(*menu);
         b.Line(panel, "Title", "title", "skip_level_title");
         b.Line(panel, "Text", "subtitle", "skip_level_text");
-        auto& display = MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        auto& display = b.Display(menu->GetSceneObject());
         SceneObject& notice = b.Notice(panel);
         b.PricedButton(panel, "SkipLevelButton", "buttonMiddle", "skip_price", settings.skipLevelPrice,
                        b.SpendingOn(menu->GetSceneObject(), display), notice, [menu] { menu->SkipTriggered(); });
@@ -323,7 +331,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         b.TemplateLine(panel, "Text", "message", "rate_text").Populate({settings.ratingReward});
         b.Button(panel, "RateButton", "buttonMiddle", "rate", [menu] { menu->RateClicked(); });
         menu->optionalBackButton = &b.Button(panel, "DeclineButton", "buttonBottom", "not_now", [menu] { menu->DeclineClicked(); });
-        menu->coinInventory = &MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        menu->coinInventory = &b.Display(menu->GetSceneObject());
     }
     return s;
 }

@@ -120,8 +120,8 @@ TEST_F(LevelPlayTest, ControlReturnsWhileAGoalAnimationLingersAndASecondMoveMayS
 
 TEST_F(LevelPlayTest, CompletionWinsOverAFallInTheSameMove)
 {
-    // The beetle pushes two snails: the first onto the only goal, the second off the board.
-    Open({". . .", ".E .S GS"}, "1,1,E");
+    // The beetle pushes a snail onto the only goal and the egg lying there off the board.
+    Open({". . .", ".E .S GoS"}, "1,1,E");
     h.Swipe(1, 1, E);
     h.Settle();
     EXPECT_TRUE(h.Played("fireworks"));
@@ -135,7 +135,7 @@ TEST_F(LevelPlayTest, CompletionWinsOverAFallInTheSameMove)
 
 TEST_F(LevelPlayTest, CompletingTheLastLevelOfAPackShowsThePackCompletedScreen)
 {
-    Open({". . .", ".S G ."}, "1,1,E", 0, LevelId(2, 5));
+    Open({". . .", ".S G ."}, "1,1,E", 0, LevelId(2, 30));
     h.Swipe(1, 1, E);
     h.Settle();
     EXPECT_NE(dynamic_cast<Game::UI::Results::PackCompletedMenu*>(h.Current()), nullptr);

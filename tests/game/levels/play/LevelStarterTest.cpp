@@ -107,3 +107,15 @@ TEST_F(LevelStarterTest, EveryThirdRestartOfAnUnsolvedLevelOffersTheSkipScreen)
     EXPECT_EQ(h.level->currentLevel->restarts, 3);
     EXPECT_EQ(h.level->menus->DestinationMenu(), h.level->gameMenu);
 }
+
+TEST_F(LevelStarterTest, ABrokenLevelIsSkippedForTheNextOneThatReads)
+{
+    // No goal, then a wall between cells that are not neighbours: both are refused, level 2-1 is opened instead.
+    h.world.WriteLevel(LevelId(1, 1), LevelJson({". . .", ".S . ."}, "1,1,E"));
+    h.world.WriteLevel(LevelId(1, 2), LevelJson(rows, "", 0, R"({"x1": 1, "z1": 1, "x2": 2, "z2": 2})"));
+    h.world.WriteLevel(LevelId(2, 1), LevelJson({". . G", ".S . ."}, "1,1,E"));
+    h.Start(LevelId(1, 1));
+    EXPECT_EQ(h.level->currentLevel->id, LevelId(2, 1));
+    EXPECT_NE(h.CharacterAt(1, 1), nullptr);
+    EXPECT_EQ(h.MovesLeft(), 1);
+}

@@ -41,7 +41,7 @@ Quillon::Particles::ParticleFlow* FlowOn(ResultsHarness& h)
 }
 CoinInventory* DisplayOn(ResultsHarness& h)
 {
-    auto* object = h.Find("CoinDisplay");
+    auto* object = h.Find("CoinInventory");
     return object ? object->GetComponent<CoinInventory>() : nullptr;
 }
 

@@ -1,0 +1,117 @@
+#include "app/script/RunScript.h"
+
+#include "app/ScratchDataFolder.h"
+#include "app/desktop/DesktopGame.h"
+#include "app/script/ScriptSession.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
+#include "engine/sdl/DesktopApp.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace App {
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+int RunSession(DesktopGame& game, Engine::InputQueue& queue, Script::FrameDriver driver, std::istream& in)
+{
+    // The first frame starts the level, as the game's own first frame does.
+    driver.frame();
+    Script::ScriptSession session(game, queue, std::move(driver));
+    const bool ok = session.Run(in, std::cout);
+    std::cout.flush();
+    return ok ? 0 : 1;
+}
+
+int RunHeadlessScript(const Options& o, std::istream& in)
+{
+    Engine::NullAudioOutput audio;
+    Engine::AudioOutput::Install(&audio);
+    int result = 0;
+    {
+        Engine::InputQueue queue;
+        std::unique_ptr<DesktopGame> game = BuildDesktopGame(o, &queue);
+        Engine::Scene& scene = game->scene;
+        Script::FrameDriver driver;
+        driver.frame = [&scene] { scene.Update(FRAME); };
+        result = RunSession(*game, queue, std::move(driver), in);
+    }
+    Engine::AudioOutput::Install(nullptr);
+    return result;
+}
+
+int RunWindowedScript(const Options& o, std::istream& in)
+{
+    Engine::Sdl::DesktopOptions desktop;
+    if (o.width > 0 && o.height > 0) {
+        desktop.window.width = o.width;
+        desktop.window.height = o.height;
+    }
+    // Scripted sessions run unattended, often on a virtual display, as fast as they can.
+    desktop.window.allowOffscreen = true;
+    desktop.window.vsync = false;
+    desktop.audio = false;
+    Engine::Sdl::DesktopApp app;
+    std::string error;
+    if (!app.Open(desktop, &error)) {
+        std::fprintf(stderr, "meadowstep: cannot open the game window: %s\n", error.c_str());
+        return 1;
+    }
+    std::unique_ptr<DesktopGame> game = BuildDesktopGame(o);
+    Engine::Scene& scene = game->scene;
+    Script::FrameDriver driver;
+    driver.frame = [&app, &scene] {
+        app.PollEvents();
+        scene.Update(FRAME);
+        app.Render(scene);
+        app.Present();
+    };
+    driver.screenshot = [&app, &scene](const std::string& path) {
+        app.Render(scene);
+        std::string failure;
+        const bool written = app.Screenshot(path, &failure);
+        app.Present();
+        return written ? std::string() : "cannot write " + path + ": " + failure;
+    };
+    int result = RunSession(*game, Engine::InputQueue::Main(), std::move(driver), in);
+    if (result == 0 && !o.screenshot.empty()) {
+        app.Render(scene);
+        if (!app.Screenshot(o.screenshot, &error)) {
+            std::fprintf(stderr, "meadowstep: cannot write %s: %s\n", o.screenshot.c_str(), error.c_str());
+            result = 1;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+int RunScript(const Options& o)
+{
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (o.script != "-") {
+        file.open(o.script);
+        if (!file) {
+            std::fprintf(stderr, "meadowstep: --script %s: cannot read the file\n", o.script.c_str());
+            return 2;
+        }
+        in = &file;
+    }
+    std::unique_ptr<ScratchDataFolder> scratch;
+    if (o.dataDir.empty()) {
+        scratch = std::make_unique<ScratchDataFolder>();
+        if (!scratch->Ready()) {
+            std::fputs("meadowstep: cannot make a temporary data folder; give one with --data-dir\n", stderr);
+            return 1;
+        }
+    }
+    return o.headless ? RunHeadlessScript(o, *in) : RunWindowedScript(o, *in);
+}
+
+} // namespace App

@@ -1,0 +1,231 @@
+#include "tools/Generator.h"
+
+#include "tools/Names.h"
+#include "tools/StateSpace.h"
+#include "tools/Symmetry.h"
+
+#include <algorithm>
+#include <atomic>
+#include <optional>
+#include <set>
+#include <thread>
+
+namespace Tools {
+
+using Game::Characters::CharacterType;
+using Game::Levels::LevelBlueprint;
+
+namespace {
+
+class Stream {
+public:
+    explicit Stream(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next()
+    {
+        // splitmix64: small, fast, and the same on every platform.
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int Below(int n) { return n <= 1 ? 0 : int(Next() % std::uint64_t(n)); }
+    int In(const IntRange& r) { return r.min + Below(r.max - r.min + 1); }
+
+private:
+    std::uint64_t state_;
+};
+
+bool Connected(const std::vector<std::vector<bool>>& tile, int w, int h)
+{
+    int total = 0, sx = -1, sz = -1;
+    for (int x = 0; x < w; ++x)
+        for (int z = 0; z < h; ++z)
+            if (tile[x][z]) {
+                ++total;
+                sx = x;
+                sz = z;
+            }
+    if (total == 0) return false;
+    std::vector<std::vector<bool>> seen(w, std::vector<bool>(h, false));
+    std::vector<std::pair<int, int>> todo{{sx, sz}};
+    seen[sx][sz] = true;
+    int reached = 0;
+    while (!todo.empty()) {
+        auto [x, z] = todo.back();
+        todo.pop_back();
+        ++reached;
+        for (int d = 0; d < DIRECTION_COUNT; ++d) {
+            const int nx = x + DIRECTION_DX[d], nz = z + DIRECTION_DZ[d];
+            if (nx < 0 || nz < 0 || nx >= w || nz >= h || !tile[nx][nz] || seen[nx][nz]) continue;
+            seen[nx][nz] = true;
+            todo.emplace_back(nx, nz);
+        }
+    }
+    return reached == total;
+}
+
+// What one move of the solution shows.
+void NoteFeatures(const CompactLevel& level, const SwipeOutcome& out, std::set<Feature>& features,
+                  std::set<CharacterType>& movers)
+{
+    if (out.sequences.empty()) return;
+    const CompactSequence& main = out.sequences[0];
+    const CharacterType type = Occupant::Type(main.code);
+    movers.insert(type);
+    const CreatureMovement& movement = level.Settings().For(type);
+    for (const auto& s : out.sequences)
+        if (s.kind == CompactSequenceKind::HATCH) features.insert(Feature::HATCH);
+    if (movement.kind == MovementKind::PUSH && out.sequences.size() > 1) features.insert(Feature::PUSH);
+    if (movement.kind == MovementKind::JUMPING || movement.kind == MovementKind::FLYING) {
+        const int reach = movement.kind == MovementKind::JUMPING ? 1 : movement.travelDistance;
+        const int dx = level.X(main.destination) - level.X(main.origin), dz = level.Z(main.destination) - level.Z(main.origin);
+        if (std::abs(dx) + std::abs(dz) > reach) features.insert(Feature::BOUNCE);
+    }
+    if (movement.kind != MovementKind::PUSH)
+        for (std::size_t i = 1; i < out.sequences.size(); ++i)
+            if (out.sequences[i].kind == CompactSequenceKind::CHARACTER &&
+                out.sequences[i].code == Occupant::Character(CharacterType::CATERPILLAR))
+                features.insert(Feature::RETREAT);
+}
+
+} // namespace
+
+LevelBlueprint MakeCandidate(const RecipeStage& stage, std::uint64_t seed, int stageIndex, std::uint64_t candidate)
+{
+    Stream rng(MixBits(seed * 0x100000001B3ull ^ MixBits(std::uint64_t(stageIndex) << 40 ^ candidate)));
+    const int w = rng.In(stage.width), h = rng.In(stage.height);
+    std::vector<std::vector<bool>> tile(w, std::vector<bool>(h, true));
+    const int holes = std::min(rng.In(stage.holes), w * h - 1);
+    for (int tries = 0; tries < 50; ++tries) {
+        for (auto& column : tile) std::fill(column.begin(), column.end(), true);
+        for (int i = 0; i < holes;) {
+            const int x = rng.Below(w), z = rng.Below(h);
+            if (!tile[x][z]) continue;
+            tile[x][z] = false;
+            ++i;
+        }
+        if (Connected(tile, w, h)) break;
+    }
+    LevelBlueprint b;
+    std::vector<std::pair<int, int>> free;
+    for (int x = 0; x < w; ++x)
+        for (int z = 0; z < h; ++z)
+            if (tile[x][z]) free.emplace_back(x + 1, z + 1);
+    auto take = [&]() -> std::optional<std::pair<int, int>> {
+        if (free.empty()) return std::nullopt;
+        const int i = rng.Below(int(free.size()));
+        const auto cell = free[std::size_t(i)];
+        free.erase(free.begin() + i);
+        return cell;
+    };
+    const auto platforms = free;
+    for (const auto& [type, count] : stage.characters)
+        for (int n = rng.In(count); n > 0; --n)
+            if (auto c = take()) b.characters.emplace_back(c->first, c->second, type);
+    for (const auto& [type, count] : stage.eggs)
+        for (int n = rng.In(count); n > 0; --n)
+            if (auto c = take()) b.eggs.emplace_back(c->first, c->second, type);
+    std::set<std::pair<int, int>> goalCells;
+    for (int n = rng.In(stage.goals); n > 0; --n)
+        if (auto c = take()) goalCells.insert(*c);
+    for (const auto& [x, z] : platforms) b.platforms.emplace_back(x, z, goalCells.count({x, z}) > 0);
+
+    auto isTile = [&](int x, int z) { return x >= 1 && z >= 1 && x <= w && z <= h && tile[x - 1][z - 1]; };
+    std::set<std::array<int, 4>> walls;
+    const int wallCount = rng.In(stage.walls);
+    const int rim = stage.rimWalls ? std::min(rng.In(*stage.rimWalls), wallCount) : -1;
+    int rimPlaced = 0, innerPlaced = 0;
+    for (int tries = 0; tries < 200 && int(walls.size()) < wallCount; ++tries) {
+        const auto [x, z] = platforms[std::size_t(rng.Below(int(platforms.size())))];
+        const int d = rng.Below(DIRECTION_COUNT);
+        const int nx = x + DIRECTION_DX[d], nz = z + DIRECTION_DZ[d];
+        const bool onRim = !isTile(nx, nz);
+        if (rim >= 0 && (onRim ? rimPlaced >= rim : innerPlaced >= wallCount - rim)) continue;
+        const auto key = std::min(std::array{x, z, nx, nz}, std::array{nx, nz, x, z});
+        if (!walls.insert(key).second) continue;
+        (onRim ? rimPlaced : innerPlaced)++;
+        b.walls.emplace_back(key[0], key[1], key[2], key[3]);
+    }
+    std::sort(b.walls.begin(), b.walls.end(), [](const auto& a, const auto& c) {
+        return std::tie(a.x1, a.z1, a.x2, a.z2) < std::tie(c.x1, c.z1, c.x2, c.z2);
+    });
+    // Board order: columns west to east, rows north to south, as the hand-made files list them.
+    std::sort(b.platforms.begin(), b.platforms.end(),
+              [](const auto& a, const auto& c) { return std::tie(c.z, a.x) < std::tie(a.z, c.x); });
+    b.Standardize();
+    return b;
+}
+
+std::string WindowMiss(const RecipeStage& stage, const LevelBlueprint& blueprint, const CompactLevel& level,
+                       const LevelMeasures& m)
+{
+    const Exploration& e = m.exploration;
+    if (!e.solvable) return e.exhausted ? "too many states" : "unsolvable within the move range";
+    if (!stage.moves.Contains(e.shortest)) return "moves";
+    if (e.states < stage.minStates || e.states > stage.maxStates) return "states";
+    if (e.shortestSolutions > stage.maxShortestSolutions) return "shortest solutions";
+    if (e.DeadEndShare() < stage.minDeadEndShare) return "dead ends";
+    const double difficulty = e.Difficulty();
+    if (difficulty < stage.minDifficulty || difficulty > stage.maxDifficulty) return "difficulty";
+    if (!stage.solutionMoves.empty() || !stage.features.empty()) {
+        CompactGame game(level, e.shortest);
+        std::set<Feature> features;
+        std::set<CharacterType> movers;
+        for (const auto& mv : e.solution) {
+            game.Play(mv.x, mv.z, mv.direction);
+            NoteFeatures(level, game.LastOutcome(), features, movers);
+        }
+        for (auto k : stage.solutionMoves)
+            if (!movers.count(k)) return "the solution leaves a kind unmoved";
+        for (auto f : stage.features)
+            if (!features.count(f)) return "the solution lacks a feature";
+    }
+    (void)blueprint;
+    return {};
+}
+
+StageRun RunStage(const RecipeStage& stage, std::uint64_t seed, int stageIndex, const CreatureSettings& settings,
+                  std::set<std::string>& seen, const std::function<bool(const GeneratedLevel&)>& accept, int threads)
+{
+    StageRun run;
+    const std::uint64_t batch = 256;
+    threads = std::max(1, threads);
+    for (std::uint64_t start = 0; start < std::uint64_t(stage.attempts) && int(run.levels.size()) < stage.levels; start += batch) {
+        const std::uint64_t end = std::min<std::uint64_t>(start + batch, std::uint64_t(stage.attempts));
+        std::vector<std::optional<GeneratedLevel>> results(end - start);
+        std::atomic<std::uint64_t> next{start};
+        auto work = [&] {
+            for (std::uint64_t i; (i = next++) < end;) {
+                LevelBlueprint b = MakeCandidate(stage, seed, stageIndex, i);
+                if (b.characters.empty() || b.CountGoals() == 0) continue;
+                const CompactLevel level = CompactLevel::FromBlueprint(b, settings);
+                // The walk stops at the window's longest solution: anything longer misses the window anyway.
+                // A walk that outgrows the window's states is stopped: within its shortest solution the level would
+                // have at least as many, so it misses the window anyway, and what is kept is exact.
+                LevelMeasures m = Measure(b, level, stage.moves.max, stage.maxStates + 1);
+                if (!WindowMiss(stage, b, level, m).empty()) continue;
+                b.metadata.solutionString = SolutionText(m.exploration.solution);
+                b.metadata.pointerCount = std::min(stage.pointerCount, m.exploration.shortest);
+                results[i - start] = GeneratedLevel{std::move(b), std::move(m), i};
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+        for (auto& t : pool) t.join();
+        run.candidates = end;
+        for (auto& r : results) {
+            if (!r || int(run.levels.size()) >= stage.levels) continue;
+            const std::string board = CanonicalBoard(r->blueprint);
+            if (seen.count(board) || !accept(*r)) continue;
+            seen.insert(board);
+            run.levels.push_back(std::move(*r));
+        }
+    }
+    std::stable_sort(run.levels.begin(), run.levels.end(), [](const GeneratedLevel& a, const GeneratedLevel& b) {
+        return a.measures.exploration.Difficulty() < b.measures.exploration.Difficulty();
+    });
+    return run;
+}
+
+} // namespace Tools

@@ -1,0 +1,60 @@
+#pragma once
+#include "engine/Json.h"
+#include "game/characters/CharacterType.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tools {
+
+// A closed range of whole numbers, [min, max]; a single number in the recipe means both.
+struct IntRange {
+    int min = 0;
+    int max = 0;
+    bool Contains(long long v) const { return v >= min && v <= max; }
+};
+
+// What a solution must show, beyond moving the kinds it names: an egg hatching, a beetle pushing a row, a
+// jumper or flyer bouncing off a creature, a caterpillar retreating.
+enum class Feature { HATCH, PUSH, BOUNCE, RETREAT };
+
+// One run of levels of a pack, all made the same way and kept in rising difficulty.
+struct RecipeStage {
+    int levels = 1;
+    int attempts = 20000;
+    IntRange width{3, 3}, height{3, 3};
+    IntRange holes{0, 0};
+    IntRange walls{0, 0};
+    // Of the walls, how many stand on the board's rim (between a tile and a hole or the grid's edge).
+    std::optional<IntRange> rimWalls;
+    IntRange goals{1, 1};
+    std::vector<std::pair<Game::Characters::CharacterType, IntRange>> characters;
+    std::vector<std::pair<Game::Characters::CharacterType, IntRange>> eggs;
+    // Difficulty window.
+    IntRange moves{1, 100};
+    std::uint64_t minStates = 0, maxStates = 300'000;
+    std::uint64_t maxShortestSolutions = UINT64_MAX;
+    double minDeadEndShare = 0.0;
+    double minDifficulty = 0.0, maxDifficulty = 1e9;
+    // Kinds whose creatures the shortest solution must move, and what it must show.
+    std::vector<Game::Characters::CharacterType> solutionMoves;
+    std::vector<Feature> features;
+    int pointerCount = 0;
+};
+
+struct Recipe {
+    std::string name;
+    int pack = 1;
+    std::uint64_t seed = 1;
+    int firstLevel = 1;
+    std::vector<RecipeStage> stages;
+
+    // BadInput naming the file and the member at fault.
+    static Recipe FromJson(const Engine::Json& json, const std::string& sourceName);
+    static Recipe FromFile(const std::string& path);
+};
+
+} // namespace Tools

@@ -1,0 +1,67 @@
+#include "tools/StateSpace.h"
+
+namespace Tools {
+
+StateCodec::StateCodec(const CompactLevel& level) : level_(&level)
+{
+    for (auto code : level.InitialOccupants()) creatures_ += code != Occupant::EMPTY;
+    // The goal bits follow the entries directly, in as few bytes as the level's goals need.
+    goalBytes_ = std::size_t(level.GoalCount() + 7) / 8;
+    words_ = (creatures_ * 2 + goalBytes_ + 7) / 8;
+    changedStamp_.assign(std::size_t(level.CellCount()), 0);
+}
+
+void StateCodec::Initial(std::uint64_t* key) const
+{
+    std::fill(key, key + words_, 0);
+    auto* e = reinterpret_cast<std::uint16_t*>(key);
+    std::size_t n = 0;
+    const auto& initial = level_->InitialOccupants();
+    for (int cell = 0; cell < level_->CellCount(); ++cell)
+        if (initial[std::size_t(cell)] != Occupant::EMPTY)
+            e[n++] = std::uint16_t(level_->PlatformIndex(cell) << 5 | initial[std::size_t(cell)]);
+    const std::uint64_t goals = level_->InitialGoals();
+    std::memcpy(reinterpret_cast<unsigned char*>(key) + creatures_ * 2, &goals, goalBytes_);
+}
+
+std::size_t StateCodec::Decode(const std::uint64_t* key, std::uint8_t* occ, std::vector<int>& characters) const
+{
+    const auto* e = reinterpret_cast<const std::uint16_t*>(key);
+    const auto& platformCells = level_->PlatformCells();
+    characters.clear();
+    std::size_t count = 0;
+    for (; count < creatures_ && e[count] != NONE; ++count) {
+        const int cell = platformCells[e[count] >> 5];
+        occ[cell] = std::uint8_t(e[count] & 31);
+        if (Occupant::IsCharacter(std::uint8_t(e[count] & 31))) characters.push_back(cell);
+    }
+    return count;
+}
+
+void StateCodec::Clear(const std::uint64_t* key, std::uint8_t* occ) const
+{
+    const auto* e = reinterpret_cast<const std::uint16_t*>(key);
+    for (std::size_t i = 0; i < creatures_ && e[i] != NONE; ++i) occ[level_->PlatformCells()[e[i] >> 5]] = Occupant::EMPTY;
+}
+
+void StateCodec::Successor(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out, std::uint64_t* key)
+{
+    // The parent's creatures with the written cells replaced, sorted again.
+    const auto* pe = reinterpret_cast<const std::uint16_t*>(parent);
+    const auto& platformCells = level_->PlatformCells();
+    ++stamp_;
+    for (const auto& ch : out.changes) changedStamp_[std::size_t(ch.cell)] = stamp_;
+    std::fill(key, key + words_, 0);
+    auto* e = reinterpret_cast<std::uint16_t*>(key);
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (changedStamp_[std::size_t(platformCells[pe[i] >> 5])] != stamp_) e[n++] = pe[i];
+    for (const auto& ch : out.changes)
+        if (ch.after != Occupant::EMPTY) e[n++] = std::uint16_t(level_->PlatformIndex(ch.cell) << 5 | ch.after);
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t j = i; j > 0 && e[j - 1] > e[j]; --j) std::swap(e[j - 1], e[j]);
+    for (std::size_t i = n; i < creatures_; ++i) e[i] = NONE;
+    std::memcpy(reinterpret_cast<unsigned char*>(key) + creatures_ * 2, &out.goalsAfter, goalBytes_);
+}
+
+} // namespace Tools

@@ -1,0 +1,170 @@
+#include "tools/Stats.h"
+
+#include "game/characters/CreatureSettings.h"
+#include "game/solutions/SolutionFactory.h"
+#include "tools/Commands.h"
+#include "tools/GameConfiguration.h"
+#include "tools/LevelFiles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <set>
+
+namespace Tools {
+
+using Game::Levels::LevelBlueprint;
+
+namespace {
+
+// Rounded to `decimals` places, so that the printed figure is short.
+double Rounded(double v, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::round(v * scale) / scale;
+}
+
+} // namespace
+
+LevelMeasures Measure(const LevelBlueprint& b, const CompactLevel& level, int limit, std::uint64_t maxStates)
+{
+    LevelMeasures m;
+    ExploreOptions options;
+    options.maxMoves = limit;
+    options.maxStates = maxStates;
+    m.exploration = Explore(level, options);
+    std::set<int> kinds;
+    for (const auto& c : b.characters) kinds.insert(int(c.type));
+    for (const auto& e : b.eggs) kinds.insert(int(e.characterType));
+    for (int k : kinds) m.kinds.emplace_back(Game::Characters::CharacterTypeName(Game::Characters::CharacterType(k)));
+    m.eggs = int(b.eggs.size());
+    m.walls = int(b.walls.size());
+    m.goals = b.CountGoals();
+    std::set<std::pair<int, int>> platforms;
+    for (const auto& p : b.platforms) platforms.insert({p.x, p.z});
+    m.holes = (b.GetPlatformMaxX() - b.GetPlatformMinX() + 1) * (b.GetPlatformMaxZ() - b.GetPlatformMinZ() + 1) -
+              int(platforms.size());
+    return m;
+}
+
+Engine::Json LevelMeasures::ToJson() const
+{
+    const Exploration& e = exploration;
+    Engine::Json j = Engine::Json::object();
+    j["solvable"] = e.solvable;
+    if (e.exhausted) j["exhausted"] = true;
+    if (e.solvable) {
+        j["moves"] = e.shortest;
+        j["shortestSolutions"] = e.shortestSolutions;
+    }
+    j["states"] = e.states;
+    j["firstMoves"] = e.firstMoves;
+    j["liveFirstMoves"] = e.liveFirstMoves;
+    j["deadEndShare"] = Rounded(e.DeadEndShare(), 3);
+    j["difficulty"] = Rounded(e.Difficulty(), 2);
+    j["kinds"] = kinds;
+    j["eggs"] = eggs;
+    j["walls"] = walls;
+    j["holes"] = holes;
+    j["goals"] = goals;
+    return j;
+}
+
+Engine::Json PackSummary(const std::vector<LevelMeasures>& levels)
+{
+    Engine::Json j = Engine::Json::object();
+    j["levels"] = levels.size();
+    auto summary = [&](const char* name, const std::function<double(const LevelMeasures&)>& measure, int unit) {
+        std::vector<double> v;
+        for (const auto& l : levels)
+            if (l.exploration.solvable) v.push_back(measure(l));
+        if (v.empty()) return;
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        j[name] = {{"median", Rounded(median, unit)}, {"min", Rounded(v.front(), unit)}, {"max", Rounded(v.back(), unit)}};
+    };
+    summary("moves", [](const LevelMeasures& l) { return double(l.exploration.shortest); }, 1);
+    summary("shortestSolutions", [](const LevelMeasures& l) { return double(l.exploration.shortestSolutions); }, 1);
+    summary("states", [](const LevelMeasures& l) { return double(l.exploration.states); }, 1);
+    summary("deadEndShare", [](const LevelMeasures& l) { return l.exploration.DeadEndShare(); }, 3);
+    summary("difficulty", [](const LevelMeasures& l) { return l.exploration.Difficulty(); }, 2);
+    std::set<std::string> kinds;
+    for (const auto& l : levels) kinds.insert(l.kinds.begin(), l.kinds.end());
+    j["kinds"] = std::vector<std::string>(kinds.begin(), kinds.end());
+    return j;
+}
+
+int Stats(const StatsArguments& arguments, std::ostream& out, std::ostream& err)
+{
+    const auto files = CollectLevelFiles(arguments.paths);
+    const GameConfiguration configuration = GameConfiguration::Load();
+    // Packs in the order they are first met; the files come in natural order.
+    std::vector<std::string> packOrder;
+    std::map<std::string, std::vector<LevelMeasures>> packs;
+    bool bad = false, unsolved = false;
+    for (const auto& file : files) {
+        const std::string pack = file.parent_path().filename().string();
+        const std::string name = pack + "-" + file.stem().string();
+        LevelBlueprint blueprint;
+        try {
+            blueprint = ReadPlayableLevel(file);
+        } catch (const BadInput& e) {
+            err << e.what() << '\n';
+            bad = true;
+            continue;
+        }
+        int limit = arguments.maxMoves;
+        try {
+            if (auto stored = Game::Solutions::SolutionFactory::Create(blueprint.metadata.solutionString))
+                limit = std::min(limit, stored->GetMoveCount());
+        } catch (const std::exception&) {
+            // A broken solution is validate's business; the walk then goes to the option's limit.
+        }
+        const CompactLevel level = CompactLevel::FromBlueprint(blueprint, configuration.Compact());
+        LevelMeasures measures = Measure(blueprint, level, limit);
+        unsolved |= !measures.exploration.solvable;
+        if (!packs.count(pack)) packOrder.push_back(pack);
+        Engine::Json line = Engine::Json::object();
+        line["level"] = name;
+        const Engine::Json measured = measures.ToJson();
+        for (auto& [key, value] : measured.items()) line[key] = value;
+        if (!arguments.table) out << line.dump() << '\n';
+        packs[pack].push_back(std::move(measures));
+    }
+    char row[256];
+    if (arguments.table) {
+        std::snprintf(row, sizeof row, "%-5s %6s  %-14s %-22s %-18s %-17s %-18s\n", "pack", "levels", "moves med [range]",
+                      "states med [range]", "solutions med [range]", "dead ends med [range]", "difficulty med [range]");
+        out << row;
+    }
+    for (const auto& pack : packOrder) {
+        Engine::Json summary = PackSummary(packs[pack]);
+        if (!arguments.table) {
+            Engine::Json line = Engine::Json::object();
+            line["pack"] = pack;
+            for (auto& [key, value] : summary.items()) line[key] = value;
+            out << line.dump() << '\n';
+            continue;
+        }
+        auto cell = [&](const char* name, const char* format) {
+            if (!summary.contains(name)) return std::string("-");
+            char text[64];
+            std::snprintf(text, sizeof text, format, summary[name]["median"].get<double>(), summary[name]["min"].get<double>(),
+                          summary[name]["max"].get<double>());
+            return std::string(text);
+        };
+        std::snprintf(row, sizeof row, "%-5s %6d  %-17s %-22s %-21s %-21s %-18s\n", pack.c_str(), int(packs[pack].size()),
+                      cell("moves", "%g [%g-%g]").c_str(), cell("states", "%g [%g-%g]").c_str(),
+                      cell("shortestSolutions", "%g [%g-%g]").c_str(), cell("deadEndShare", "%.2f [%.2f-%.2f]").c_str(),
+                      cell("difficulty", "%.1f [%.1f-%.1f]").c_str());
+        out << row;
+    }
+    if (bad) return 2;
+    return unsolved ? 1 : 0;
+}
+
+} // namespace Tools

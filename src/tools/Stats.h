@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/Json.h"
+#include "game/levels/LevelBlueprint.h"
+#include "tools/CompactBoard.h"
+#include "tools/Explorer.h"
+
+#include <string>
+#include <vector>
+
+namespace Tools {
+
+// The difficulty measures of one level as the stats command prints them; `limit` bounds the walk (the stored
+// solution's length for a shipped level).
+struct LevelMeasures {
+    Exploration exploration;
+    std::vector<std::string> kinds; // creature kinds on the board, hatchlings included, in type order
+    int eggs = 0;
+    int walls = 0;
+    int holes = 0; // cells inside the platforms' bounding box without a platform
+    int goals = 0;
+
+    Engine::Json ToJson() const;
+};
+
+LevelMeasures Measure(const Game::Levels::LevelBlueprint& blueprint, const CompactLevel& level, int limit,
+                      std::uint64_t maxStates = 40'000'000);
+
+// Median, smallest and largest of each measure over the levels of a pack.
+Engine::Json PackSummary(const std::vector<LevelMeasures>& levels);
+
+} // namespace Tools

@@ -1,0 +1,66 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+App::ParseResult Parse(std::vector<const char*> args)
+{
+    args.insert(args.begin(), "meadowstep");
+    return App::ParseOptions(static_cast<int>(args.size()), args.data());
+}
+
+} // namespace
+
+TEST(OptionsTest, RefusesMalformedRepeatedAndMissingValues)
+{
+    struct Case {
+        std::vector<const char*> args;
+        const char* errorPart;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "--headless"}, "--frames needs a value"},
+        {{"--frames", ""}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames needs a whole number"},
+        {{"--frames", "-3"}, "--frames needs a whole number"},
+        {{"--frames", "2147483648"}, "--frames needs a whole number"},
+        {{"--frames", "99999999"}, "--frames needs a whole number"},
+        {{"--frames", "12abc"}, "--frames needs a whole number"},
+        {{"--size", "12"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "0x100"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "100x99999"}, "--size needs WIDTHxHEIGHT"},
+        {{"--size", "100x100x3"}, "--size needs WIDTHxHEIGHT"},
+        {{"--level", "1"}, "--level needs PACK-LEVEL"},
+        {{"--level", "1-0"}, "--level needs PACK-LEVEL"},
+        {{"--level", "1-2147483648"}, "--level needs PACK-LEVEL"},
+        {{"--level", "-1-2"}, "--level needs PACK-LEVEL"},
+        {{"--autoplay", "some"}, "--autoplay needs PACK-LEVEL or all"},
+        {{"--headless", "--headless"}, "--headless is given more than once"},
+        {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir is given more than once"},
+        {{"-h", "--help"}, "--help is given more than once"},
+        {{"--nope"}, "unknown option '--nope'"},
+        {{"stray"}, "unknown option 'stray'"},
+    };
+    for (const Case& c : cases) {
+        const auto result = Parse(c.args);
+        EXPECT_NE(result.error.find(c.errorPart), std::string::npos)
+            << c.args.front() << " gave '" << result.error << "'";
+    }
+}
+
+TEST(OptionsTest, ReadsGoodValuesAndDefaults)
+{
+    const auto result = Parse({"--headless", "--level", "2-14", "--size", "800x600", "--frames", "30", "--data-dir", "d"});
+    ASSERT_EQ(result.error, "");
+    EXPECT_TRUE(result.options.headless);
+    EXPECT_EQ(result.options.level, "2-14");
+    EXPECT_EQ(result.options.width, 800);
+    EXPECT_EQ(result.options.height, 600);
+    EXPECT_EQ(result.options.frames, 30);
+    EXPECT_EQ(result.options.dataDir, "d");
+    EXPECT_EQ(Parse({}).options.frames, 60);
+    EXPECT_NE(App::Usage().find("--dump-progress"), std::string::npos);
+}

@@ -1,0 +1,17 @@
+# Scripted sessions over the real game, headless.
+set(script_fixtures ${CMAKE_SOURCE_DIR}/tests/fixtures/scripts)
+
+add_test(NAME script_solves_first_level
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--level|1-1|--script|${script_fixtures}/solve-1-1.txt" -DEXPECT_CODE=0
+          "-DEXPECT_OUT=\"line\":3,\"command\":\"swipe 2,1,N\",\"moveStarted\":true.*\"screen\":\"LevelCompletedMenu\""
+          -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+add_test(NAME script_refused_command_fails_the_session
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--script|${script_fixtures}/refused.txt" -DEXPECT_CODE=1
+          "-DEXPECT_OUT=\"ok\":false,\"error\":\"no button named NoSuchButton\".*\"screen\":\"GameMenu\""
+          -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+add_test(NAME script_missing_file
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--script|${CMAKE_BINARY_DIR}/no-such-script.txt" -DEXPECT_CODE=2
+          "-DEXPECT_ERR=cannot read the file" -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
