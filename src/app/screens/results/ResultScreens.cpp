@@ -70,6 +70,10 @@ struct Builder {
         screen = name;
         SceneObject* object = ui.CreateChild(name);
         RectTransform::Of(*object).Stretch();
+        // The whole screen takes the pointer, so nothing reaches the board behind it (the skip offer leaves
+        // the board ready for play underneath).
+        auto* blocker = object->AddComponent<Engine::UI::Image>();
+        blocker->color = glm::vec4(0.0f);
         auto* menu = object->AddComponent<T>();
         menu->veil = true;
         return menu;
