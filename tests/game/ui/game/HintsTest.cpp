@@ -252,3 +252,31 @@ TEST_F(HintsTest, TheHintTutorialGoesPageByPageToItsCompletedScreen)
     WaitForTransition();
     EXPECT_EQ(ScreenName(), "GameMenu");
 }
+
+TEST(HintSettingsTest, MalformedTuningIsADataErrorNamingTheMember)
+{
+    const std::string good = R"({"coinHintPrice": 25, "restartsBeforeFirstAttentionArrow": 2, "attentionArrowFrequency": -1,
+                                 "hintTutorialLevel": "1-5", "notEnoughCoinsSeconds": 2})";
+    const auto s = Game::UI::Hints::HintSettings::FromText(good, "hints.json");
+    EXPECT_EQ(s.hintTutorialLevel, LevelId(1, 5));
+    EXPECT_EQ(s.attentionArrowFrequency, -1);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("coinHintPrice": 25)", R"("coinHintPrice": -1)"},
+        {R"("attentionArrowFrequency": -1)", R"("attentionArrowFrequency": -2)"},
+        {R"("hintTutorialLevel": "1-5")", R"("hintTutorialLevel": "1-0")"},
+        {R"("hintTutorialLevel": "1-5")", R"("hintTutorialLevel": 5)"},
+        {R"("notEnoughCoinsSeconds": 2)", R"("notEnoughCoinsSeconds": 0)"},
+    };
+    for (const auto& [from, to] : cases) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        const std::string member = from.substr(1, from.find('"', 1) - 1);
+        try {
+            Game::UI::Hints::HintSettings::FromText(text, "hints.json");
+            ADD_FAILURE() << to;
+        } catch (const Engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(member), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Game::UI::Hints::HintSettings::FromText("[1]", "hints.json"), Engine::DataError);
+}
