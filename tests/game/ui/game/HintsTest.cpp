@@ -3,6 +3,7 @@
 
 #include "engine/Clock.h"
 #include "engine/services/RewardedVideo.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/items/RegenerationTimer.h"
 #include "game/coins/CoinInventory.h"
@@ -65,13 +66,17 @@ public:
 TEST_F(HintsTest, ACoinHintTakesThePriceAndTheHintPointerShowsTheNextStretch)
 {
     PlayFromStart(TWO_ROWS, TURNS);
+    // Coins earned elsewhere: the display counts them up in view when the choices open.
     Saved().AddCoins(tuning.coinHintPrice + 5);
-    h.level->coinInventory->AnimateIfCoinsChanged();
-    h.Frames(120);
+    h.Frames(30);
     ASSERT_TRUE(Clickable("HintButton"));
     EXPECT_FALSE(Clickable("CoinHintButton")) << "the choices are folded away until the hint button is tapped";
 
-    Tap("HintButton");
+    ASSERT_EQ(Click("HintButton"), "");
+    EXPECT_EQ(h.level->coinInventory->GetState(), CoinInventory::State::SIMPLE_COUNT);
+    EXPECT_EQ(h.level->coinInventory->amountText, "0");
+    h.Frames(60);
+    EXPECT_EQ(h.level->coinInventory->amountText, std::to_string(tuning.coinHintPrice + 5));
     EXPECT_TRUE(h.level->gameScreen.hintChoices->IsVisible());
     EXPECT_TRUE(Clickable("CoinHintButton"));
     EXPECT_TRUE(Clickable("VideoHintButton"));
@@ -86,6 +91,9 @@ TEST_F(HintsTest, ACoinHintTakesThePriceAndTheHintPointerShowsTheNextStretch)
     EXPECT_TRUE(Panel().HintTakenThisAttempt());
     h.Frames(120);
     EXPECT_EQ(h.level->coinInventory->amountText, "5");
+    EXPECT_EQ(h.level->gameScreen.coinAmount->GetText(), "5") << "the screen shows what the display counts";
+    EXPECT_EQ(Engine::UI::RectTransform::Of(h.level->coinInventory->GetSceneObject()).AnchoredPosition().y, 200.0f)
+        << "after a spending the display slides away";
     EXPECT_FALSE(Clickable("HintButton"));
     EXPECT_FALSE(Clickable("CoinHintButton"));
 
