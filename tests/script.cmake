@@ -15,3 +15,11 @@ add_test(NAME script_missing_file
   COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
           "-DARGS=--headless|--script|${CMAKE_BINARY_DIR}/no-such-script.txt" -DEXPECT_CODE=2
           "-DEXPECT_ERR=cannot read the file" -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+add_test(NAME script_free_hint
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--level|1-4|--script|${script_fixtures}/free-hint-1-4.txt" -DEXPECT_CODE=0
+          "-DEXPECT_OUT=\"videoHints\":2,.*\"pointerVisible\":true"
+          -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+add_test(NAME script_from_standard_input
+  COMMAND sh -c "echo state | $<TARGET_FILE:meadowstep> --headless --level 1-3 --script -")
+set_tests_properties(script_from_standard_input PROPERTIES PASS_REGULAR_EXPRESSION "\"level\":\"1-3\"")

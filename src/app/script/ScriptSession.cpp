@@ -7,6 +7,7 @@
 #include "framework/ui/KeyboardShortcuts.h"
 #include "framework/ui/Menus.h"
 #include "framework/ui/NamedButtons.h"
+#include "framework/items/RegenerationTimer.h"
 #include "game/guidance/Pointer.h"
 #include "game/guidance/Pointers.h"
 #include "game/levels/CurrentLevel.h"
@@ -14,6 +15,9 @@
 #include "game/levels/LevelMovement.h"
 #include "game/levels/MovesLeft.h"
 #include "game/persistence/Progress.h"
+#include "game/ui/hints/HintChoices.h"
+#include "game/ui/hints/HintPanel.h"
+#include "game/ui/hints/HintTutorial.h"
 
 #include <cctype>
 #include <charconv>
@@ -98,6 +102,12 @@ Engine::Json ScriptSession::State() const
     const Game::Guidance::Pointer* pointer = w.pointers->CurrentPointer();
     state["pointerVisible"] = pointer && pointer->GetState() == Game::Guidance::Pointer::State::ANIMATING &&
                               pointer->GetSceneObject().ActiveInHierarchy();
+    state["hintChoicesOpen"] = w.gameScreen.hintChoices && w.gameScreen.hintChoices->IsVisible();
+    state["attentionArrow"] = w.hintPanel && w.hintPanel->CurrentAttentionArrow() != nullptr;
+    const bool tutorialShowing = w.hintTutorial && w.hintTutorial->IsActive() && w.hintTutorial->InForeground();
+    state["hintTutorialPage"] = tutorialShowing ? Engine::Json(w.hintTutorial->CurrentPage()) : Engine::Json(nullptr);
+    const auto* refill = w.gameScreen.refillTimer;
+    state["refillCountdown"] = refill && refill->IsActive() ? refill->Text() : std::string();
     state["buttons"] = Quillon::UI::Core::NamedButtons::ClickableNames(w.scene, w.menus);
     return state;
 }

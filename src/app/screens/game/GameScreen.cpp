@@ -143,7 +143,9 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
     s.mainMenuButton->GetSceneObject().SetActive(false);
     menu.optionalBackButton = s.mainMenuButton;
 
-    s.coinInventory = BuildCoinDisplay(root, layout, layout.Element("coinInventory"), *context.progress, context.fx).inventory;
+    const CoinDisplay coins = BuildCoinDisplay(root, layout, layout.Element("coinInventory"), *context.progress, context.fx);
+    s.coinInventory = coins.inventory;
+    s.coinAmount = coins.amount;
 
     // The hint tutorial's overlay lies over everything but the hint panel, so the hint button stays lit.
     SceneObject& tutorialObject = MakeRect(root, "HintTutorial", layout, Engine::Json::object());

@@ -68,6 +68,7 @@ struct GameScreen {
     Game::UI::Hints::HintTutorial* hintTutorial = nullptr;
     Quillon::Items::RegenerationTimer* refillTimer = nullptr;
     Game::Coins::CoinInventory* coinInventory = nullptr;
+    Engine::UI::Text* coinAmount = nullptr;
     Game::Coins::CoinAction* coinHint = nullptr;
 };
 

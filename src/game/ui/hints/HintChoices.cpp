@@ -4,6 +4,7 @@
 #include "framework/items/RegenerationTimer.h"
 #include "framework/ui/TransitionButton.h"
 #include "game/coins/CoinInventory.h"
+#include "game/persistence/Progress.h"
 
 namespace Game::UI::Hints {
 
@@ -29,7 +30,11 @@ void HintChoices::ToggleAnimating()
     if (auto* coin = coinButton.Get()) coin->ShowAnimating();
     if (auto* video = videoButton.Get()) video->SetVisibleAnimating(rewardedVideo && rewardedVideo->IsVideoAvailable());
     if (auto* timer = videoHintTimer.Get()) timer->Refresh();
-    if (auto* display = coinInventory.Get(); display && !Sequencing(*display)) display->StartAnimatingIn();
+    if (auto* display = coinInventory.Get(); display && !Sequencing(*display)) {
+        // Coins earned since the display last looked (a level completed meanwhile) are counted up in view.
+        if (display->progress && display->progress->GetCoins() != display->Coins()) display->CountIfCoinsChanged();
+        else display->StartAnimatingIn();
+    }
 }
 
 void HintChoices::Hide()

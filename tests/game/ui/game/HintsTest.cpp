@@ -3,6 +3,7 @@
 
 #include "engine/Clock.h"
 #include "engine/services/RewardedVideo.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/items/RegenerationTimer.h"
 #include "game/coins/CoinInventory.h"
@@ -65,13 +66,17 @@ public:
 TEST_F(HintsTest, ACoinHintTakesThePriceAndTheHintPointerShowsTheNextStretch)
 {
     PlayFromStart(TWO_ROWS, TURNS);
+    // Coins earned elsewhere: the display counts them up in view when the choices open.
     Saved().AddCoins(tuning.coinHintPrice + 5);
-    h.level->coinInventory->AnimateIfCoinsChanged();
-    h.Frames(120);
+    h.Frames(30);
     ASSERT_TRUE(Clickable("HintButton"));
     EXPECT_FALSE(Clickable("CoinHintButton")) << "the choices are folded away until the hint button is tapped";
 
-    Tap("HintButton");
+    ASSERT_EQ(Click("HintButton"), "");
+    EXPECT_EQ(h.level->coinInventory->GetState(), CoinInventory::State::SIMPLE_COUNT);
+    EXPECT_EQ(h.level->coinInventory->amountText, "0");
+    h.Frames(60);
+    EXPECT_EQ(h.level->coinInventory->amountText, std::to_string(tuning.coinHintPrice + 5));
     EXPECT_TRUE(h.level->gameScreen.hintChoices->IsVisible());
     EXPECT_TRUE(Clickable("CoinHintButton"));
     EXPECT_TRUE(Clickable("VideoHintButton"));
@@ -86,6 +91,9 @@ TEST_F(HintsTest, ACoinHintTakesThePriceAndTheHintPointerShowsTheNextStretch)
     EXPECT_TRUE(Panel().HintTakenThisAttempt());
     h.Frames(120);
     EXPECT_EQ(h.level->coinInventory->amountText, "5");
+    EXPECT_EQ(h.level->gameScreen.coinAmount->GetText(), "5") << "the screen shows what the display counts";
+    EXPECT_EQ(Engine::UI::RectTransform::Of(h.level->coinInventory->GetSceneObject()).AnchoredPosition().y, 200.0f)
+        << "after a spending the display slides away";
     EXPECT_FALSE(Clickable("HintButton"));
     EXPECT_FALSE(Clickable("CoinHintButton"));
 
@@ -251,4 +259,32 @@ TEST_F(HintsTest, TheHintTutorialGoesPageByPageToItsCompletedScreen)
     Tap("OkButton");
     WaitForTransition();
     EXPECT_EQ(ScreenName(), "GameMenu");
+}
+
+TEST(HintSettingsTest, MalformedTuningIsADataErrorNamingTheMember)
+{
+    const std::string good = R"({"coinHintPrice": 25, "restartsBeforeFirstAttentionArrow": 2, "attentionArrowFrequency": -1,
+                                 "hintTutorialLevel": "1-5", "notEnoughCoinsSeconds": 2})";
+    const auto s = Game::UI::Hints::HintSettings::FromText(good, "hints.json");
+    EXPECT_EQ(s.hintTutorialLevel, LevelId(1, 5));
+    EXPECT_EQ(s.attentionArrowFrequency, -1);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("coinHintPrice": 25)", R"("coinHintPrice": -1)"},
+        {R"("attentionArrowFrequency": -1)", R"("attentionArrowFrequency": -2)"},
+        {R"("hintTutorialLevel": "1-5")", R"("hintTutorialLevel": "1-0")"},
+        {R"("hintTutorialLevel": "1-5")", R"("hintTutorialLevel": 5)"},
+        {R"("notEnoughCoinsSeconds": 2)", R"("notEnoughCoinsSeconds": 0)"},
+    };
+    for (const auto& [from, to] : cases) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        const std::string member = from.substr(1, from.find('"', 1) - 1);
+        try {
+            Game::UI::Hints::HintSettings::FromText(text, "hints.json");
+            ADD_FAILURE() << to;
+        } catch (const Engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(member), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Game::UI::Hints::HintSettings::FromText("[1]", "hints.json"), Engine::DataError);
 }
