@@ -7,6 +7,7 @@
 #include "engine/input/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "app/screens/notice/SaveNotice.h"
 #include "engine/ConfigReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -236,6 +237,8 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->menus->veil = veil;
         self->menus->currentMenu = game;
         self->menus->defaultTransition = SlideTransition(self->settings.menuTransitionDuration);
+        // Over every screen: says so while progress cannot be saved.
+        App::Screens::AddSaveNotice(ui, self->progress);
     }});
 
     // The level object: every component of level play, the board containers below it.
