@@ -26,7 +26,7 @@ ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBy
     // Non-blocking, so that a FIFO opens at once (and is then refused as not a regular file).
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        outcome.missing = errno == ENOENT;
+        outcome.missing = errno == ENOENT || errno == ENOTDIR;
         outcome.error = std::strerror(errno);
         return outcome;
     }
@@ -107,6 +107,19 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::st
         ::close(dirFd);
     }
     return {};
+}
+
+std::string ProbeWritable(const std::filesystem::path& folder)
+{
+    if (!EnsureFolder(folder)) return "cannot create folder " + folder.string();
+    std::string pattern = (folder / ".probe-XXXXXX").string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) return ErrnoText("cannot create a file in", folder);
+    const bool written = ::write(fd, "x", 1) == 1;
+    std::string error = written ? std::string() : ErrnoText("cannot write in", folder);
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    return error;
 }
 
 std::filesystem::path DataFolder()

@@ -26,6 +26,10 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // player only. Returns an empty string on success, else what went wrong.
 std::string WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
+// Whether files can be made in the folder (creating it when missing): makes and removes a small temporary file.
+// Empty when they can, else what went wrong.
+std::string ProbeWritable(const std::filesystem::path& folder);
+
 // The player's data folder: --data-dir if set, else $XDG_DATA_HOME/meadowstep, else ~/.local/share/meadowstep.
 std::filesystem::path DataFolder();
 void SetDataFolder(const std::filesystem::path& folder);
