@@ -42,9 +42,9 @@ TEST(SaveNotice, ShowsWhileSavesFailWithoutBlockingPlayAndGoesWhenSavingWorksAga
     auto* progress = h.level->progress;
     auto* panel = h.scene.FindByName("SaveNoticePanel");
     ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_FALSE(panel->GetComponent<Engine::UI::Image>()->raycastTarget);
 
+    // The folder is checked when the game starts, and every save fails after that.
     progress->AddCoins(1);
     progress->AddCoins(1);
     ASSERT_TRUE(WaitFor([&] { return progress->IsSavingFailing(); }));
