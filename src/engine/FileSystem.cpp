@@ -109,16 +109,20 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::st
     return {};
 }
 
-std::string ProbeWritable(const std::filesystem::path& folder)
+std::string ProbeWritable(const std::filesystem::path& path)
 {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
     if (!EnsureFolder(folder)) return "cannot create folder " + folder.string();
-    std::string pattern = (folder / ".probe-XXXXXX").string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return ErrnoText("cannot create a file in", folder);
+    thread_local std::mt19937_64 rng(std::random_device{}());
+    const std::filesystem::path temp =
+        folder / ("." + path.filename().string() + "." + std::to_string(rng() % 1000000000) + ".tmp");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return ErrnoText("cannot create", temp);
     const bool written = ::write(fd, "x", 1) == 1;
-    std::string error = written ? std::string() : ErrnoText("cannot write in", folder);
+    std::string error = written ? std::string() : ErrnoText("cannot write", temp);
     ::close(fd);
-    ::unlink(pattern.c_str());
+    ::unlink(temp.c_str());
     return error;
 }
 

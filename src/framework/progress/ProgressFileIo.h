@@ -40,9 +40,7 @@ public:
               FileEnvelope::RemoveLeftovers(mainFilePath_);
               FileEnvelope::RemoveLeftovers(backupFilePath_);
               // The player should learn at once, not at the first completed level, that nothing will be kept.
-              ReportOutcome(Engine::FileSystem::ProbeWritable(mainFilePath_.parent_path().empty()
-                                                                  ? std::filesystem::path(".")
-                                                                  : mainFilePath_.parent_path()));
+              ReportOutcome(Engine::FileSystem::ProbeWritable(mainFilePath_));
               WriterLoop();
           })
     {
