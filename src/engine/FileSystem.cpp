@@ -26,7 +26,7 @@ ReadOutcome ReadRegularFile(const std::filesystem::path& path, std::size_t maxBy
     // Non-blocking, so that a FIFO opens at once (and is then refused as not a regular file).
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        outcome.missing = errno == ENOENT;
+        outcome.missing = errno == ENOENT || errno == ENOTDIR;
         outcome.error = std::strerror(errno);
         return outcome;
     }
@@ -107,6 +107,23 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::st
         ::close(dirFd);
     }
     return {};
+}
+
+std::string ProbeWritable(const std::filesystem::path& path)
+{
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    if (!EnsureFolder(folder)) return "cannot create folder " + folder.string();
+    thread_local std::mt19937_64 rng(std::random_device{}());
+    const std::filesystem::path temp =
+        folder / ("." + path.filename().string() + "." + std::to_string(rng() % 1000000000) + ".tmp");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return ErrnoText("cannot create", temp);
+    const bool written = ::write(fd, "x", 1) == 1;
+    std::string error = written ? std::string() : ErrnoText("cannot write", temp);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return error;
 }
 
 std::filesystem::path DataFolder()

@@ -26,6 +26,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // player only. Returns an empty string on success, else what went wrong.
 std::string WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
+// Whether `path` could be written (its folder created when missing): makes and removes a small temporary file
+// named as WriteFileAtomically names its own, so that one left by a crash is cleared with theirs.
+// Empty when it can, else what went wrong.
+std::string ProbeWritable(const std::filesystem::path& path);
+
 // The player's data folder: --data-dir if set, else $XDG_DATA_HOME/meadowstep, else ~/.local/share/meadowstep.
 std::filesystem::path DataFolder();
 void SetDataFolder(const std::filesystem::path& folder);

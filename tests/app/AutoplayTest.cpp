@@ -1,7 +1,11 @@
 #include "../game/levels/play/LevelHarness.h"
 
 #include "app/Autoplay.h"
+#include "engine/Error.h"
 #include "engine/FileSystem.h"
+#include "engine/Resources.h"
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -62,4 +66,22 @@ TEST_F(AutoplayTest, ReportsWhyALevelFailed)
     EXPECT_EQ(Run("1-3"), std::make_pair(1, std::string("1-3 FAILED: no stored solution\n")));
     EXPECT_EQ(Run("1-4").first, 1);
     EXPECT_EQ(Run("one").first, 2);
+}
+
+TEST(LevelSceneSettingsFile, AStringAmongNumbersIsADataErrorNamingTheMember)
+{
+    TempWorld world;
+    const auto file = Engine::Resources::Root() / App::Level::LevelSceneSettings::RESOURCE;
+    for (const auto& [text, member] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"cameraRigEuler": [60, "0", 0]})", "member \"cameraRigEuler[1]\" is not a number"},
+             {R"({"inputPlaneSize": [10]})", "member \"inputPlaneSize\" must be an array of 2 numbers"},
+             {R"({"menuTransitionDuration": 0})", "member \"menuTransitionDuration\" must be greater than 0"}}) {
+        std::ofstream(file) << text;
+        try {
+            App::Level::LevelSceneSettings::Load();
+            ADD_FAILURE() << text;
+        } catch (const Engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("config/levelscene.json: " + member), std::string::npos) << e.what();
+        }
+    }
 }

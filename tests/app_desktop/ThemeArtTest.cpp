@@ -109,6 +109,12 @@ TEST(ThemeFile, MistakesAreNamedDataErrors)
     EXPECT_NE(broken([](Engine::Json& j) { j["themes"].push_back(j["themes"][0]); }).find("twice"), std::string::npos);
     EXPECT_NE(broken([](Engine::Json& j) { j["themes"][0]["environmentParticles"]["sparkle"] = 1; }).find("sparkle"),
               std::string::npos);
+    // An atlas of a billion pictures once overflowed the painter's sizes; it is refused before anything is painted.
+    EXPECT_NE(broken([](Engine::Json& j) { j["backgroundAtlas"]["uCount"] = 1000000000; })
+                  .find("member \"backgroundAtlas.uCount\" is 1000000000, outside 1..16"),
+              std::string::npos);
+    EXPECT_NE(broken([](Engine::Json& j) { j["backgroundAtlas"]["vCount"] = 0; }).find("backgroundAtlas.vCount"),
+              std::string::npos);
 }
 
 } // namespace

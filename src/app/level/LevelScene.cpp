@@ -13,6 +13,7 @@
 #include "engine/input/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "app/screens/notice/SaveNotice.h"
 #include "engine/ConfigReader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -201,6 +202,8 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->menus->veil = veil;
         self->menus->currentMenu = game;
         self->menus->defaultTransition = SlideTransition(self->settings.menuTransitionDuration);
+        // Over every screen: says so while progress cannot be saved.
+        App::Screens::AddSaveNotice(ui, self->progress);
     }});
 
     // The keyboard shortcuts press the current screen's buttons by name.

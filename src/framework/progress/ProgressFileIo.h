@@ -39,6 +39,8 @@ public:
               // Before the first save: what a crash left half-written is of no use.
               FileEnvelope::RemoveLeftovers(mainFilePath_);
               FileEnvelope::RemoveLeftovers(backupFilePath_);
+              // The player should learn at once, not at the first completed level, that nothing will be kept.
+              ReportOutcome(Engine::FileSystem::ProbeWritable(mainFilePath_));
               WriterLoop();
           })
     {
@@ -115,14 +117,19 @@ private:
             } catch (const std::exception& e) {
                 error = e.what();
             }
-            // Said once when saving stops working and once when it works again, not on every save in between.
-            const bool wasFailing = failing_.exchange(!error.empty());
-            if (!error.empty() && !wasFailing)
-                Engine::Log::Write(Engine::Log::Level::ERROR, Engine::Log::PROGRESS,
-                                   "save failed, progress is not being kept until saving works again: " + error);
-            else if (error.empty() && wasFailing)
-                Engine::Log::Write(Engine::Log::Level::INFO, Engine::Log::PROGRESS, "saving works again");
+            ReportOutcome(error);
         }
+    }
+
+    // Said once when saving stops working and once when it works again, not on every save in between.
+    void ReportOutcome(const std::string& error)
+    {
+        const bool wasFailing = failing_.exchange(!error.empty());
+        if (!error.empty() && !wasFailing)
+            Engine::Log::Write(Engine::Log::Level::ERROR, Engine::Log::PROGRESS,
+                               "save failed, progress is not being kept until saving works again: " + error);
+        else if (error.empty() && wasFailing)
+            Engine::Log::Write(Engine::Log::Level::INFO, Engine::Log::PROGRESS, "saving works again");
     }
 
     const Cryptography::Key key_;

@@ -1,5 +1,6 @@
 #include "game/persistence/ProgressSettings.h"
 
+#include "engine/ConfigReader.h"
 #include "engine/Error.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
@@ -31,11 +32,14 @@ ProgressSettings ProgressSettings::FromJson(const std::string& progressText, con
             settings.key = ParseKeyOrFail(keyOverride, KEY_VARIABLE);
         else
             settings.key = ParseKeyOrFail(progress.at("key").get<std::string>(), PROGRESS_RESOURCE);
-        settings.earningsPerLevel = progress.at("earningsPerLevel").get<int>();
-        settings.earningsLastLevel = progress.at("earningsLastLevel").get<int>();
-        const Engine::Json& hints = progress.at("videoHints");
-        settings.videoHints = Quillon::Items::RegeneratingItem(hints.at("capacity").get<std::int32_t>(),
-                                                               hints.at("regenerationIntervalSeconds").get<std::int32_t>());
+        const Engine::ConfigReader config(progress, PROGRESS_RESOURCE);
+        settings.earningsPerLevel = config.Int("earningsPerLevel", 0, 1000000);
+        settings.earningsLastLevel = config.Int("earningsLastLevel", 0, 1000000);
+        const Engine::ConfigReader hints = config.Object("videoHints");
+        settings.videoHints = Quillon::Items::RegeneratingItem(hints.Int("capacity", 1, 1000),
+                                                               hints.Int("regenerationIntervalSeconds", 1, 365 * 24 * 3600));
+        if (!packs.is_object() || !packs.contains("packs") || !packs["packs"].is_array())
+            throw Engine::DataError(std::string(PACKS_RESOURCE) + ": member \"packs\" must be an array");
         settings.levelPacks = packs.at("packs").get<std::vector<LevelPack>>();
     } catch (const nlohmann::json::exception& e) {
         throw Engine::DataError(std::string("progress settings: ") + e.what());

@@ -52,6 +52,10 @@ TEST_F(Settings, InstanceIsFreedWithItsObjectAndBadInputIsADataError)
         auto* settings = scene.CreateObject("App")->AddComponent<AppSettings>();
         EXPECT_THROW(settings->Configure({{"fps", "fast"}}, "app.json"), Engine::DataError);
         EXPECT_THROW(settings->Configure(Engine::Json::array(), "app.json"), Engine::DataError);
+        // A frame rate or step that would stop or reverse time.
+        for (const Engine::Json& bad : {Engine::Json{{"fps", 0}}, Engine::Json{{"fps", -1}}, Engine::Json{{"fps", 2.5}},
+                                        Engine::Json{{"maxDeltaTime", -1.1}}, Engine::Json{{"maxDeltaTime", 0}}})
+            EXPECT_THROW(settings->Configure(bad, "app.json"), Engine::DataError) << bad.dump();
     }
     EXPECT_EQ(AppSettings::Instance, nullptr);
 }

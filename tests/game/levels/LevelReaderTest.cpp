@@ -122,6 +122,8 @@ TEST(LevelReader, WrongShapesAreDataErrorsNamingWhatIsWrong)
         {"{" + one + R"(, "metadata": {"solutionString": 7}})", "member \"metadata.solutionString\" is not a string"},
         {"{" + one + R"(, "metadata": {"pointerCount": "2"}})", "member \"metadata.pointerCount\" is not an integer"},
         {"not json", "not valid JSON"},
+        // Numbers beyond a double once escaped the reader as an uncaught library exception.
+        {R"({"platforms": [{"x": 1e99999, "z": 1, "goal": true}]})", "not valid JSON"},
         {"", "not valid JSON"},
     };
     for (const auto& [text, message] : cases) EXPECT_THAT(ErrorOf(text), HasSubstr("Levels/2/15: " + message)) << text;

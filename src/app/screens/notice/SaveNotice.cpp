@@ -1,0 +1,58 @@
+#include "app/screens/notice/SaveNotice.h"
+
+#include "engine/ConfigReader.h"
+#include "engine/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/assets/AssetText.h"
+#include "framework/assets/LocalizedTextLibrary.h"
+#include "game/persistence/Progress.h"
+
+namespace App::Screens {
+
+void SaveNotice::Update(float)
+{
+    const bool failing = progress && progress->IsSavingFailing();
+    if (panel && panel->ActiveSelf() != failing) panel->SetActive(failing);
+}
+
+SaveNotice* AddSaveNotice(Engine::SceneObject& canvas, Game::Persistence::Progress* progress)
+{
+    const Engine::Json json = Engine::ConfigReader::ParseObject(Engine::Resources::LoadTextOrFail(SaveNotice::RESOURCE),
+                                                                SaveNotice::RESOURCE);
+    const Engine::ConfigReader config(json, SaveNotice::RESOURCE);
+    const auto anchor = config.Floats("anchor", 2, 0.0f, 1.0f);
+    const auto size = config.Floats("size", 2, 1.0f, 10000.0f);
+    const auto position = config.Floats("position", 2, -10000.0f, 10000.0f);
+
+    Engine::SceneObject* root = canvas.CreateChild("SaveNotice");
+    Engine::UI::RectTransform::Of(*root).Stretch();
+    auto* notice = root->AddComponent<SaveNotice>();
+    notice->progress = progress;
+
+    Engine::SceneObject* panel = root->CreateChild("SaveNoticePanel");
+    auto& rect = Engine::UI::RectTransform::Of(*panel);
+    rect.SetAnchors({anchor[0], anchor[1]});
+    rect.pivot = {anchor[0], anchor[1]};
+    rect.sizeDelta = {size[0], size[1]};
+    rect.SetAnchoredPosition({position[0], position[1]});
+    auto* background = panel->AddComponent<Engine::UI::Image>();
+    background->color = config.Color("background");
+    background->raycastTarget = false; // the board and buttons underneath keep their input
+
+    Engine::SceneObject* label = panel->CreateChild("Label");
+    Engine::UI::RectTransform::Of(*label).Stretch();
+    auto* text = label->AddComponent<Engine::UI::Text>();
+    text->fontSize = config.Int("fontSize", 8, 200);
+    text->alignment = Engine::UI::TextAnchor::MIDDLE_CENTER;
+    text->color = config.Color("textColor");
+    label->AddComponent<Quillon::Assets::AssetText>()->asset =
+        Quillon::Assets::LocalizedTextLibrary::Shared().Get(config.String("text"));
+
+    panel->SetActive(false);
+    notice->panel = panel;
+    return notice;
+}
+
+} // namespace App::Screens

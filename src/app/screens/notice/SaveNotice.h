@@ -1,0 +1,29 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+
+namespace Game::Persistence {
+class Progress;
+}
+
+namespace App::Screens {
+
+// A strip over the game that tells the player their progress is not being kept while saves fail (a read-only,
+// missing or full data folder), and goes away once a save works again. It takes no pointer input, so play goes
+// on underneath it.
+class SaveNotice : public Engine::Component {
+public:
+    static constexpr const char* RESOURCE = "config/screens/notice.json";
+
+    Engine::Ref<Game::Persistence::Progress> progress;
+    Engine::Ref<Engine::SceneObject> panel;
+
+protected:
+    void Update(float deltaTime) override;
+};
+
+// Builds the notice as the last child of the canvas, hidden until it is needed.
+SaveNotice* AddSaveNotice(Engine::SceneObject& canvas, Game::Persistence::Progress* progress);
+
+} // namespace App::Screens
