@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <optional>
 #include <set>
 #include <thread>
@@ -89,6 +90,16 @@ void NoteFeatures(const CompactLevel& level, const SwipeOutcome& out, std::set<F
 }
 
 } // namespace
+
+int Across(const LevelBlueprint& b)
+{
+    int low = INT_MAX, high = INT_MIN;
+    for (const auto& p : b.platforms) {
+        low = std::min(low, p.x - p.z);
+        high = std::max(high, p.x - p.z);
+    }
+    return b.platforms.empty() ? 0 : high - low + 1;
+}
 
 LevelBlueprint MakeCandidate(const RecipeStage& stage, std::uint64_t seed, int stageIndex, std::uint64_t candidate)
 {
@@ -197,7 +208,7 @@ StageRun RunStage(const RecipeStage& stage, std::uint64_t seed, int stageIndex, 
         auto work = [&] {
             for (std::uint64_t i; (i = next++) < end;) {
                 LevelBlueprint b = MakeCandidate(stage, seed, stageIndex, i);
-                if (b.characters.empty() || b.CountGoals() == 0) continue;
+                if (b.characters.empty() || b.CountGoals() == 0 || Across(b) > stage.maxAcross) continue;
                 const CompactLevel level = CompactLevel::FromBlueprint(b, settings);
                 // The walk stops at the window's longest solution: anything longer misses the window anyway.
                 // A walk that outgrows the window's states is stopped: within its shortest solution the level would

@@ -28,6 +28,9 @@ struct StageRun {
 Game::Levels::LevelBlueprint MakeCandidate(const RecipeStage& stage, std::uint64_t seed, int stageIndex,
                                            std::uint64_t candidate);
 
+// How many tiles the board spans across the screen: the range of x - z over its platforms.
+int Across(const Game::Levels::LevelBlueprint& blueprint);
+
 // Why a solved candidate misses the stage's window, or empty when it fits.
 std::string WindowMiss(const RecipeStage& stage, const Game::Levels::LevelBlueprint& blueprint,
                        const CompactLevel& level, const LevelMeasures& measures);
