@@ -91,6 +91,20 @@ void NoteFeatures(const CompactLevel& level, const SwipeOutcome& out, std::set<F
 
 } // namespace
 
+int HintStretches(const CompactLevel& level, const std::vector<SolverMove>& solution, const std::vector<int>& destinations,
+                  int pointerCount)
+{
+    const int n = int(solution.size());
+    int stretches = 0;
+    for (int start = pointerCount; start < n; ++stretches) {
+        int end = std::min(start + 2, n);
+        while (end < n && destinations[std::size_t(end - 1)] == level.Cell(solution[std::size_t(end)].x, solution[std::size_t(end)].z))
+            ++end;
+        start = end;
+    }
+    return stretches;
+}
+
 int Across(const LevelBlueprint& b)
 {
     int low = INT_MAX, high = INT_MIN;
@@ -178,14 +192,18 @@ std::string WindowMiss(const RecipeStage& stage, const LevelBlueprint& blueprint
     if (e.DeadEndShare() < stage.minDeadEndShare) return "dead ends";
     const double difficulty = e.Difficulty();
     if (difficulty < stage.minDifficulty || difficulty > stage.maxDifficulty) return "difficulty";
-    if (!stage.solutionMoves.empty() || !stage.features.empty()) {
+    if (!stage.solutionMoves.empty() || !stage.features.empty() || stage.hintStretches > 0) {
         CompactGame game(level, e.shortest);
         std::set<Feature> features;
         std::set<CharacterType> movers;
+        std::vector<int> destinations;
         for (const auto& mv : e.solution) {
             game.Play(mv.x, mv.z, mv.direction);
             NoteFeatures(level, game.LastOutcome(), features, movers);
+            destinations.push_back(game.LastOutcome().sequences.empty() ? -1 : game.LastOutcome().sequences[0].destination);
         }
+        if (HintStretches(level, e.solution, destinations, std::min(stage.pointerCount, e.shortest)) < stage.hintStretches)
+            return "too few hinted stretches";
         for (auto k : stage.solutionMoves)
             if (!movers.count(k)) return "the solution leaves a kind unmoved";
         for (auto f : stage.features)

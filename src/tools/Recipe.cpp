@@ -80,7 +80,7 @@ private:
 constexpr const char* STAGE_MEMBERS[] = {"levels", "attempts", "width", "height", "holes", "maxAcross", "walls", "rimWalls",
                                          "goals", "characters", "eggs", "moves", "states", "maxShortestSolutions",
                                          "minDeadEndShare", "difficulty", "solutionMoves", "features",
-                                         "pointerCount", "comment"};
+                                         "pointerCount", "hintStretches", "comment"};
 
 RecipeStage ReadStage(const Engine::Json& json, const std::string& where)
 {
@@ -137,6 +137,7 @@ RecipeStage ReadStage(const Engine::Json& json, const std::string& where)
         }
     }
     s.pointerCount = f.Int("pointerCount", 0);
+    s.hintStretches = f.Int("hintStretches", 0);
     return s;
 }
 

@@ -46,6 +46,9 @@ struct RecipeStage {
     std::vector<Game::Characters::CharacterType> solutionMoves;
     std::vector<Feature> features;
     int pointerCount = 0;
+    // At least this many hinted stretches in the solution after the pointer's moves: a hint guides two moves and
+    // one more for as long as the same creature goes on moving (for a level that teaches hints).
+    int hintStretches = 0;
 };
 
 struct Recipe {
