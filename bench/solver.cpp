@@ -1,10 +1,14 @@
-// The level tool's solver on a 7x7 level with four creatures and two eggs, and `verify` over every shipped level.
+// The level tool's solver on a 7x7 level with four creatures and two eggs, solver and explorer over the last pack,
+// and `verify` over every shipped level.
 #include "engine/Resources.h"
 #include "tools/CompactBoard.h"
 #include "tools/GameConfiguration.h"
+#include "tools/Explorer.h"
+#include "tools/LevelFiles.h"
 #include "tools/LevelTool.h"
 #include "tools/Solver.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <sstream>
 
@@ -51,6 +55,52 @@ void BM_Solve7x7FourCreaturesTwoEggs(benchmark::State& state)
     state.counters["states_per_second"] = benchmark::Counter(double(states), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Solve7x7FourCreaturesTwoEggs)->Unit(benchmark::kMillisecond);
+
+// The last pack's levels: the largest state spaces that ship, solved and measured as verify and stats do.
+std::vector<std::pair<Tools::CompactLevel, int>> LastPack()
+{
+    std::vector<std::pair<Tools::CompactLevel, int>> levels;
+    const std::string folder = std::string(MEADOWSTEP_TEST_DATA) + "/Levels/8";
+    for (const auto& file : Tools::CollectLevelFiles({folder})) {
+        const auto blueprint = Tools::ReadPlayableLevel(file);
+        const auto moves = std::count(blueprint.metadata.solutionString.begin(), blueprint.metadata.solutionString.end(), ' ') + 1;
+        levels.emplace_back(Tools::CompactLevel::FromBlueprint(blueprint, Configuration().Compact()), int(moves));
+    }
+    return levels;
+}
+
+void BM_SolveLastPack(benchmark::State& state)
+{
+    const auto levels = LastPack();
+    std::uint64_t states = 0;
+    for (auto _ : state)
+        for (const auto& [level, moves] : levels) {
+            Tools::SolveOptions options;
+            options.maxMoves = moves;
+            const Tools::SolveResult result = Tools::Solve(level, options);
+            if (!result.solvable) state.SkipWithError("a shipped level is not solved");
+            states += result.states;
+        }
+    state.counters["levels"] = double(levels.size());
+    state.counters["states_per_second"] = benchmark::Counter(double(states), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SolveLastPack)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExploreLastPack(benchmark::State& state)
+{
+    const auto levels = LastPack();
+    std::uint64_t states = 0;
+    for (auto _ : state)
+        for (const auto& [level, moves] : levels) {
+            Tools::ExploreOptions options;
+            options.maxMoves = moves;
+            const Tools::Exploration e = Tools::Explore(level, options);
+            if (!e.solvable) state.SkipWithError("a shipped level is not solved");
+            states += e.states;
+        }
+    state.counters["states_per_second"] = benchmark::Counter(double(states), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ExploreLastPack)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_VerifyShippedLevels(benchmark::State& state)
 {

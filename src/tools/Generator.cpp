@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <optional>
 #include <set>
 #include <thread>
@@ -90,6 +91,30 @@ void NoteFeatures(const CompactLevel& level, const SwipeOutcome& out, std::set<F
 
 } // namespace
 
+int HintStretches(const CompactLevel& level, const std::vector<SolverMove>& solution, const std::vector<int>& destinations,
+                  int pointerCount)
+{
+    const int n = int(solution.size());
+    int stretches = 0;
+    for (int start = pointerCount; start < n; ++stretches) {
+        int end = std::min(start + 2, n);
+        while (end < n && destinations[std::size_t(end - 1)] == level.Cell(solution[std::size_t(end)].x, solution[std::size_t(end)].z))
+            ++end;
+        start = end;
+    }
+    return stretches;
+}
+
+int Across(const LevelBlueprint& b)
+{
+    int low = INT_MAX, high = INT_MIN;
+    for (const auto& p : b.platforms) {
+        low = std::min(low, p.x - p.z);
+        high = std::max(high, p.x - p.z);
+    }
+    return b.platforms.empty() ? 0 : high - low + 1;
+}
+
 LevelBlueprint MakeCandidate(const RecipeStage& stage, std::uint64_t seed, int stageIndex, std::uint64_t candidate)
 {
     Stream rng(MixBits(seed * 0x100000001B3ull ^ MixBits(std::uint64_t(stageIndex) << 40 ^ candidate)));
@@ -167,14 +192,18 @@ std::string WindowMiss(const RecipeStage& stage, const LevelBlueprint& blueprint
     if (e.DeadEndShare() < stage.minDeadEndShare) return "dead ends";
     const double difficulty = e.Difficulty();
     if (difficulty < stage.minDifficulty || difficulty > stage.maxDifficulty) return "difficulty";
-    if (!stage.solutionMoves.empty() || !stage.features.empty()) {
+    if (!stage.solutionMoves.empty() || !stage.features.empty() || stage.hintStretches > 0) {
         CompactGame game(level, e.shortest);
         std::set<Feature> features;
         std::set<CharacterType> movers;
+        std::vector<int> destinations;
         for (const auto& mv : e.solution) {
             game.Play(mv.x, mv.z, mv.direction);
             NoteFeatures(level, game.LastOutcome(), features, movers);
+            destinations.push_back(game.LastOutcome().sequences.empty() ? -1 : game.LastOutcome().sequences[0].destination);
         }
+        if (HintStretches(level, e.solution, destinations, std::min(stage.pointerCount, e.shortest)) < stage.hintStretches)
+            return "too few hinted stretches";
         for (auto k : stage.solutionMoves)
             if (!movers.count(k)) return "the solution leaves a kind unmoved";
         for (auto f : stage.features)
@@ -197,7 +226,7 @@ StageRun RunStage(const RecipeStage& stage, std::uint64_t seed, int stageIndex, 
         auto work = [&] {
             for (std::uint64_t i; (i = next++) < end;) {
                 LevelBlueprint b = MakeCandidate(stage, seed, stageIndex, i);
-                if (b.characters.empty() || b.CountGoals() == 0) continue;
+                if (b.characters.empty() || b.CountGoals() == 0 || Across(b) > stage.maxAcross) continue;
                 const CompactLevel level = CompactLevel::FromBlueprint(b, settings);
                 // The walk stops at the window's longest solution: anything longer misses the window anyway.
                 // A walk that outgrows the window's states is stopped: within its shortest solution the level would

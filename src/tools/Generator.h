@@ -28,6 +28,15 @@ struct StageRun {
 Game::Levels::LevelBlueprint MakeCandidate(const RecipeStage& stage, std::uint64_t seed, int stageIndex,
                                            std::uint64_t candidate);
 
+// The hints a player could take one after another along the solution, after its first pointerCount moves: each
+// guides two moves, and one more while the next move is made by the creature that has just moved
+// (destinations: the main destination cell of each solution move).
+int HintStretches(const CompactLevel& level, const std::vector<SolverMove>& solution, const std::vector<int>& destinations,
+                  int pointerCount);
+
+// How many tiles the board spans across the screen: the range of x - z over its platforms.
+int Across(const Game::Levels::LevelBlueprint& blueprint);
+
 // Why a solved candidate misses the stage's window, or empty when it fits.
 std::string WindowMiss(const RecipeStage& stage, const Game::Levels::LevelBlueprint& blueprint,
                        const CompactLevel& level, const LevelMeasures& measures);

@@ -40,11 +40,12 @@ Difficulty measures, walked breadth-first over board states within the shortest 
 
 A recipe is a JSON object: "pack", "seed", "firstLevel" (the first level number it writes; files outside its numbers are kept)
 and "stages", each making "levels" levels from at most "attempts" candidates of "width" x "height" tiles with
-"holes" missing (the board stays in one piece), "walls" (of them "rimWalls" on the board's rim), "goals",
+"holes" missing (the board stays in one piece) and at most "maxAcross" tiles across the screen (x - z;
+9 unless given), "walls" (of them "rimWalls" on the board's rim), "goals",
 "characters" and "eggs" (objects of kind names and counts), kept when "moves", "states",
 "maxShortestSolutions", "minDeadEndShare" and "difficulty" fit, the solution moves every kind in
 "solutionMoves" and shows every one of "features" (HATCH, PUSH, BOUNCE, RETREAT). "pointerCount" sets the
-tutorial pointer's moves. Counts and windows are a number or a pair [min, max].
+tutorial pointer's moves; "hintStretches" asks for that many hints one after another along the solution. Counts and windows are a number or a pair [min, max].
 
 Exit codes: 0 fine, 1 a level is invalid, unsolved or not optimal (verify --require-optimal), 2 bad input,
 3 the solver's board model and the move engine disagree.

@@ -77,10 +77,10 @@ private:
     std::string where_;
 };
 
-constexpr const char* STAGE_MEMBERS[] = {"levels", "attempts", "width", "height", "holes", "walls", "rimWalls",
+constexpr const char* STAGE_MEMBERS[] = {"levels", "attempts", "width", "height", "holes", "maxAcross", "walls", "rimWalls",
                                          "goals", "characters", "eggs", "moves", "states", "maxShortestSolutions",
                                          "minDeadEndShare", "difficulty", "solutionMoves", "features",
-                                         "pointerCount", "comment"};
+                                         "pointerCount", "hintStretches", "comment"};
 
 RecipeStage ReadStage(const Engine::Json& json, const std::string& where)
 {
@@ -97,6 +97,7 @@ RecipeStage ReadStage(const Engine::Json& json, const std::string& where)
     s.width = f.Range("width", s.width, 1);
     s.height = f.Range("height", s.height, 1);
     s.holes = f.Range("holes", s.holes);
+    s.maxAcross = f.Int("maxAcross", s.maxAcross, 1);
     s.walls = f.Range("walls", s.walls);
     if (f.Has("rimWalls")) s.rimWalls = f.Range("rimWalls", {});
     s.goals = f.Range("goals", s.goals, 1);
@@ -136,6 +137,7 @@ RecipeStage ReadStage(const Engine::Json& json, const std::string& where)
         }
     }
     s.pointerCount = f.Int("pointerCount", 0);
+    s.hintStretches = f.Int("hintStretches", 0);
     return s;
 }
 

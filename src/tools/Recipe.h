@@ -27,6 +27,9 @@ struct RecipeStage {
     int attempts = 20000;
     IntRange width{3, 3}, height{3, 3};
     IntRange holes{0, 0};
+    // The most tiles the board may span across the screen (along x - z, as the camera looks at it); wider boards
+    // would not fit the camera's range.
+    int maxAcross = 9;
     IntRange walls{0, 0};
     // Of the walls, how many stand on the board's rim (between a tile and a hole or the grid's edge).
     std::optional<IntRange> rimWalls;
@@ -43,6 +46,9 @@ struct RecipeStage {
     std::vector<Game::Characters::CharacterType> solutionMoves;
     std::vector<Feature> features;
     int pointerCount = 0;
+    // At least this many hinted stretches in the solution after the pointer's moves: a hint guides two moves and
+    // one more for as long as the same creature goes on moving (for a level that teaches hints).
+    int hintStretches = 0;
 };
 
 struct Recipe {

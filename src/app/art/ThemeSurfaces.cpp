@@ -87,13 +87,14 @@ void BuildWall(MeshBuilder& b, const ThemeLook& look)
         }
     } else if (look.wallStyle == "reeds") {
         // A stand of reeds with brown seed heads.
+        b.Color(look.wall * 0.8f).RoundedSlab(At({0, 0.04f, 0}), {0.98f, 0.08f, 0.16f}, 0.03f);
         for (int i = 0; i < 14; ++i) {
             const float x = -0.46f + 0.07f * float(i);
             const float j = float(Hash(i, 5, 71) % 100) / 100.0f;
             const float z = (j - 0.5f) * 0.1f;
-            const float h = 0.3f + 0.18f * j;
-            b.Color(look.wall).Cylinder(At({x, 0.0f, z}), 0.018f, 0.01f, h, 5);
-            if (i % 3 == 0) b.Color(look.wallAccent).Ellipsoid(At({x, h - 0.04f, z}), {0.03f, 0.06f, 0.03f}, 6, 4);
+            const float h = 0.34f + 0.16f * j;
+            b.Color(i % 2 ? look.wall : look.wall * 0.85f).Cylinder(At({x, 0.0f, z}), 0.032f, 0.016f, h, 6);
+            if (i % 3 == 0) b.Color(look.wallAccent).Ellipsoid(At({x, h - 0.02f, z}), {0.04f, 0.08f, 0.04f}, 6, 4);
         }
     } else {
         // A clipped hedge: a rounded block with tufts of leaves on its top and sides.
