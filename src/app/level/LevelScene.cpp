@@ -2,6 +2,9 @@
 
 #include "app/screens/ScreenKit.h"
 #include "app/screens/coins/CoinDisplay.h"
+#include "app/screens/main/MainScreen.h"
+#include "app/screens/settings/SettingsScreen.h"
+#include "app/screens/welcome/WelcomeScreen.h"
 
 #include "engine/Error.h"
 #include "engine/Json.h"
@@ -50,6 +53,11 @@
 #include "game/ui/results/PackUnlockedMenu.h"
 #include "game/ui/results/SkipLevelMenu.h"
 #include "game/undos/UndoManager.h"
+#include "framework/audio/QLNTags.h"
+#include "game/ui/language/LanguageMenu.h"
+#include "game/ui/main/MainMenu.h"
+#include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/welcome/WelcomeMenu.h"
 
 namespace App::Level {
 
@@ -155,6 +163,8 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     scene.Instantiate(Template{"GameFx", [self, &options](SceneObject& root) {
         root.AddComponent<Engine::AudioSource>();
         self->fx = root.AddComponent<Game::Audio::GameFx>();
+        // Button clicks find the effects through this tag.
+        root.SetTag(Quillon::Audio::QLNTags::FX);
         if (options.configureFx) options.configureFx(*self->fx);
     }});
 
@@ -213,9 +223,25 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->hintTutorialCompletedMenu =
             AddMenu<Game::UI::Results::HintTutorialCompletedMenu>(ui, "HintTutorialCompletedMenu", true);
 
+        // The start-up and menu screens, each with its veil colour from its layout file.
+        auto veiled = []<typename T>(T* menu, const char* screen) {
+            const Screens::ScreenLayout screenLayout = Screens::ScreenLayout::Load(screen);
+            menu->hasCustomVeilColor = true;
+            menu->customVeilColor = screenLayout.Color(screenLayout.json, "veilColor", menu->customVeilColor);
+            return menu;
+        };
+        self->welcomeMenu = veiled(AddMenu<Game::UI::Welcome::WelcomeMenu>(ui, "WelcomeMenu", true), "welcome");
+        self->mainMenu = veiled(AddMenu<Game::UI::Main::MainMenu>(ui, "MainMenu", true), "main");
+        self->settingsMenu = veiled(AddMenu<Game::UI::Settings::SettingsMenu>(ui, "SettingsMenu", true), "settings");
+        self->languageMenu = veiled(AddMenu<Game::UI::Language::LanguageMenu>(ui, "LanguageMenu", true), "language");
+        Screens::BuildWelcomeScreen(*self);
+        Screens::BuildMainScreen(*self);
+        Screens::BuildSettingsScreen(*self);
+        Screens::BuildLanguageScreen(*self);
+
         self->menus = ui.AddComponent<Quillon::UI::Core::Menus>();
         self->menus->veil = veil;
-        self->menus->currentMenu = game;
+        self->menus->currentMenu = self->welcomeMenu;
         self->menus->defaultTransition = SlideTransition(self->settings.menuTransitionDuration);
     }});
 
@@ -338,6 +364,9 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     self->skipLevelMenu->currentLevel = self->currentLevel;
     self->skipLevelMenu->levelStarter = self->levelStarter;
     self->skipLevelMenu->progress = self->progress;
+    self->welcomeMenu->levelStarter = self->levelStarter;
+    self->mainMenu->levelStarter = self->levelStarter;
+    self->mainMenu->currentLevel = self->currentLevel;
     return s;
 }
 

@@ -70,6 +70,21 @@ class SkipLevelMenu;
 namespace Game::Undos {
 class UndoManager;
 }
+namespace Game::UI::Welcome {
+class WelcomeMenu;
+}
+namespace Game::UI::Main {
+class MainMenu;
+}
+namespace Game::UI::Settings {
+class SettingsMenu;
+}
+namespace Game::UI::Language {
+class LanguageMenu;
+}
+namespace Quillon::UI::Core {
+class ColorEnabledIndicator;
+}
 
 namespace App::Level {
 
@@ -138,6 +153,13 @@ public:
     Game::UI::Results::DeathMenu* deathMenu = nullptr;
     Game::UI::Results::SkipLevelMenu* skipLevelMenu = nullptr;
     Game::UI::Results::HintTutorialCompletedMenu* hintTutorialCompletedMenu = nullptr;
+    // The start-up and menu screens; the game opens on the welcome screen.
+    Game::UI::Welcome::WelcomeMenu* welcomeMenu = nullptr;
+    Game::UI::Main::MainMenu* mainMenu = nullptr;
+    Game::UI::Settings::SettingsMenu* settingsMenu = nullptr;
+    Game::UI::Language::LanguageMenu* languageMenu = nullptr;
+    // The music switch's mark: its switch is the scene's music, which the desktop game adds.
+    Quillon::UI::Core::ColorEnabledIndicator* musicIndicator = nullptr;
 
     Engine::SceneObject* levelObject = nullptr;
     Engine::SceneObject* slotsParent = nullptr;
