@@ -22,6 +22,7 @@ Options:
   --frames N              frames to render before the screenshot (default 60)
   --size WxH              window size (default 600x1000)
   --profile               report frame times and the time to the first frame, then exit
+  --no-analytics          keep no local play log (analytics.jsonl in the data folder)
   --dump-progress         print the progress record the game would start with and exit
   --script FILE|-         run a session of commands from FILE (or standard input) on the real game, headless
                           with --headless, else in a window; one JSON line out per command; exit 0 when every
@@ -83,6 +84,7 @@ ParseResult ParseOptions(int argc, const char* const* argv)
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--dump-progress") o.dumpProgress = true;
         else if (arg == "--profile") o.profile = true;
+        else if (arg == "--no-analytics") o.noAnalytics = true;
         else if (arg == "--data-dir") { if (!value(o.dataDir)) return result; }
         else if (arg == "--resources") { if (!value(o.resources)) return result; }
         else if (arg == "--screenshot") { if (!value(o.screenshot)) return result; }

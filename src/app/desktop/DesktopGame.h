@@ -19,5 +19,7 @@ struct DesktopGame {
 
 // Input comes from the given queue, or the main one (where the window's events go) when null.
 std::unique_ptr<DesktopGame> BuildDesktopGame(const Options& options, Engine::InputQueue* inputQueue = nullptr);
+// Builds the game scene into the game's scene (empty, or holding only what outlives a scene load).
+void BuildGameScene(DesktopGame& game, const Options& options, Engine::InputQueue* inputQueue = nullptr);
 
 } // namespace App

@@ -58,6 +58,7 @@
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/welcome/WelcomeMenu.h"
+#include "game/tracking/GameAnalyticsX.h"
 
 namespace App::Level {
 
@@ -317,7 +318,22 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
 
         self->introAnimation = level.AddComponent<Game::Cameras::LevelIntroAnimation>();
     }});
-    if (options.analytics) self->levelStarter->sendAnalyticsEvent = options.analytics;
+    // The level flow's analytics: the events go to the scene's analytics reporter (and to the caller's hook).
+    scene.Instantiate(Template{"GameAnalytics", [self](SceneObject& root) {
+        self->analytics = root.AddComponent<Game::Tracking::GameAnalyticsX>();
+        self->analytics->progress = self->progress;
+    }});
+    {
+        Game::Tracking::GameAnalyticsX* analytics = self->analytics;
+        auto hook = options.analytics;
+        self->levelStarter->sendAnalyticsEvent = [analytics, hook](const std::string& name) {
+            analytics->Report(name);
+            if (hook) hook(name);
+        };
+        self->levelStarter->onLevelStarted = [analytics](const Game::Levels::CurrentLevel& l) { analytics->LevelStarted(l); };
+        self->levelMovement->onLevelCompleting = [analytics](const Game::Levels::CurrentLevel& l) { analytics->LevelCompleted(l); };
+        self->mainMenu->analytics = analytics;
+    }
 
     // The plane that takes the board's pointers, just under the creatures' feet.
     scene.Instantiate(Template{"InputPlane", [self](SceneObject& root) {

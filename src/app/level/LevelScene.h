@@ -70,6 +70,9 @@ class SkipLevelMenu;
 namespace Game::Undos {
 class UndoManager;
 }
+namespace Game::Tracking {
+class GameAnalyticsX;
+}
 namespace Game::UI::Welcome {
 class WelcomeMenu;
 }
@@ -158,6 +161,7 @@ public:
     Game::UI::Main::MainMenu* mainMenu = nullptr;
     Game::UI::Settings::SettingsMenu* settingsMenu = nullptr;
     Game::UI::Language::LanguageMenu* languageMenu = nullptr;
+    Game::Tracking::GameAnalyticsX* analytics = nullptr;
     // The music switch's mark: its switch is the scene's music, which the desktop game adds.
     Quillon::UI::Core::ColorEnabledIndicator* musicIndicator = nullptr;
 

@@ -73,6 +73,7 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp)
     if (menu) menu->LevelStarted(level_);
     if (auto* pointers = GetComponent<Guidance::Pointers>())
         pointers->InitializeForLevel(level_, newLevel, gameStartingUp, menu && menu->IsHintTutorialActive());
+    if (onLevelStarted) onLevelStarted(*currentLevel);
 }
 
 void LevelStarter::CancelAnyOngoingMovement()

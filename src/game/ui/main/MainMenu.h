@@ -28,6 +28,9 @@ class LevelStarter;
 namespace Game::Persistence {
 class Progress;
 }
+namespace Game::Tracking {
+class GameAnalyticsX;
+}
 
 namespace Game::UI::Main {
 
@@ -52,6 +55,7 @@ public:
     // The rating and social-media entries: hidden once they have paid their reward, or without an address.
     Engine::Ref<Engine::SceneObject> rateEntry;
     Engine::Ref<Engine::SceneObject> socialMediaEntry;
+    Engine::Ref<Tracking::GameAnalyticsX> analytics;
 
     void RefreshForCurrentLevel();
     void RefreshLevelPackButtons();
