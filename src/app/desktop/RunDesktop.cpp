@@ -162,6 +162,16 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
     }
 }
 
+void BuildStartUpScene(DesktopGame& game, const Options& o, Engine::InputQueue* inputQueue)
+{
+    // The loading scene draws at once; the game scene replaces it when its short delay has passed. The options
+    // are copied: the builder runs later, from the main loop.
+    DesktopGame* g = &game;
+    Engine::SceneLoader::Register(GAME_SCENE, [g, o, inputQueue](Engine::Scene&) { BuildGameScene(*g, o, inputQueue); });
+    AddAppSettings(game.scene);
+    Screens::BuildLoadingScene(game.scene, GAME_SCENE);
+}
+
 int RunDesktop(const Options& o) { return RunDesktop(o, {}); }
 
 int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
@@ -214,12 +224,8 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     if (profile) {
         game = BuildDesktopGame(o);
     } else {
-        // The loading scene draws at once; the game scene replaces it when its short delay has passed.
         game = std::make_unique<DesktopGame>();
-        DesktopGame* g = game.get();
-        Engine::SceneLoader::Register("Game", [g, &o](Engine::Scene&) { BuildGameScene(*g, o); });
-        AddAppSettings(game->scene);
-        Screens::BuildLoadingScene(game->scene, "Game");
+        BuildStartUpScene(*game, o);
     }
     const auto gameBuilt = Clock::now();
     Engine::Scene& scene = game->scene;
