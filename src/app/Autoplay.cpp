@@ -14,6 +14,8 @@
 #include "framework/data/Direction.h"
 #include "framework/levels/LevelId.h"
 #include "framework/ui/Menus.h"
+#include "framework/ui/NamedButtons.h"
+#include "game/ui/hints/HintTutorial.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/InputManager.h"
 #include "game/levels/LevelMovement.h"
@@ -129,6 +131,12 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed)
         if (world->menus->CurrentMenu() != world->gameMenu)
             return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
 
+        // The hint tutorial's veil holds the board until its free hint is taken, as a player would.
+        if (world->hintTutorial->InForeground()) {
+            const std::string refused = Quillon::UI::Core::NamedButtons::Click(scene, world->menus, "HintButton");
+            if (!refused.empty()) return "the hint tutorial's hint: " + refused;
+            scene.Update(FRAME);
+        }
         const auto& d = *move.direction;
         const glm::vec3 from(float(move.x), 0.0f, float(move.z));
         const glm::vec3 to = from + glm::vec3(float(d.x), 0.0f, float(d.z)) * SWIPE_TRAVEL;

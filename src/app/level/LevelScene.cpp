@@ -5,6 +5,9 @@
 #include "app/screens/main/MainScreen.h"
 #include "app/screens/settings/SettingsScreen.h"
 #include "app/screens/welcome/WelcomeScreen.h"
+#include "app/desktop/DesktopRewardedVideo.h"
+#include "app/screens/game/GameScreen.h"
+#include "game/coins/Expenditure.h"
 
 #include "engine/Error.h"
 #include "engine/Json.h"
@@ -152,6 +155,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     s->defaultTheme = options.defaultTheme ? options.defaultTheme
                                            : std::make_shared<const Game::Assets::Theme>(Game::Assets::PlaceholderTemplates::MakeTheme());
     LevelScene* self = s.get();
+    self->rewardedVideo = options.rewardedVideo ? options.rewardedVideo : &Desktop::DesktopRewardedVideo::Shared();
 
     // Input, progress and sound come first: the components below read them when they wake.
     scene.Instantiate(Template{"EventSystem", [self, &options](SceneObject& root) {
@@ -193,27 +197,20 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         auto* veil = veilObject->AddComponent<Engine::UI::Image>();
         veil->raycastTarget = false;
 
+        // The game screen.
         auto* game = AddMenu<Game::UI::Game::GameMenu>(ui, "GameMenu", false);
         self->gameMenu = game;
-        const Screens::ScreenLayout layout = Screens::ScreenLayout::Load("game");
-        // The moves counter stands at the top centre, between the restart and undo buttons.
-        Engine::UI::Text& counterText =
-            Screens::MakeLabel(game->GetSceneObject(), "MovesLeft", layout, layout.Element("movesLeft"));
-        self->movesLeft = counterText.GetSceneObject().AddComponent<Game::Levels::MovesLeft>();
-        self->movesLeft->duration = input.movesLeftAnimationDuration;
-        self->restartButton = &Screens::MakeButton(game->GetSceneObject(), "RestartButton", layout, layout.Element("restartButton"), "restart");
-        self->restartButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
-        self->undoButton = &Screens::MakeButton(game->GetSceneObject(), "UndoButton", layout, layout.Element("undoButton"), "undo");
-        self->undoButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
-        self->coinInventory =
-            Screens::BuildCoinDisplay(game->GetSceneObject(), layout, layout.Element("coinInventory"), *self->progress, self->fx)
-                .inventory;
-        SceneObject* hints = game->GetSceneObject().CreateChild("HintPanel");
-        RectTransform::Of(*hints);
-        self->hintPanel = hints->AddComponent<Game::UI::Hints::HintPanel>();
-        SceneObject* tutorial = game->GetSceneObject().CreateChild("HintTutorial");
-        RectTransform::Of(*tutorial).Stretch();
-        self->hintTutorial = tutorial->AddComponent<Game::UI::Hints::HintTutorial>();
+        self->gameScreenContext.progress = self->progress;
+        self->gameScreenContext.fx = self->fx;
+        self->gameScreenContext.rewardedVideo = self->rewardedVideo;
+        self->gameScreenContext.movesLeftAnimationDuration = input.movesLeftAnimationDuration;
+        self->gameScreen = Screens::BuildGameScreen(*game, self->gameScreenContext);
+        self->movesLeft = self->gameScreen.movesLeft;
+        self->restartButton = self->gameScreen.restartButton;
+        self->undoButton = self->gameScreen.undoButton;
+        self->hintPanel = self->gameScreen.hintPanel;
+        self->hintTutorial = self->gameScreen.hintTutorial;
+        self->coinInventory = self->gameScreen.coinInventory;
 
         self->levelCompletedMenu = AddMenu<Game::UI::Results::LevelCompletedMenu>(ui, "LevelCompletedMenu", true);
         self->packUnlockedMenu = AddMenu<Game::UI::Results::PackUnlockedMenu>(ui, "PackUnlockedMenu", true);
@@ -239,6 +236,17 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         Screens::BuildMainScreen(*self);
         Screens::BuildSettingsScreen(*self);
         Screens::BuildLanguageScreen(*self);
+        // The end of the hint tutorial: a title and an OK button that leads back to play (the result screens
+        // give it its full content).
+        {
+            const Screens::ScreenLayout layout = Screens::ScreenLayout::Load("game");
+            SceneObject& completed = self->hintTutorialCompletedMenu->GetSceneObject();
+            Screens::MakeLabel(completed, "Title", layout, layout.Element("tutorialCompletedTitle"), "hint_tutorial_completed");
+            Engine::UI::Button& ok = Screens::MakeButton(completed, "OkButton", layout, layout.Element("tutorialCompletedOk"), "ok");
+            auto* menu = self->hintTutorialCompletedMenu;
+            ok.onClick.AddListener([menu] { menu->OkClicked(); });
+            menu->optionalBackButton = &ok;
+        }
 
         self->menus = ui.AddComponent<Quillon::UI::Core::Menus>();
         self->menus->veil = veil;
@@ -344,24 +352,16 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     }});
     self->eventSystem->SetWorldPointerTarget(self->inputPlane);
 
-    // The screens' references to level play.
-    auto* game = self->gameMenu;
-    game->levelStarter = self->levelStarter;
-    game->inputManager = self->inputManager;
-    game->undoManager = self->undoManager;
-    game->pointers = self->pointers;
-    game->movesLeft = self->movesLeft;
-    game->hintPanel = self->hintPanel;
-    game->hintTutorial = self->hintTutorial;
-    game->restartButton = self->restartButton->GetComponent<Quillon::UI::Core::DisableableButton>();
-    game->undoButtons = {self->undoButton->GetComponent<Quillon::UI::Core::DisableableButton>()};
-    game->fx = self->fx;
-    game->progress = self->progress;
-    self->restartButton->onClick.AddListener([game] { game->RestartClicked(); });
-    self->undoButton->onClick.AddListener([game] { game->UndoClicked(); });
-    self->hintPanel->currentLevel = self->currentLevel;
-    self->hintPanel->hintTutorial = self->hintTutorial;
-    self->hintTutorial->menus = self->menus;
+    // The game screen's references to level play; the coin actions' shared context.
+    scene.Instantiate(Template{"Expenditure", [self](SceneObject& root) {
+        auto* source = self->fx ? self->fx->GetComponent<Engine::AudioSource>() : nullptr;
+        self->expenditure = root.AddComponent<Game::Coins::Expenditure>(*self->progress, *self->coinInventory, source);
+    }});
+    self->gameScreenContext.expenditure = self->expenditure;
+    Screens::ConnectGameScreen(self->gameScreen,
+                               {self->levelStarter, self->inputManager, self->undoManager, self->pointers,
+                                self->currentLevel, self->menus},
+                               self->gameScreenContext);
 
     for (auto* proceed : std::initializer_list<Game::UI::Results::ProceedMenu*>{self->levelCompletedMenu, self->packUnlockedMenu}) {
         proceed->currentLevel = self->currentLevel;
@@ -380,6 +380,16 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     self->skipLevelMenu->currentLevel = self->currentLevel;
     self->skipLevelMenu->levelStarter = self->levelStarter;
     self->skipLevelMenu->progress = self->progress;
+    // The game screen's way to the main menu, which now exists.
+    {
+        Game::UI::Main::MainMenu* mainMenu = self->mainMenu;
+        Quillon::UI::Core::Menus* menus = self->menus;
+        self->gameMenu->mainMenuTransition = [mainMenu, menus] {
+            mainMenu->RefreshForCurrentLevel();
+            menus->Transition(*mainMenu);
+        };
+        if (self->gameScreen.mainMenuButton) self->gameScreen.mainMenuButton->GetSceneObject().SetActive(true);
+    }
     self->welcomeMenu->levelStarter = self->levelStarter;
     self->mainMenu->levelStarter = self->levelStarter;
     self->mainMenu->currentLevel = self->currentLevel;

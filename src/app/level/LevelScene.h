@@ -1,4 +1,5 @@
 #pragma once
+#include "app/screens/game/GameScreen.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "game/assets/SharedAssets.h"
@@ -28,6 +29,10 @@ class GameFx;
 }
 namespace Game::Coins {
 class CoinInventory;
+class Expenditure;
+}
+namespace Engine::Services {
+class RewardedVideo;
 }
 namespace Game::Cameras {
 class CameraPositioner;
@@ -112,6 +117,8 @@ struct LevelSceneOptions {
     std::function<void(Game::Assets::SharedAssets&)> configureAssets;
     // The theme used for every level until the theme table is configured; the placeholder theme when empty.
     std::shared_ptr<const Game::Assets::Theme> defaultTheme;
+    // Asked whether the free (video) hint may be offered; the desktop's answer (always) when empty.
+    const Engine::Services::RewardedVideo* rewardedVideo = nullptr;
     // Receives the level flow's analytics events.
     std::function<void(const std::string&)> analytics;
 };
@@ -148,6 +155,10 @@ public:
     Engine::UI::Button* restartButton = nullptr;
     Engine::UI::Button* undoButton = nullptr;
     Game::Coins::CoinInventory* coinInventory = nullptr;
+    Game::Coins::Expenditure* expenditure = nullptr;
+    const Engine::Services::RewardedVideo* rewardedVideo = nullptr;
+    Screens::GameScreen gameScreen;
+    Screens::GameScreenContext gameScreenContext;
     Quillon::UI::Core::KeyboardShortcuts* shortcuts = nullptr;
     Game::UI::Results::LevelCompletedMenu* levelCompletedMenu = nullptr;
     Game::UI::Results::PackUnlockedMenu* packUnlockedMenu = nullptr;

@@ -25,9 +25,12 @@ void LocalizedTemplateText::Update(float)
 
 void LocalizedTemplateText::SetText(const Language& language)
 {
-    currentLanguage_ = &language;
     if (!localizedTemplate) Engine::Fail("LocalizedTemplateText has no template: ", GetSceneObject().Name());
-    if (auto* text = text_.Get()) text->SetText(localizedTemplate->Populated(language, args_ ? *args_ : std::vector<TextArgument>{}));
+    // Filled before its element is found (while the screen is still being built): the first update writes it.
+    auto* text = text_.Get();
+    if (!text) return;
+    currentLanguage_ = &language;
+    text->SetText(localizedTemplate->Populated(language, args_ ? *args_ : std::vector<TextArgument>{}));
 }
 
 } // namespace Quillon::Assets

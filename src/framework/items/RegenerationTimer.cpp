@@ -9,6 +9,8 @@ using Data::Time::Times;
 void RegenerationTimer::Refresh()
 {
     active = !progress->HasRemaining(*item);
+    // A pulse still running would scale a hidden countdown back into view.
+    if (!active) highlightTransformations.reset();
     SetScaleVisibility(active);
     if (active) {
         // A status saved at zero without a time (or an old file) starts its countdown now.
@@ -17,7 +19,12 @@ void RegenerationTimer::Refresh()
     }
 }
 
-void RegenerationTimer::Update(float /*deltaTime*/)
+void RegenerationTimer::Highlight()
+{
+    highlightTransformations = highlightTransformationsDefinition.Instantiate(GetSceneObject(), nullptr, false, 0.0f);
+}
+
+void RegenerationTimer::Update(float deltaTime)
 {
     if (!progress->HasRemaining(*item) && progress->HasDepletedTime(*item) &&
         Times::Now() >= progress->GetRegenerationTime(*item)) {
@@ -30,7 +37,12 @@ void RegenerationTimer::Update(float /*deltaTime*/)
             // One more than the whole seconds left: counts down from the full interval and never shows 0.
             text = Times::ToHmsText(seconds + 1);
             previousSecondsRemaining = seconds;
+            if (onTextChanged) onTextChanged(text);
         }
+    }
+    if (highlightTransformations) {
+        highlightTransformations->Update(deltaTime);
+        if (highlightTransformations->IsDone()) highlightTransformations.reset();
     }
 }
 

@@ -2,8 +2,12 @@
 #include "engine/Component.h"
 #include "framework/items/RegeneratingItem.h"
 #include "framework/progress/AbstractProgress.h"
+#include "framework/ui/Transformations.h"
+#include "framework/ui/TransformationsDefinition.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace Quillon::Items {
@@ -19,9 +23,16 @@ public:
 
     RegeneratingItem* item;
     Progress::AbstractProgress* progress;
+    // The pulse played by Highlight (scale or position transformations of this object).
+    UI::Core::TransformationsDefinition highlightTransformationsDefinition;
+    // Receives the countdown text whenever it changes (the screen's text element).
+    std::function<void(const std::string&)> onTextChanged;
 
     // Re-reads the item; also called whenever the hint choices open.
     void Refresh();
+    // Starts the pulse; a pulse already running is replaced.
+    void Highlight();
+    bool IsHighlighting() const { return highlightTransformations.has_value(); }
 
     bool IsActive() const { return active; }
     std::int64_t CompletedTime() const { return completedTime; }
@@ -37,6 +48,7 @@ private:
     std::int64_t previousSecondsRemaining = -1;
     bool active = false;
     std::string text;
+    std::optional<UI::Core::Transformations> highlightTransformations;
 };
 
 } // namespace Quillon::Items

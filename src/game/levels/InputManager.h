@@ -59,6 +59,7 @@ public:
     void SetBlocked();
     void ReturnControl();
     State GetState() const { return state; }
+    LevelMovement* GetLevelMovement() const { return levelMovement.Get(); }
     void SetSlotSelector(std::unique_ptr<SlotSelector> selector) { slotSelector = std::move(selector); }
     const SlotSelector* GetSlotSelector() const { return slotSelector.get(); }
     Slots::Slot* FromSlot() const { return fromSlot.Get(); }

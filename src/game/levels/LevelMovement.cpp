@@ -47,6 +47,8 @@ UI::Game::GameMenu& LevelMovement::Menu() const
 
 Moves::Core::Move* LevelMovement::AttemptMove(Slots::Slot& fromSlot, Slots::Slot& toSlot)
 {
+    // At most one current move, ever: a second one would take its place before its result reached the board.
+    if (currentMove) return nullptr;
     if (!IsValidMove(fromSlot, toSlot)) return nullptr;
     const Direction& direction = fromSlot.GetDirectionToNeighbor(toSlot);
     if (auto* p = pointers.Get(); p && !p->ApprovesMove(fromSlot, direction)) return nullptr;
@@ -206,10 +208,23 @@ void LevelMovement::HandleOutOfMoves()
     if (auto* owner = menus.Get()) owner->Transition<UI::Results::OutOfMovesMenu>();
 }
 
+void LevelMovement::FinishLingeringMoves()
+{
+    // A lingering move's result is on the board already; only its last animation (a creature sinking into its
+    // goal) still plays. Played out at once, it leaves the creature where the board says it is, instead of frozen
+    // half-way on the tile.
+    constexpr float ENOUGH = 3600.0f;
+    constexpr int MAX_STEPS = 64;
+    for (auto& move : lingeringMoves)
+        for (int step = 0; step < MAX_STEPS && !move->Apply(ENOUGH); ++step) {
+        }
+    lingeringMoves.clear();
+}
+
 void LevelMovement::CancelAnyOngoingMovement()
 {
     currentMove.reset();
-    lingeringMoves.clear();
+    FinishLingeringMoves();
 }
 
 } // namespace Game::Levels

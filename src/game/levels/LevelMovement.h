@@ -80,7 +80,9 @@ public:
     void HandleLevelCompleted();
     void HandleFatalFall();
     void HandleOutOfMoves();
+    // Drops the current move (its result never reaches the board) and plays every lingering move to its end.
     void CancelAnyOngoingMovement();
+    void FinishLingeringMoves();
 
     Move* CurrentMove() const { return currentMove.get(); }
     const std::vector<std::unique_ptr<Move>>& LingeringMoves() const { return lingeringMoves; }

@@ -51,6 +51,7 @@ TEST(HintPanelTest, HintTutorialGivesFreeHintsPageByPageThenEnds)
     auto* veil = tutorial->GetSceneObject().CreateChild("Veil");
     tutorial->veil = veil;
     tutorial->arrow = tutorial->GetSceneObject().CreateChild("Arrow");
+    tutorial->textsPerPage.clear();
     for (int i = 0; i < 2; ++i)
         tutorial->textsPerPage.push_back({{tutorial->GetSceneObject().CreateChild("Text" + std::to_string(i))}});
     h.level->levelStarter->ConfirmRestart();

@@ -8,8 +8,10 @@
 #include "game/guidance/Pointers.h"
 #include "game/levels/InputManager.h"
 #include "game/levels/Level.h"
+#include "game/levels/LevelMovement.h"
 #include "game/levels/LevelStarter.h"
 #include "game/levels/MovesLeft.h"
+#include "game/persistence/Progress.h"
 #include "game/ui/hints/HintPanel.h"
 #include "game/ui/hints/HintTutorial.h"
 #include "game/undos/UndoManager.h"
@@ -23,9 +25,29 @@ namespace Game::UI::Game {
     return *counter;
 }
 
+bool GameMenu::MovePlaying() const
+{
+    const auto* input = inputManager.Get();
+    const auto* driver = input ? input->GetLevelMovement() : nullptr;
+    return driver && driver->CurrentMove();
+}
+
 void GameMenu::TransitionInDone()
 {
+    // A move started while the screen slid in keeps the board blocked until it has played; the menus switch every
+    // button on right after this hook, so they are switched off again on the next frame.
+    if (MovePlaying()) {
+        buttonsHeldOff = true;
+        return;
+    }
     if (auto* input = inputManager.Get()) input->SetIdle();
+}
+
+void GameMenu::Update(float)
+{
+    if (!buttonsHeldOff) return;
+    buttonsHeldOff = false;
+    if (MovePlaying()) SetAllButtonsEnabled(false);
 }
 
 void GameMenu::BackButtonPressed()
@@ -80,6 +102,8 @@ bool GameMenu::IsHintTutorialActive() const
 
 void GameMenu::PerformUndo()
 {
+    // Undo stops all movement, and a move cut off mid-way would never hand control back.
+    if (MovePlaying()) return;
     if (auto* owner = menus.Get()) owner->Transition(*this);
     if (auto* undo = undoManager.Get()) undo->Undo();
 }
@@ -95,6 +119,37 @@ void GameMenu::HintClicked()
     if (auto* p = pointers.Get()) p->AddHint();
     if (auto* panel = hintPanel.Get()) panel->TutorialHintAdded();
     if (auto* sounds = fx.Get(); sounds && sounds->hint) sounds->Play(sounds->hint);
+}
+
+void GameMenu::VideoHintClicked()
+{
+    auto* saved = progress.Get();
+    if (!saved || saved->videoHints.Remaining() <= 0) {
+        // No charge left: the countdown to the refill pulses, and nothing is given or used.
+        if (auto* panel = hintPanel.Get()) panel->HighlightVideoHintTimer();
+        return;
+    }
+    VideoHintTriggered();
+}
+
+void GameMenu::VideoHintTriggered()
+{
+    // One charge used and saved; the last one records when the charges ran out.
+    if (auto* saved = progress.Get()) saved->Consume(saved->videoHints);
+    if (auto* p = pointers.Get()) p->AddHint();
+    if (auto* panel = hintPanel.Get()) panel->HintAdded();
+    if (auto* sounds = fx.Get(); sounds && sounds->hint) sounds->Play(sounds->hint);
+}
+
+void GameMenu::CoinHintTriggered()
+{
+    if (auto* p = pointers.Get()) p->AddHint();
+    if (auto* panel = hintPanel.Get()) panel->HintAdded();
+}
+
+void GameMenu::MainMenuClicked()
+{
+    if (mainMenuTransition) mainMenuTransition();
 }
 
 void GameMenu::RestartClicked()

@@ -3,6 +3,7 @@
 #include "framework/ui/DisableableButton.h"
 #include "framework/ui/Menu.h"
 
+#include <functional>
 #include <vector>
 
 namespace Quillon::Assets {
@@ -69,9 +70,23 @@ public:
     void UndoClicked() { PerformUndo(); }
     void PerformUndo();
     void HintClicked();
+    void VideoHintClicked();
+    void VideoHintTriggered();
+    // The coin hint's paid action: run by its coin action once the coins are taken.
+    void CoinHintTriggered();
     void RestartClicked();
+    // Leaves the level for the main menu; what happens there is the main menu's (mainMenuTransition).
+    void MainMenuClicked();
+    std::function<void()> mainMenuTransition;
+
+    // The driver is playing a move (the board is blocked for it).
+    bool MovePlaying() const;
+
+protected:
+    void Update(float deltaTime) override;
 
 private:
+    bool buttonsHeldOff = false;
     ::Game::Levels::MovesLeft& Counter() const;
 };
 

@@ -7,7 +7,9 @@
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/Level.h"
 #include "game/solutions/SolutionFactory.h"
+#include "game/ui/hints/HintChoices.h"
 #include "game/ui/hints/HintTutorial.h"
+#include "framework/items/RegenerationTimer.h"
 
 namespace Game::UI::Hints {
 
@@ -26,18 +28,29 @@ void HintPanel::SetHintButtonVisible(bool visible)
 void HintPanel::Refresh(bool shouldOfferHint, int movesPerformed)
 {
     SetHintButtonVisible(shouldOfferHint);
+    if (auto* choices = hintChoices.Get()) choices->Hide();
     ShowOrHideArrow(shouldOfferHint, movesPerformed);
 }
 
-void HintPanel::HintClicked() { RemoveAnyAttentionArrow(); }
+void HintPanel::HintClicked()
+{
+    if (auto* choices = hintChoices.Get()) choices->ToggleAnimating();
+    RemoveAnyAttentionArrow();
+}
 
 void HintPanel::HintAdded()
 {
     SetHintButtonVisible(false);
+    if (auto* choices = hintChoices.Get()) choices->Hide();
     hintTakenThisAttempt = true;
 }
 
 void HintPanel::TutorialHintAdded() { SetHintButtonVisible(false); }
+
+void HintPanel::HighlightVideoHintTimer()
+{
+    if (auto* choices = hintChoices.Get()) choices->HighlightVideoHintTimer();
+}
 
 bool HintPanel::ShouldDisplayAttentionArrowBasedOnRestartCount() const
 {

@@ -18,13 +18,15 @@ struct Level;
 
 namespace Game::UI::Hints {
 
+class HintChoices;
 class HintTutorial;
 
-// The hint button of the in-level screen with its attention arrow. Shown whenever the pointers say a hint may
-// be offered. (The fold-out coin and video choices join it with the hint-panel work.)
+// The hint button of the in-level screen with its fold-out choices and its attention arrow. Shown whenever the
+// pointers say a hint may be offered.
 class HintPanel : public Engine::Component {
 public:
     Engine::Ref<Quillon::UI::Core::TransitionButton> hintButton;
+    Engine::Ref<HintChoices> hintChoices;
     Engine::Template attentionArrowTemplate;
     Engine::Ref<Levels::CurrentLevel> currentLevel;
     Engine::Ref<HintTutorial> hintTutorial;
@@ -36,6 +38,7 @@ public:
     void HintClicked();
     void HintAdded();
     void TutorialHintAdded();
+    void HighlightVideoHintTimer();
     bool ShouldDisplayAttentionArrowBasedOnRestartCount() const;
     void RemoveAnyAttentionArrow();
 

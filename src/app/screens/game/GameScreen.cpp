@@ -1,0 +1,289 @@
+#include "app/screens/game/GameScreen.h"
+
+#include "app/screens/coins/CoinDisplay.h"
+#include "engine/Error.h"
+#include "engine/KeyframeCurve.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/animation/ColorAnimation.h"
+#include "framework/animation/RemoveAnimation.h"
+#include "framework/animation/ScaleAnimation.h"
+#include "framework/animation/TranslationAnimation.h"
+#include "framework/assets/LocalizedTemplateText.h"
+#include "framework/assets/LocalizedTextLibrary.h"
+#include "framework/items/RegenerationTimer.h"
+#include "framework/ui/DisableableButton.h"
+#include "framework/ui/Menus.h"
+#include "framework/ui/TransitionButton.h"
+#include "game/audio/GameFx.h"
+#include "game/coins/CoinAction.h"
+#include "game/coins/CoinInventory.h"
+#include "game/coins/Expenditure.h"
+#include "game/guidance/Pointers.h"
+#include "game/levels/CurrentLevel.h"
+#include "game/levels/InputManager.h"
+#include "game/levels/LevelStarter.h"
+#include "game/levels/MovesLeft.h"
+#include "game/persistence/Progress.h"
+#include "game/ui/game/GameMenu.h"
+#include "game/ui/hints/HintChoices.h"
+#include "game/ui/hints/HintPanel.h"
+#include "game/ui/hints/HintSettings.h"
+#include "game/ui/hints/HintTutorial.h"
+#include "game/ui/hints/VideoOrFreeHintSprite.h"
+#include "game/undos/UndoManager.h"
+
+namespace App::Screens {
+
+using Engine::SceneObject;
+using Quillon::UI::Core::TransitionButton;
+using Quillon::UI::Core::TransformationsDefinition;
+
+namespace {
+
+TransformationsDefinition ReadTransformations(const ScreenLayout& layout, const char* member)
+{
+    const auto found = layout.json.find(member);
+    if (found == layout.json.end()) throw Engine::DataError(layout.source + ": \"" + member + "\" is missing");
+    try {
+        return found->get<TransformationsDefinition>();
+    } catch (const Engine::Json::exception& e) {
+        throw Engine::DataError(layout.source + ": \"" + member + "\": " + e.what());
+    }
+}
+
+Engine::KeyframeCurve ReadCurve(const ScreenLayout& layout, const Engine::Json& element, const char* member)
+{
+    const auto found = element.find(member);
+    if (found == element.end()) return Engine::KeyframeCurve::Linear();
+    return Engine::KeyframeCurve::FromJson(*found);
+}
+
+// A label whose text is a localised template filled with the given values.
+Quillon::Assets::LocalizedTemplateText& TemplateLabel(SceneObject& parent, const std::string& name, const ScreenLayout& layout,
+                                                      const Engine::Json& element, const std::string& key)
+{
+    Engine::UI::Text& text = MakeLabel(parent, name, layout, element);
+    auto* filled = text.GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
+    filled->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get(key);
+    return *filled;
+}
+
+// A glyph drawn as a label (arrows, the coin and free marks): the shipped fonts have them, no image needed.
+Engine::UI::Text& Glyph(SceneObject& parent, const std::string& name, const ScreenLayout& layout, const Engine::Json& element)
+{
+    Engine::UI::Text& text = MakeLabel(parent, name, layout, element);
+    text.SetText(layout.String(element, "glyph", ""));
+    return text;
+}
+
+// Brings an element in from nothing once, then bobs it along y for as long as it is shown.
+void AddArrowAnimations(SceneObject& object, const ScreenLayout& layout, const Engine::Json& element)
+{
+    auto* in = object.AddComponent<Quillon::Animation::ScaleAnimation>();
+    in->loops = 1;
+    in->duration = layout.Number(element, "inDuration", 0.35f);
+    in->curve = ReadCurve(layout, element, "inCurve");
+    in->applyToX = in->applyToY = in->applyToZ = true;
+    in->zeroValue = 0.0f;
+    in->oneValue = 1.0f;
+    auto* bob = object.AddComponent<Quillon::Animation::TranslationAnimation>();
+    bob->loops = 0;
+    bob->duration = layout.Number(element, "bobDuration", 0.9f);
+    bob->curve = ReadCurve(layout, element, "bobCurve");
+    bob->applyToY = true;
+    bob->relativeValues = true;
+    bob->zeroValue = 0.0f;
+    bob->oneValue = layout.Number(element, "bobDistance", 24.0f);
+}
+
+TransitionButton& MakeTransitionButton(SceneObject& parent, const std::string& name, const ScreenLayout& layout,
+                                       const Engine::Json& element, const TransformationsDefinition& show,
+                                       const std::string& textKey = {})
+{
+    Engine::UI::Button& button = MakeButton(parent, name, layout, element, textKey);
+    auto* transition = button.GetSceneObject().AddComponent<TransitionButton>();
+    transition->transformationsDefinition = show;
+    // Hidden until the screen asks for it.
+    transition->isEnabled = false;
+    return *transition;
+}
+
+} // namespace
+
+GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenContext& context)
+{
+    if (!context.progress) throw Engine::ProgrammingError("The game screen needs the progress");
+    GameScreen s;
+    s.menu = &menu;
+    SceneObject& root = menu.GetSceneObject();
+    const ScreenLayout layout = ScreenLayout::Load("game");
+    const Game::UI::Hints::HintSettings hints = Game::UI::Hints::HintSettings::Load();
+    const TransformationsDefinition showButton = ReadTransformations(layout, "buttonShow");
+    const TransformationsDefinition showChoice = ReadTransformations(layout, "choiceShow");
+
+    // The title and the moves counter at the top centre, between the restart and undo buttons.
+    auto& title = TemplateLabel(root, "LevelTitle", layout, layout.Element("levelTitle"), "level_title");
+    menu.currentLevelText = &title;
+    s.levelTitle = title.GetComponent<Engine::UI::Text>();
+    Engine::UI::Text& counterText = MakeLabel(root, "MovesLeft", layout, layout.Element("movesLeft"));
+    s.movesLeft = counterText.GetSceneObject().AddComponent<Game::Levels::MovesLeft>();
+    s.movesLeft->duration = context.movesLeftAnimationDuration;
+    s.restartButton = &MakeButton(root, "RestartButton", layout, layout.Element("restartButton"), "restart");
+    s.restartButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
+    s.undoButton = &MakeButton(root, "UndoButton", layout, layout.Element("undoButton"), "undo");
+    s.undoButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
+    // The way to the main menu; it stays out of sight until the main menu is there to go to.
+    s.mainMenuButton = &MakeButton(root, "MainMenuButton", layout, layout.Element("mainMenuButton"), "main_menu");
+    s.mainMenuButton->GetSceneObject().SetActive(false);
+    menu.optionalBackButton = s.mainMenuButton;
+
+    s.coinInventory = BuildCoinDisplay(root, layout, layout.Element("coinInventory"), *context.progress, context.fx).inventory;
+
+    // The hint tutorial's overlay lies over everything but the hint panel, so the hint button stays lit.
+    SceneObject& tutorialObject = MakeRect(root, "HintTutorial", layout, Engine::Json::object());
+    Engine::UI::RectTransform::Of(tutorialObject).Stretch();
+    s.hintTutorial = tutorialObject.AddComponent<Game::UI::Hints::HintTutorial>();
+    s.hintTutorial->tutorialLevelId = hints.hintTutorialLevel;
+    {
+        const Engine::Json& veilEntry = layout.Element("tutorialVeil");
+        Engine::UI::Image& veil = MakePanel(tutorialObject, "Veil", layout, veilEntry);
+        Engine::UI::RectTransform::Of(veil.GetSceneObject()).Stretch();
+        const glm::vec4 veilColor = layout.Color(veilEntry, "color", {0.0f, 0.0f, 0.0f, 0.6f});
+        veil.color = glm::vec4(veilColor.x, veilColor.y, veilColor.z, 0.0f);
+        // The veil takes the taps meant for what it darkens: only the hint button is left to press.
+        veil.raycastTarget = true;
+        auto* fade = veil.GetSceneObject().AddComponent<Quillon::Animation::ColorAnimation>();
+        fade->loops = 1;
+        fade->duration = layout.Number(veilEntry, "fadeDuration", 0.5f);
+        fade->endColor = veilColor;
+        s.hintTutorial->veil = &veil.GetSceneObject();
+
+        const Engine::Json& arrowEntry = layout.Element("tutorialArrow");
+        Engine::UI::Text& arrow = Glyph(tutorialObject, "Arrow", layout, arrowEntry);
+        AddArrowAnimations(arrow.GetSceneObject(), layout, arrowEntry);
+        s.hintTutorial->arrow = &arrow.GetSceneObject();
+
+        const Engine::Json& textEntry = layout.Element("tutorialText");
+        const auto pages = layout.json.find("tutorialPages");
+        if (pages == layout.json.end() || !pages->is_array() || pages->empty())
+            throw Engine::DataError(layout.source + ": \"tutorialPages\" must list the text keys of the pages");
+        int page = 0;
+        for (const Engine::Json& key : *pages) {
+            if (!key.is_string()) throw Engine::DataError(layout.source + ": \"tutorialPages\" must hold text keys");
+            Engine::UI::Text& text =
+                MakeLabel(tutorialObject, "Page" + std::to_string(page++), layout, textEntry, key.get<std::string>());
+            s.hintTutorial->textsPerPage.push_back({{&text.GetSceneObject()}});
+        }
+    }
+
+    // The hint panel: the hint button, its two choices above it, the notice and the attention arrow.
+    SceneObject& panelObject = MakeRect(root, "HintPanel", layout, Engine::Json::object());
+    Engine::UI::RectTransform::Of(panelObject).Stretch();
+    s.hintPanel = panelObject.AddComponent<Game::UI::Hints::HintPanel>();
+    s.hintPanel->hintTutorial = s.hintTutorial;
+    s.hintPanel->restartsBeforeFirstAttentionArrow = hints.restartsBeforeFirstAttentionArrow;
+    s.hintPanel->attentionArrowFrequency = hints.attentionArrowFrequency;
+    TransitionButton& hintButton =
+        MakeTransitionButton(panelObject, "HintButton", layout, layout.Element("hintButton"), showButton, "hint");
+    s.hintButton = hintButton.GetButton();
+    s.hintPanel->hintButton = &hintButton;
+
+    SceneObject& choicesObject = MakeRect(panelObject, "HintChoices", layout, Engine::Json::object());
+    Engine::UI::RectTransform::Of(choicesObject).Stretch();
+    s.hintChoices = choicesObject.AddComponent<Game::UI::Hints::HintChoices>();
+    s.hintChoices->rewardedVideo = context.rewardedVideo;
+    s.hintChoices->coinInventory = s.coinInventory;
+    s.hintPanel->hintChoices = s.hintChoices;
+
+    const Engine::Json& coinEntry = layout.Element("coinHintButton");
+    TransitionButton& coinButton = MakeTransitionButton(choicesObject, "CoinHintButton", layout, coinEntry, showChoice);
+    s.coinHintButton = coinButton.GetButton();
+    s.hintChoices->coinButton = &coinButton;
+    Glyph(coinButton.GetSceneObject(), "Coin", layout, layout.Element("coinHintIcon"));
+    TemplateLabel(coinButton.GetSceneObject(), "Label", layout, layout.Element("choiceLabel"), "hint_coins")
+        .Populate({std::to_string(hints.coinHintPrice)});
+
+    const Engine::Json& videoEntry = layout.Element("videoHintButton");
+    TransitionButton& videoButton = MakeTransitionButton(choicesObject, "VideoHintButton", layout, videoEntry, showChoice);
+    s.videoHintButton = videoButton.GetButton();
+    s.hintChoices->videoButton = &videoButton;
+    SceneObject& video = videoButton.GetSceneObject();
+    auto* sprite = video.AddComponent<Game::UI::Hints::VideoOrFreeHintSprite>();
+    sprite->progress = context.progress;
+    sprite->freeIcon = &Glyph(video, "FreeIcon", layout, layout.Element("freeHintIcon")).GetSceneObject();
+    sprite->videoIcon = &Glyph(video, "VideoIcon", layout, layout.Element("videoHintIcon")).GetSceneObject();
+    MakeLabel(video, "Label", layout, layout.Element("choiceLabel"), "hint_free");
+    // The refill countdown, under the free choice's label, shown only while no free hint is left.
+    auto& refill = TemplateLabel(video, "RefillCountdown", layout, layout.Element("refillCountdown"), "free_hints_refill");
+    s.refillTimer = refill.GetSceneObject().AddComponent<Quillon::Items::RegenerationTimer>(context.progress->videoHints,
+                                                                                            *context.progress);
+    s.refillTimer->highlightTransformationsDefinition = ReadTransformations(layout, "refillHighlight");
+    Quillon::Assets::LocalizedTemplateText* refillText = &refill;
+    s.refillTimer->onTextChanged = [refillText](const std::string& time) { refillText->Populate({time}); };
+    s.hintChoices->videoHintTimer = s.refillTimer;
+
+    Engine::UI::Text& notice =
+        MakeLabel(panelObject, "NotEnoughCoins", layout, layout.Element("notEnoughCoins"), "not_enough_coins");
+    s.notEnoughCoins = &notice.GetSceneObject();
+    s.notEnoughCoins->ScaleToZero();
+    s.coinHint = coinButton.GetSceneObject().AddComponent<Game::Coins::CoinAction>();
+    s.coinHint->notEnoughCoins = s.notEnoughCoins;
+    s.coinHint->cost = hints.coinHintPrice;
+    s.coinHint->notEnoughSeconds = hints.notEnoughCoinsSeconds;
+    if (context.fx) {
+        s.coinHint->successSound = context.fx->button;
+        s.coinHint->failSound = context.fx->stop;
+    }
+
+    // The attention arrow points down at the hint button; the panel makes one when a stuck player needs it.
+    const Engine::Json attention = layout.Element("attentionArrow");
+    const ScreenLayout arrowLayout = layout;
+    s.hintPanel->attentionArrowTemplate = Engine::Template{"AttentionArrow", [arrowLayout, attention](SceneObject& arrow) {
+        Engine::UI::RectTransform& rect = Engine::UI::RectTransform::Of(arrow);
+        ApplyRect(rect, arrowLayout, attention);
+        auto* text = arrow.AddComponent<Engine::UI::Text>();
+        text->fontSize = arrowLayout.Integer(attention, "fontSize", 90);
+        text->color = arrowLayout.Color(attention, "textColor", {1.0f, 0.85f, 0.3f, 1.0f});
+        text->alignment = Engine::UI::TextAnchor::MIDDLE_CENTER;
+        text->SetText(arrowLayout.String(attention, "glyph", "v"));
+        AddArrowAnimations(arrow, arrowLayout, attention);
+        auto* removal = arrow.AddComponent<Quillon::Animation::RemoveAnimation>();
+        removal->curve.duration = arrowLayout.Number(attention, "removeDuration", 0.25f);
+    }};
+    return s;
+}
+
+void ConnectGameScreen(const GameScreen& s, const LevelPlay& play, const GameScreenContext& context)
+{
+    Game::UI::Game::GameMenu* game = s.menu;
+    game->levelStarter = play.levelStarter;
+    game->inputManager = play.inputManager;
+    game->undoManager = play.undoManager;
+    game->pointers = play.pointers;
+    game->movesLeft = s.movesLeft;
+    game->hintPanel = s.hintPanel;
+    game->hintTutorial = s.hintTutorial;
+    game->restartButton = s.restartButton->GetComponent<Quillon::UI::Core::DisableableButton>();
+    game->undoButtons = {s.undoButton->GetComponent<Quillon::UI::Core::DisableableButton>()};
+    game->fx = context.fx;
+    game->progress = context.progress;
+    s.restartButton->onClick.AddListener([game] { game->RestartClicked(); });
+    s.undoButton->onClick.AddListener([game] { game->UndoClicked(); });
+    s.hintButton->onClick.AddListener([game] { game->HintClicked(); });
+    s.videoHintButton->onClick.AddListener([game] { game->VideoHintClicked(); });
+    s.mainMenuButton->onClick.AddListener([game] { game->MainMenuClicked(); });
+    Game::Coins::CoinAction* coinHint = s.coinHint;
+    s.coinHintButton->onClick.AddListener([coinHint] { coinHint->Trigger(); });
+    coinHint->action = [game] { game->CoinHintTriggered(); };
+    coinHint->expenditure = context.expenditure;
+    s.hintPanel->currentLevel = play.currentLevel;
+    s.hintTutorial->menus = play.menus;
+}
+
+} // namespace App::Screens
