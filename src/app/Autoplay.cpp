@@ -11,6 +11,10 @@
 #include "engine/Scene.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/data/Direction.h"
 #include "framework/levels/LevelId.h"
 #include "framework/ui/Menus.h"
@@ -27,8 +31,10 @@
 #include "game/ui/results/OutOfMovesMenu.h"
 #include "game/ui/results/PackCompletedMenu.h"
 #include "game/ui/results/PackUnlockedMenu.h"
+#include "game/ui/rate/RateMenu.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -89,6 +95,70 @@ bool IsCompletionScreen(const Quillon::UI::Core::Menu* menu)
            dynamic_cast<const Game::UI::Results::PackCompletedMenu*>(menu);
 }
 
+// How the line names a result screen: "PackCompletedMenu" is "pack completed".
+std::string Describe(const Quillon::UI::Core::Menu* menu)
+{
+    if (!menu) return "no screen";
+    std::string name = menu->GetSceneObject().Name(), words;
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, "Menu") == 0) name.resize(name.size() - 4);
+    for (char c : name) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !words.empty()) words += ' ';
+        words += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return words;
+}
+
+// Lets the screens settle: no move playing and no screen change under way.
+bool Settle(Engine::Scene& scene, Level::LevelScene& world)
+{
+    for (int waited = 0; world.levelMovement->CurrentMove() || world.menus->IsTransitioning(); ++waited) {
+        if (waited > MAX_WAIT_FRAMES) return false;
+        scene.Update(FRAME);
+    }
+    return true;
+}
+
+// Taps the named button of the screen showing, through the event system as a finger would; empty on success,
+// else why it could not.
+std::string TapButton(Engine::Scene& scene, Engine::InputQueue& queue, Level::LevelScene& world, const std::string& name)
+{
+    auto* menu = world.menus->CurrentMenu();
+    Engine::UI::Button* button = nullptr;
+    for (auto* candidate : menu->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>())
+        if (candidate->GetSceneObject().Name() == name) button = candidate;
+    if (!button) return Describe(menu) + " has no " + name;
+    if (!button->IsInteractable()) return name + " on " + Describe(menu) + " cannot be clicked";
+    const glm::vec2 point = Engine::UI::RectTransform::Of(button->GetSceneObject()).ScreenRect().Center();
+    const auto* hit = world.eventSystem->RaycastTopmost(point);
+    if (!hit || &hit->GetSceneObject() != &button->GetSceneObject())
+        return name + " on " + Describe(menu) + " is covered at its centre";
+    queue.PointerDown(point);
+    queue.PointerUp(point);
+    scene.Update(FRAME);
+    if (!Settle(scene, world)) return "the screen never changed after " + name;
+    return {};
+}
+
+// From the result screen of a solved level on, as a player would go: the next-level button (the main-menu
+// button where the pack has ended), and "not now" on the rating prompt. Adds what it saw to `seen`.
+std::string GoOn(Engine::Scene& scene, Engine::InputQueue& queue, Level::LevelScene& world, std::string& seen)
+{
+    const LevelId solved = world.currentLevel->id;
+    const bool packEnded = world.menus->CurrentMenu() == world.packCompletedMenu;
+    seen = Describe(world.menus->CurrentMenu());
+    std::string failure = TapButton(scene, queue, world, packEnded ? "MainMenuButton" : "NextLevelButton");
+    if (!failure.empty()) return failure;
+    if (world.menus->CurrentMenu() == world.rateMenu) {
+        seen += ", rating prompt";
+        failure = TapButton(scene, queue, world, "DeclineButton");
+        if (!failure.empty()) return failure;
+    }
+    if (world.menus->CurrentMenu() != world.gameMenu && world.menus->CurrentMenu()->GetSceneObject().Name() != "MainMenu")
+        return "went on to " + Describe(world.menus->CurrentMenu()) + " instead of play";
+    if (!packEnded && world.currentLevel->id == solved) return "the next level never started";
+    return {};
+}
+
 std::string ScreenName(const Quillon::UI::Core::Menu* menu)
 {
     if (dynamic_cast<const Game::UI::Results::DeathMenu*>(menu)) return "the death screen";
@@ -96,8 +166,8 @@ std::string ScreenName(const Quillon::UI::Core::Menu* menu)
     return menu ? "screen " + menu->GetSceneObject().Name() : "no screen";
 }
 
-// Plays one level; empty on success, else the reason.
-std::string PlayLevel(const LevelId& id, int& movesPlayed)
+// Plays one level and goes on from its result screen; empty on success, else the reason.
+std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
 {
     movesPlayed = 0;
     const Game::Levels::Level level = Game::Levels::LevelReader::ReadFromResources(id);
@@ -157,7 +227,7 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed)
             return "not completed after all " + std::to_string(movesPlayed) + " moves";
         return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
     }
-    return {};
+    return GoOn(scene, queue, *world, seen);
 }
 
 } // namespace
@@ -188,14 +258,14 @@ int RunAutoplay(const std::string& which)
     bool allCompleted = true;
     for (const LevelId& id : levels) {
         int moves = 0;
-        std::string failure;
+        std::string failure, seen;
         try {
-            failure = PlayLevel(id, moves);
+            failure = PlayLevel(id, moves, seen);
         } catch (const std::exception& e) {
             failure = e.what();
         }
         if (failure.empty()) {
-            std::printf("%s completed in %d moves\n", id.DebugOutput().c_str(), moves);
+            std::printf("%s completed in %d moves (%s)\n", id.DebugOutput().c_str(), moves, seen.c_str());
         } else {
             allCompleted = false;
             std::printf("%s FAILED: %s\n", id.DebugOutput().c_str(), failure.c_str());

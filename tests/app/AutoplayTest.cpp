@@ -21,15 +21,35 @@ public:
 
 TEST_F(AutoplayTest, PlaysEveryLevelThroughSwipesAndReportsEach)
 {
+    std::ofstream(Engine::Resources::Root() / "config" / "packs.json")
+        << R"({"packs": [{"number": 1, "levelCount": 2, "starsToUnlock": 0, "color": [1, 0, 0, 1], "inactiveColor": [1, 0, 0, 1]}]})";
     world.WriteLevel(LevelId(1, 1), LevelJson({". . G", ".S . ."}, "1,1,E 2,1,E 3,1,N"));
     // A lingering goal animation, a push and a hatch on the way.
     world.WriteLevel(LevelId(1, 2), LevelJson({".S . G .", ".E .S G .", ".H .o . ."}, "1,1,E 1,2,E 1,3,E 2,3,E"));
     const auto data = Engine::FileSystem::DataFolder();
     const auto [code, out] = Run("all");
-    EXPECT_EQ(out, "1-1 completed in 3 moves\n1-2 completed in 4 moves\n");
+    EXPECT_EQ(out, "1-1 completed in 3 moves (level completed)\n1-2 completed in 4 moves (pack completed)\n");
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Engine::FileSystem::DataFolder(), data);
     EXPECT_FALSE(std::filesystem::exists(data / "p-1.dat")) << "progress goes to a scratch folder";
+}
+
+TEST_F(AutoplayTest, GoesOnThroughTheResultScreensItNames)
+{
+    // Two packs of two levels: the second completion ends pack 1 and unlocks pack 2, the third unlocks nothing.
+    std::ofstream(Engine::Resources::Root() / "config" / "packs.json")
+        << R"({"packs": [{"number": 1, "levelCount": 2, "starsToUnlock": 0, "color": [1, 0, 0, 1], "inactiveColor": [1, 0, 0, 1]},
+                        {"number": 2, "levelCount": 2, "starsToUnlock": 2, "color": [0, 1, 0, 1], "inactiveColor": [0, 1, 0, 1]}]})";
+    std::ofstream(Engine::Resources::Root() / "config" / "results.json")
+        << R"({"extraMovePrice": 1, "skipLevelPrice": 1, "restartsBeforeDisplaying": 3, "ratingReward": 5, "showAfterLevels": ["2-1"]})";
+    for (const LevelId id : {LevelId(1, 1), LevelId(1, 2), LevelId(2, 1), LevelId(2, 2)})
+        world.WriteLevel(id, LevelJson({". G", ".S ."}, "1,1,N 1,2,E"));
+    const auto [code, out] = Run("all");
+    EXPECT_EQ(out, "1-1 completed in 2 moves (level completed)\n"
+                   "1-2 completed in 2 moves (pack completed)\n"
+                   "2-1 completed in 2 moves (level completed, rating prompt)\n"
+                   "2-2 completed in 2 moves (pack completed)\n");
+    EXPECT_EQ(code, 0);
 }
 
 TEST_F(AutoplayTest, ReportsWhyALevelFailed)

@@ -4,6 +4,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/Menus.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/InputManager.h"
@@ -55,6 +56,24 @@ protected:
     {
         for (int i = 0; i < n; ++i) game->scene.Update(FRAME);
     }
+    // Clicks the named button of the screen showing, as a tap would; false when there is none to click.
+    bool Click(const std::string& name)
+    {
+        auto* menu = game->world->menus->CurrentMenu();
+        if (!menu) return false;
+        for (auto* button : menu->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>())
+            if (button->GetSceneObject().Name() == name) return button->Click();
+        return false;
+    }
+    // Frames until the screen has changed from the game screen and settled (at most ten seconds).
+    void UntilResult()
+    {
+        int waited = 0;
+        while ((game->world->menus->CurrentMenu() == game->world->gameMenu || game->world->menus->IsTransitioning()) &&
+               waited++ < 600)
+            Frames(1);
+        ASSERT_LT(waited, 600) << "the level never ended";
+    }
     void Swipe(int x, int z, int dx, int dz)
     {
         auto& w = *game->world;
@@ -70,22 +89,22 @@ protected:
     std::unique_ptr<App::DesktopGame> game;
 };
 
-TEST_F(DesktopScene, CompletingALevelStartsTheNextAfterAPause)
+TEST_F(DesktopScene, ACompletedLevelWaitsOnItsScreenUntilThePlayerGoesOn)
 {
     Start("1-1");
     Frames(60);
     EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 1));
     Swipe(2, 1, 0, 1); // the snail onto the goal
     EXPECT_NE(game->world->levelMovement->CurrentMove(), nullptr);
-    int waited = 0;
-    while (game->world->menus->CurrentMenu() == game->world->gameMenu && waited++ < 300) Frames(1);
-    ASSERT_LT(waited, 300) << "the level never ended";
-    // The result shows for a moment first.
-    Frames(30);
+    UntilResult();
+    EXPECT_EQ(game->world->menus->CurrentMenu()->GetSceneObject().Name(), "LevelCompletedMenu");
+    // Nothing moves on by itself.
+    Frames(300);
+    EXPECT_EQ(game->world->menus->CurrentMenu()->GetSceneObject().Name(), "LevelCompletedMenu");
     EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 1));
-    Frames(150);
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 2));
+    ASSERT_TRUE(Click("NextLevelButton"));
     Frames(60);
+    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 2));
     EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
 }
 
@@ -103,18 +122,21 @@ TEST_F(DesktopScene, ASwipeTheTutorialRefusesChangesNothingAndUndoWithNothingToU
     EXPECT_EQ(game->world->inputManager->GetState(), Game::Levels::InputManager::State::IDLE);
 }
 
-TEST_F(DesktopScene, AFallShowsTheDeathScreenThenTheLevelStartsAgain)
+TEST_F(DesktopScene, AFallShowsTheDeathScreenAndRestartBringsTheLevelBack)
 {
     Start("1-7"); // no tutorial: every swipe is the player's own
     Frames(60);
     Swipe(1, 3, 1, 0); // the ladybug walks into the hole east of it
-    int waited = 0;
-    while (game->world->menus->CurrentMenu() == game->world->gameMenu && waited++ < 300) Frames(1);
-    ASSERT_LT(waited, 300) << "the fall never ended the level";
+    UntilResult();
+    EXPECT_EQ(game->world->menus->CurrentMenu()->GetSceneObject().Name(), "DeathMenu");
     Frames(300);
+    EXPECT_EQ(game->world->menus->CurrentMenu()->GetSceneObject().Name(), "DeathMenu") << "no restart by itself";
+    ASSERT_TRUE(Click("RestartButton"));
+    Frames(60);
     EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
     EXPECT_EQ(game->world->inputManager->GetState(), Game::Levels::InputManager::State::IDLE);
     EXPECT_EQ(game->world->levelMovement->CurrentMove(), nullptr);
+    EXPECT_EQ(game->world->currentLevel->restarts, 1);
     auto* slots = game->world->slotsParent;
     int characters = 0;
     for (auto* child : slots->Children())
@@ -131,7 +153,9 @@ TEST_F(DesktopScene, ALevelOpenedAheadOfProgressStillLeadsOnWhenSolved)
         for (int i = 0; i < 240 && game->world->levelMovement->CurrentMove(); ++i) Frames(1);
         Frames(5);
     }
-    Frames(400);
+    UntilResult();
+    ASSERT_TRUE(Click("NextLevelButton"));
+    Frames(60);
     EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
     EXPECT_NE(game->world->currentLevel->id, LevelId(1, 7));
 }

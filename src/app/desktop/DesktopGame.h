@@ -10,7 +10,7 @@
 namespace App {
 
 // The desktop game's scene: the level scene with the game's art, sounds, themes, background, music, runtime
-// settings and the flow that keeps play going; on the level given with --level, else the one in progress.
+// settings and the game-screen keys; on the level given with --level, else the one in progress.
 struct DesktopGame {
     Engine::Scene scene;
     std::unique_ptr<Level::LevelScene> world;

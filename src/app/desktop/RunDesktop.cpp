@@ -7,7 +7,6 @@
 #include "app/art/GameArt.h"
 #include "app/art/ThemeArt.h"
 #include "app/audio/Sounds.h"
-#include "app/desktop/DesktopFlow.h"
 #include "app/desktop/XdgLinkOpener.h"
 #include "app/screens/loading/LoadingScreen.h"
 #include "engine/ui/SceneLoader.h"
@@ -146,14 +145,6 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
     auto* music = scene.FindComponent<Quillon::Audio::Music>();
     world.settingsMenu->music = music;
     world.musicIndicator->enableable = music;
-
-    Level::LevelScene* w = game->world.get();
-    const float pause = Art::ReadFloat(presentation, "resultPause", "config/presentation.json");
-    scene.Instantiate(Engine::Template{"DesktopFlow", [w, pause](Engine::SceneObject& root) {
-        auto* flow = root.AddComponent<Desktop::DesktopFlow>();
-        flow->world = w;
-        flow->resultPause = pause;
-    }});
 
     if (!o.level.empty()) {
         const auto id = ParseLevelName(o.level);

@@ -8,6 +8,7 @@
 #include "app/desktop/DesktopRewardedVideo.h"
 #include "app/screens/game/GameScreen.h"
 #include "game/coins/Expenditure.h"
+#include "app/screens/results/ResultScreens.h"
 
 #include "engine/Error.h"
 #include "engine/Json.h"
@@ -48,13 +49,6 @@
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/hints/HintPanel.h"
 #include "game/ui/hints/HintTutorial.h"
-#include "game/ui/results/DeathMenu.h"
-#include "game/ui/results/HintTutorialCompletedMenu.h"
-#include "game/ui/results/LevelCompletedMenu.h"
-#include "game/ui/results/OutOfMovesMenu.h"
-#include "game/ui/results/PackCompletedMenu.h"
-#include "game/ui/results/PackUnlockedMenu.h"
-#include "game/ui/results/SkipLevelMenu.h"
 #include "game/undos/UndoManager.h"
 #include "framework/audio/QLNTags.h"
 #include "game/ui/language/LanguageMenu.h"
@@ -212,14 +206,16 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->hintTutorial = self->gameScreen.hintTutorial;
         self->coinInventory = self->gameScreen.coinInventory;
 
-        self->levelCompletedMenu = AddMenu<Game::UI::Results::LevelCompletedMenu>(ui, "LevelCompletedMenu", true);
-        self->packUnlockedMenu = AddMenu<Game::UI::Results::PackUnlockedMenu>(ui, "PackUnlockedMenu", true);
-        self->packCompletedMenu = AddMenu<Game::UI::Results::PackCompletedMenu>(ui, "PackCompletedMenu", true);
-        self->outOfMovesMenu = AddMenu<Game::UI::Results::OutOfMovesMenu>(ui, "OutOfMovesMenu", true);
-        self->deathMenu = AddMenu<Game::UI::Results::DeathMenu>(ui, "DeathMenu", true);
-        self->skipLevelMenu = AddMenu<Game::UI::Results::SkipLevelMenu>(ui, "SkipLevelMenu", true);
-        self->hintTutorialCompletedMenu =
-            AddMenu<Game::UI::Results::HintTutorialCompletedMenu>(ui, "HintTutorialCompletedMenu", true);
+        // The screens between levels and the rating prompt.
+        self->resultScreens = Screens::BuildResultScreens(ui, *self->progress, self->fx);
+        self->levelCompletedMenu = self->resultScreens.levelCompleted;
+        self->packUnlockedMenu = self->resultScreens.packUnlocked;
+        self->packCompletedMenu = self->resultScreens.packCompleted;
+        self->outOfMovesMenu = self->resultScreens.outOfMoves;
+        self->deathMenu = self->resultScreens.death;
+        self->skipLevelMenu = self->resultScreens.skipLevel;
+        self->hintTutorialCompletedMenu = self->resultScreens.hintTutorialCompleted;
+        self->rateMenu = self->resultScreens.rate;
 
         // The start-up and menu screens, each with its veil colour from its layout file.
         auto veiled = []<typename T>(T* menu, const char* screen) {
@@ -236,17 +232,6 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         Screens::BuildMainScreen(*self);
         Screens::BuildSettingsScreen(*self);
         Screens::BuildLanguageScreen(*self);
-        // The end of the hint tutorial: a title and an OK button that leads back to play (the result screens
-        // give it its full content).
-        {
-            const Screens::ScreenLayout layout = Screens::ScreenLayout::Load("game");
-            SceneObject& completed = self->hintTutorialCompletedMenu->GetSceneObject();
-            Screens::MakeLabel(completed, "Title", layout, layout.Element("tutorialCompletedTitle"), "hint_tutorial_completed");
-            Engine::UI::Button& ok = Screens::MakeButton(completed, "OkButton", layout, layout.Element("tutorialCompletedOk"), "ok");
-            auto* menu = self->hintTutorialCompletedMenu;
-            ok.onClick.AddListener([menu] { menu->OkClicked(); });
-            menu->optionalBackButton = &ok;
-        }
 
         self->menus = ui.AddComponent<Quillon::UI::Core::Menus>();
         self->menus->veil = veil;
@@ -363,23 +348,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
                                 self->currentLevel, self->menus},
                                self->gameScreenContext);
 
-    for (auto* proceed : std::initializer_list<Game::UI::Results::ProceedMenu*>{self->levelCompletedMenu, self->packUnlockedMenu}) {
-        proceed->currentLevel = self->currentLevel;
-        proceed->levelStarter = self->levelStarter;
-        proceed->progress = self->progress;
-    }
-    self->packCompletedMenu->currentLevel = self->currentLevel;
-    self->packCompletedMenu->levelStarter = self->levelStarter;
-    self->packCompletedMenu->progress = self->progress;
-    self->packCompletedMenu->fx = self->fx;
-    self->outOfMovesMenu->currentLevel = self->currentLevel;
-    self->outOfMovesMenu->levelStarter = self->levelStarter;
-    self->outOfMovesMenu->undoManager = self->undoManager;
-    self->deathMenu->levelStarter = self->levelStarter;
-    self->deathMenu->undoManager = self->undoManager;
-    self->skipLevelMenu->currentLevel = self->currentLevel;
-    self->skipLevelMenu->levelStarter = self->levelStarter;
-    self->skipLevelMenu->progress = self->progress;
+    Screens::ConnectResultScreens(self->resultScreens, *self);
     // The game screen's way to the main menu, which now exists.
     {
         Game::UI::Main::MainMenu* mainMenu = self->mainMenu;

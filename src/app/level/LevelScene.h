@@ -1,5 +1,6 @@
 #pragma once
 #include "app/screens/game/GameScreen.h"
+#include "app/screens/results/ResultScreens.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
 #include "game/assets/SharedAssets.h"
@@ -175,6 +176,8 @@ public:
     Game::Tracking::GameAnalyticsX* analytics = nullptr;
     // The music switch's mark: its switch is the scene's music, which the desktop game adds.
     Quillon::UI::Core::ColorEnabledIndicator* musicIndicator = nullptr;
+    Game::UI::Rate::RateMenu* rateMenu = nullptr;
+    Screens::ResultScreens resultScreens;
 
     Engine::SceneObject* levelObject = nullptr;
     Engine::SceneObject* slotsParent = nullptr;

@@ -1,9 +1,23 @@
 #include "game/ui/results/LevelCompletedMenu.h"
 
-#include "game/persistence/Progress.h"
+#include "engine/SceneObject.h"
+#include "framework/assets/SeriesText.h"
 
 namespace Game::UI::Results {
 
-bool LevelCompletedMenu::ShouldShowEarnings() const { return progress && progress->WasFirstCompletion(); }
+void LevelCompletedMenu::TransitionInStarting()
+{
+    PrepareEarnings();
+}
+
+void LevelCompletedMenu::TransitionInDone()
+{
+    if (ShouldShowEarnings()) ShowEarnings();
+}
+
+void LevelCompletedMenu::TransitionOutDone()
+{
+    if (auto* compliment = levelCompletedCompliment.Get()) compliment->Next();
+}
 
 } // namespace Game::UI::Results

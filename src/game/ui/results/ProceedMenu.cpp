@@ -1,15 +1,45 @@
 #include "game/ui/results/ProceedMenu.h"
 
+#include "engine/SceneObject.h"
+#include "framework/assets/LocalizedTemplateText.h"
 #include "framework/ui/Menus.h"
+#include "game/coins/CoinInventory.h"
+#include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelStarter.h"
-#include "game/ui/game/GameMenu.h"
+#include "game/persistence/Progress.h"
+#include "game/ui/rate/RateMenu.h"
 
 namespace Game::UI::Results {
 
 void ProceedMenu::Proceed()
 {
-    if (auto* starter = levelStarter.Get()) starter->ChangeToNextLevel();
-    if (auto* owner = menus.Get()) owner->Transition<Game::GameMenu>();
+    auto* owner = menus.Get();
+    if (!owner || !levelStarter || !currentLevel) return;
+    for (const auto& menu : owner->AllMenus()) {
+        auto* rate = dynamic_cast<Rate::RateMenu*>(menu.Get());
+        if (rate && rate->ShouldBeDisplayed(currentLevel->id)) {
+            owner->Transition(*rate);
+            return;
+        }
+    }
+    StartNextLevelOrReplay(*levelStarter, *currentLevel, *owner);
+}
+
+bool ProceedMenu::ShouldShowEarnings() const { return progress && progress->WasFirstCompletion(); }
+
+void ProceedMenu::PrepareEarnings()
+{
+    const bool show = ShouldShowEarnings();
+    if (auto* badge = earnedCoins.Get()) badge->SetScaleVisibility(show);
+    if (auto* text = earnedCoinsText.Get(); text && show && currentLevel)
+        text->Populate({progress->GetEarningsForLevel(currentLevel->id)});
+    coinFlow.CleanUp();
+}
+
+void ProceedMenu::ShowEarnings()
+{
+    if (auto* display = coinInventory.Get()) display->AnimateIfCoinsChanged();
+    if (coinFlow.particleFlow && coinFlow.origin) coinFlow.StartFlow();
 }
 
 } // namespace Game::UI::Results

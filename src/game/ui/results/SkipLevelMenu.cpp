@@ -4,7 +4,6 @@
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelStarter.h"
 #include "game/persistence/Progress.h"
-#include "game/ui/game/GameMenu.h"
 
 namespace Game::UI::Results {
 
@@ -29,8 +28,9 @@ void SkipLevelMenu::SkipTriggered()
 {
     if (!currentLevel || !progress) return;
     progress->LevelCompleted(currentLevel->id, true, false);
-    if (auto* starter = levelStarter.Get()) starter->ChangeToNextLevel();
-    if (auto* owner = menus.Get()) owner->Transition<Game::GameMenu>();
+    auto* starter = levelStarter.Get();
+    auto* owner = menus.Get();
+    if (starter && owner) StartNextLevelOrReplay(*starter, *currentLevel, *owner);
 }
 
 } // namespace Game::UI::Results

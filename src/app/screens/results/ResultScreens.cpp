@@ -1,0 +1,348 @@
+#include "app/screens/results/ResultScreens.h"
+
+#include "app/level/LevelScene.h"
+#include "app/screens/results/ResultCoins.h"
+#include "engine/Error.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/assets/LocalizedTemplateText.h"
+#include "framework/assets/LocalizedTextLibrary.h"
+#include "framework/assets/SeriesText.h"
+#include "framework/ui/DependentPosition.h"
+#include "game/audio/GameFx.h"
+#include "game/coins/CoinAction.h"
+#include "game/coins/CoinInventory.h"
+#include "game/coins/Expenditure.h"
+#include "game/levels/CurrentLevel.h"
+#include "game/levels/LevelStarter.h"
+#include "game/persistence/Progress.h"
+#include "game/ui/rate/RateMenu.h"
+#include "game/undos/UndoManager.h"
+#include "game/ui/results/DeathMenu.h"
+#include "game/ui/results/HintTutorialCompletedMenu.h"
+#include "game/ui/results/LevelCompletedMenu.h"
+#include "game/ui/results/LevelPackGraphics.h"
+#include "game/ui/results/OutOfMovesMenu.h"
+#include "game/ui/results/PackCompletedMenu.h"
+#include "game/ui/results/PackUnlockedMenu.h"
+#include "game/ui/results/ResultsSettings.h"
+#include "game/ui/results/SkipLevelMenu.h"
+
+#include <functional>
+
+namespace App::Screens {
+
+using Engine::SceneObject;
+using Engine::UI::RectTransform;
+using namespace Game::UI::Results;
+using Game::UI::Rate::RateMenu;
+
+namespace {
+
+// What building one screen needs: where, from which layout, and the scene's progress and sounds.
+struct Builder {
+    SceneObject& ui;
+    const ScreenLayout& layout;
+    Game::Persistence::Progress& progress;
+    Game::Audio::GameFx* fx;
+    // The screen being built: its entry in the layout may override members of the shared elements.
+    std::string screen;
+
+    Engine::Json E(const std::string& name) const
+    {
+        Engine::Json element = layout.Element(name);
+        const auto own = layout.json.find(screen);
+        if (own == layout.json.end() || !own->is_object()) return element;
+        const auto changes = own->find(name);
+        if (changes == own->end()) return element;
+        if (!changes->is_object()) throw Engine::DataError(layout.source + ": \"" + screen + "\" \"" + name + "\" must be an object");
+        for (const auto& [member, value] : changes->items()) element[member] = value;
+        return element;
+    }
+
+    template <typename T> T* Screen(const std::string& name)
+    {
+        screen = name;
+        SceneObject* object = ui.CreateChild(name);
+        RectTransform::Of(*object).Stretch();
+        auto* menu = object->AddComponent<T>();
+        menu->veil = true;
+        return menu;
+    }
+    SceneObject& Panel(Quillon::UI::Core::Menu& menu) const
+    {
+        return MakePanel(menu.GetSceneObject(), "Panel", layout, E("panel")).GetSceneObject();
+    }
+    Engine::UI::Text& Line(SceneObject& parent, const std::string& name, const std::string& element,
+                           const std::string& key) const
+    {
+        return MakeLabel(parent, name, layout, E(element), key);
+    }
+    // A line from a template ("{0} coins") that the screen or the builder fills in.
+    Quillon::Assets::LocalizedTemplateText& TemplateLine(SceneObject& parent, const std::string& name,
+                                                         const std::string& element, const std::string& key) const
+    {
+        Engine::UI::Text& text = MakeLabel(parent, name, layout, E(element));
+        auto* line = text.GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
+        line->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get(key);
+        return *line;
+    }
+    Engine::UI::Button& Button(SceneObject& parent, const std::string& name, const std::string& slot,
+                               const std::string& key, std::function<void()> click) const
+    {
+        Engine::UI::Button& button = MakeButton(parent, name, layout, E(slot), key);
+        button.onClick.AddListener(std::move(click));
+        return button;
+    }
+    // A button that costs coins: its label names the price, and it only acts once the coins are taken.
+    Engine::UI::Button& PricedButton(SceneObject& parent, const std::string& name, const std::string& slot,
+                                     const std::string& key, int price, Game::Coins::Expenditure& expenditure,
+                                     SceneObject& notice, std::function<void()> action) const
+    {
+        Engine::UI::Button& button = MakeButton(parent, name, layout, E(slot));
+        const Engine::Json label = E(slot).value("label", Engine::Json::object());
+        Quillon::Assets::LocalizedTemplateText& line = TemplateLine(button.GetSceneObject(), "Label", slot, key);
+        auto& rect = RectTransform::Of(line.GetSceneObject());
+        rect.Stretch();
+        ApplyRect(rect, layout, label);
+        line.Populate({price});
+        auto* coinAction = button.GetSceneObject().AddComponent<Game::Coins::CoinAction>();
+        coinAction->expenditure = &expenditure;
+        coinAction->cost = price;
+        coinAction->notEnoughCoins = &notice;
+        if (fx) {
+            coinAction->successSound = fx->button;
+            coinAction->failSound = fx->stop;
+        }
+        coinAction->action = std::move(action);
+        button.onClick.AddListener([coinAction] { coinAction->Trigger(); });
+        return button;
+    }
+    // "Not enough coins", hidden until a priced button finds the balance too low.
+    SceneObject& Notice(SceneObject& parent) const
+    {
+        SceneObject& notice = Line(parent, "NotEnoughCoins", "notice", "not_enough_coins").GetSceneObject();
+        notice.ScaleToZero();
+        return notice;
+    }
+    // The earned-coins badge: a coin and the amount of the completion.
+    SceneObject& Badge(SceneObject& parent, Quillon::Assets::LocalizedTemplateText*& text) const
+    {
+        Engine::UI::Image& badge = MakePanel(parent, "EarnedCoins", layout, E("badge"));
+        badge.raycastTarget = false;
+        Engine::UI::Image& coin = MakePanel(badge.GetSceneObject(), "Coin", layout, E("badgeCoin"));
+        coin.texture = DiscTexture();
+        coin.raycastTarget = false;
+        text = &TemplateLine(badge.GetSceneObject(), "Amount", "badgeText", "coins_earned");
+        return badge.GetSceneObject();
+    }
+    // The pack emblem; its caption names the pack.
+    LevelPackGraphics& Emblem(SceneObject& parent, Quillon::Assets::LocalizedTemplateText& caption) const
+    {
+        SceneObject& emblem = MakeRect(parent, "Emblem", layout, E("emblem"));
+        auto* graphics = emblem.AddComponent<LevelPackGraphics>();
+        Engine::UI::Image& glow = MakePanel(emblem, "Glow", layout, E("emblemGlow"));
+        glow.texture = DiscTexture();
+        Engine::UI::Image& ring = MakePanel(emblem, "Ring", layout, E("emblemRing"));
+        ring.texture = RingTexture();
+        Engine::UI::Image& circle = MakePanel(emblem, "Circle", layout, E("emblemCircle"));
+        circle.texture = DiscTexture();
+        Engine::UI::Text& number = MakeLabel(emblem, "Number", layout, E("emblemNumber"));
+        SceneObject& sparkles = MakeRect(emblem, "Sparkles", layout, E("emblemSparkles"));
+        const Engine::Json sparkle = E("emblemSparkle");
+        const auto spots = sparkle.find("positions");
+        if (spots == sparkle.end() || !spots->is_array())
+            throw Engine::DataError(layout.source + ": \"emblemSparkle\" needs \"positions\", a list of points");
+        for (std::size_t i = 0; i < spots->size(); ++i) {
+            Engine::UI::Image& dot = MakePanel(sparkles, "Sparkle" + std::to_string(i + 1), layout, sparkle);
+            dot.texture = DiscTexture();
+            const auto& p = (*spots)[i];
+            if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
+                throw Engine::DataError(layout.source + ": \"emblemSparkle\" positions must be pairs of numbers");
+            RectTransform::Of(dot.GetSceneObject()).SetAnchoredPosition({p[0].get<float>(), p[1].get<float>()});
+        }
+        for (auto* image : {&glow, &ring, &circle}) image->raycastTarget = false;
+        graphics->numberText = &number;
+        graphics->circle = &circle;
+        graphics->ring = &ring;
+        graphics->unlockedGroup = &glow.GetSceneObject();
+        graphics->completedGroup = &sparkles;
+        graphics->caption = &caption;
+        return *graphics;
+    }
+    Game::Coins::Expenditure& SpendingOn(SceneObject& screen, Game::Coins::CoinInventory& display) const
+    {
+        Engine::AudioSource* source = fx ? fx->GetComponent<Engine::AudioSource>() : nullptr;
+        return *screen.AddComponent<Game::Coins::Expenditure>(progress, display, source);
+    }
+    Quillon::Particles::ParticleFlowConfiguration Flow(SceneObject& screen, SceneObject& from,
+                                                       Game::Coins::CoinInventory& to) const
+    {
+        CoinFlowParts parts = MakeCoinFlow(screen, layout, RectTransform::Of(from), RectTransform::Of(to.GetSceneObject()));
+        Quillon::Particles::ParticleFlowConfiguration flow;
+        flow.particleFlow = parts.flow;
+        flow.origin = parts.origin;
+        flow.count = parts.count;
+        return flow;
+    }
+};
+
+std::vector<Quillon::Assets::LocalizedTextAssetRef> Compliments(const ScreenLayout& layout)
+{
+    const auto keys = layout.json.find("compliments");
+    if (keys == layout.json.end() || !keys->is_array() || keys->empty())
+        throw Engine::DataError(layout.source + ": \"compliments\" must list the text keys of the compliments");
+    std::vector<Quillon::Assets::LocalizedTextAssetRef> texts;
+    for (const auto& key : *keys) {
+        if (!key.is_string()) throw Engine::DataError(layout.source + ": \"compliments\" must hold text keys");
+        texts.push_back(Quillon::Assets::LocalizedTextLibrary::Shared().Get(key.get<std::string>()));
+    }
+    return texts;
+}
+
+} // namespace
+
+ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& progress, Game::Audio::GameFx* fx)
+{
+    const ScreenLayout layout = ScreenLayout::Load("results");
+    const Game::UI::Results::ResultsSettings settings = Game::UI::Results::ResultsSettings::Load();
+    Builder b{ui, layout, progress, fx, {}};
+    ResultScreens s;
+
+    {
+        auto* menu = s.levelCompleted = b.Screen<LevelCompletedMenu>("LevelCompletedMenu");
+        SceneObject& panel = b.Panel(*menu);
+        b.Line(panel, "Title", "title", "level_completed");
+        Engine::UI::Text& compliment = MakeLabel(panel, "Compliment", layout, b.E("subtitle"));
+        auto* series = compliment.GetSceneObject().AddComponent<Quillon::Assets::SeriesText>();
+        series->texts = Compliments(layout);
+        menu->levelCompletedCompliment = series;
+        Quillon::Assets::LocalizedTemplateText* amount = nullptr;
+        SceneObject& badge = b.Badge(panel, amount);
+        menu->earnedCoins = &badge;
+        menu->earnedCoinsText = amount;
+        menu->optionalBackButton = &b.Button(panel, "NextLevelButton", "buttonBottom", "next_level", [menu] { menu->NextLevelClicked(); });
+        auto& display = MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        menu->coinInventory = &display;
+        menu->coinFlow = b.Flow(menu->GetSceneObject(), badge, display);
+    }
+    {
+        auto* menu = s.packUnlocked = b.Screen<PackUnlockedMenu>("PackUnlockedMenu");
+        SceneObject& panel = b.Panel(*menu);
+        auto& caption = b.TemplateLine(panel, "Title", "title", "pack_unlocked");
+        menu->packGraphics = &b.Emblem(panel, caption);
+        Quillon::Assets::LocalizedTemplateText* amount = nullptr;
+        SceneObject& badge = b.Badge(panel, amount);
+        menu->earnedCoins = &badge;
+        menu->earnedCoinsText = amount;
+        menu->optionalBackButton = &b.Button(panel, "NextLevelButton", "buttonMiddle", "next_level", [menu] { menu->NextLevelClicked(); });
+        menu->mainMenuButton = &b.Button(panel, "MainMenuButton", "buttonBottom", "main_menu", [menu] { menu->MainMenuClicked(); }).GetSceneObject();
+        auto& display = MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        menu->coinInventory = &display;
+        menu->coinFlow = b.Flow(menu->GetSceneObject(), badge, display);
+    }
+    {
+        auto* menu = s.packCompleted = b.Screen<PackCompletedMenu>("PackCompletedMenu");
+        SceneObject& panel = b.Panel(*menu);
+        auto& caption = b.TemplateLine(panel, "Title", "title", "pack_completed");
+        menu->levelPackGraphics = &b.Emblem(panel, caption);
+        Quillon::Assets::LocalizedTemplateText* amount = nullptr;
+        SceneObject& badge = b.Badge(panel, amount);
+        menu->earnedCoins = &badge;
+        menu->earnedCoinsText = amount;
+        SceneObject& allDone = b.Line(panel, "AllLevelsCompleted", "line", "all_levels_completed").GetSceneObject();
+        menu->allLevelsCompleted = &allDone;
+        Engine::UI::Button& button = b.Button(panel, "MainMenuButton", "buttonBottom", "main_menu", [menu] { menu->MenuClicked(); });
+        menu->optionalBackButton = &button;
+        // The button rises into the place of the closing line when there is none.
+        auto* dependent = button.GetSceneObject().AddComponent<Quillon::UI::Core::DependentPosition>();
+        dependent->applyToY = true;
+        dependent->originalPosition = RectTransform::Of(button.GetSceneObject()).AnchoredPosition();
+        dependent->conditions.push_back({&allDone, {0.0f, 0.0f}, layout.Vec2(b.E("line"), "shiftWhenAbsent", {0.0f, 0.0f})});
+        menu->dependents.push_back(dependent);
+        auto& display = MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        menu->coinInventory = &display;
+        menu->coinFlow = b.Flow(menu->GetSceneObject(), badge, display);
+        menu->fx = fx;
+    }
+    {
+        auto* menu = s.outOfMoves = b.Screen<OutOfMovesMenu>("OutOfMovesMenu");
+        SceneObject& panel = b.Panel(*menu);
+        b.Line(panel, "Title", "title", "out_of_moves_title");
+        b.Line(panel, "Text", "subtitle", "out_of_moves_text");
+        auto& display = MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        SceneObject& notice = b.Notice(panel);
+        b.PricedButton(panel, "ExtraMoveButton", "buttonTop", "extra_move_price", settings.extraMovePrice,
+                       b.SpendingOn(menu->GetSceneObject(), display), notice, [menu] { menu->ExtraMoveTriggered(); });
+        menu->optionalBackButton = &b.Button(panel, "UndoButton", "buttonMiddle", "undo", [menu] { menu->UndoClicked(); });
+        b.Button(panel, "RestartButton", "buttonBottom", "restart", [menu] { menu->RestartClicked(); });
+    }
+    {
+        auto* menu = s.death = b.Screen<DeathMenu>("DeathMenu");
+        SceneObject& panel = b.Panel(*menu);
+        b.Line(panel, "Title", "title", "death_title");
+        b.Line(panel, "Text", "subtitle", "death_text");
+        menu->optionalBackButton = &b.Button(panel, "UndoButton", "buttonMiddle", "undo", [menu] { menu->UndoClicked(); });
+        b.Button(panel, "RestartButton", "buttonBottom", "restart", [menu] { menu->RestartClicked(); });
+    }
+    {
+        auto* menu = s.skipLevel = b.Screen<SkipLevelMenu>("SkipLevelMenu");
+        menu->restartsBeforeDisplaying = settings.restartsBeforeDisplaying;
+        SceneObject& panel = b.Panel(*menu);
+        b.Line(panel, "Title", "title", "skip_level_title");
+        b.Line(panel, "Text", "subtitle", "skip_level_text");
+        auto& display = MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+        SceneObject& notice = b.Notice(panel);
+        b.PricedButton(panel, "SkipLevelButton", "buttonMiddle", "skip_price", settings.skipLevelPrice,
+                       b.SpendingOn(menu->GetSceneObject(), display), notice, [menu] { menu->SkipTriggered(); });
+        menu->optionalBackButton =
+            &b.Button(panel, "RestartAnywayButton", "buttonBottom", "restart_anyway", [menu] { menu->RestartClicked(); });
+    }
+    {
+        auto* menu = s.hintTutorialCompleted = b.Screen<HintTutorialCompletedMenu>("HintTutorialCompletedMenu");
+        SceneObject& panel = b.Panel(*menu);
+        b.Line(panel, "Text", "message", "hint_tutorial_completed");
+        menu->optionalBackButton = &b.Button(panel, "OkButton", "buttonBottom", "ok", [menu] { menu->OkClicked(); });
+    }
+    {
+        auto* menu = s.rate = b.Screen<RateMenu>("RateMenu");
+        menu->showAfterLevels = settings.showAfterLevels;
+        menu->rewardAmount = settings.ratingReward;
+        SceneObject& panel = b.Panel(*menu);
+        b.Line(panel, "Title", "title", "rate_title");
+        b.TemplateLine(panel, "Text", "message", "rate_text").Populate({settings.ratingReward});
+        b.Button(panel, "RateButton", "buttonMiddle", "rate", [menu] { menu->RateClicked(); });
+        menu->optionalBackButton = &b.Button(panel, "DeclineButton", "buttonBottom", "not_now", [menu] { menu->DeclineClicked(); });
+        menu->coinInventory = &MakeCoinDisplay(menu->GetSceneObject(), layout, progress, fx);
+    }
+    return s;
+}
+
+void ConnectResultScreens(const ResultScreens& s, Level::LevelScene& scene)
+{
+    for (ProceedMenu* proceed : {static_cast<ProceedMenu*>(s.levelCompleted), static_cast<ProceedMenu*>(s.packUnlocked)}) {
+        proceed->currentLevel = scene.currentLevel;
+        proceed->levelStarter = scene.levelStarter;
+        proceed->progress = scene.progress;
+    }
+    s.packCompleted->currentLevel = scene.currentLevel;
+    s.packCompleted->levelStarter = scene.levelStarter;
+    s.packCompleted->progress = scene.progress;
+    s.outOfMoves->currentLevel = scene.currentLevel;
+    s.outOfMoves->levelStarter = scene.levelStarter;
+    s.outOfMoves->undoManager = scene.undoManager;
+    s.death->levelStarter = scene.levelStarter;
+    s.death->undoManager = scene.undoManager;
+    s.skipLevel->currentLevel = scene.currentLevel;
+    s.skipLevel->levelStarter = scene.levelStarter;
+    s.skipLevel->progress = scene.progress;
+    s.rate->currentLevel = scene.currentLevel;
+    s.rate->levelStarter = scene.levelStarter;
+    s.rate->progress = scene.progress;
+}
+
+} // namespace App::Screens

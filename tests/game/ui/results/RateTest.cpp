@@ -1,0 +1,102 @@
+#include "ResultsHarness.h"
+
+#include "engine/Error.h"
+#include "game/ui/rate/RateMenu.h"
+#include "game/ui/results/ResultsSettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace ResultTests;
+
+namespace {
+
+class RateTest : public ::testing::Test {
+public:
+    ResultsHarness h;
+    // The rating hook stands in for the link layer: it records the callback instead of opening a page.
+    std::vector<Quillon::Data::Events::Callback> pending;
+
+    void Open()
+    {
+        h.PlayFromStart();
+        h.level->rateMenu->rating = [this](Quillon::Data::Events::Callback back) { pending.push_back(std::move(back)); };
+    }
+};
+
+} // namespace
+
+TEST_F(RateTest, TheFirstCompletionOfAListedLevelOffersTheRatingAndItsRewardComesOnce)
+{
+    Open();
+    h.Solve();
+    ASSERT_TRUE(h.Click("NextLevelButton"));
+    ASSERT_EQ(h.ScreenName(), "RateMenu");
+    const int coins = h.Progress().GetCoins();
+    ASSERT_TRUE(h.Click("RateButton"));
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(h.Current(), h.level->gameMenu) << "the prompt leaves at once";
+    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 2));
+    EXPECT_FALSE(h.Progress().HasRatedGame()) << "nothing until the player comes back";
+
+    pending[0]();
+    EXPECT_TRUE(h.Progress().HasRatedGame());
+    EXPECT_EQ(h.Progress().GetCoins(), coins + 7);
+    pending[0]();
+    h.level->rateMenu->ReturnedAfterRatingGame(); // as the main menu's own rate button would
+    EXPECT_EQ(h.Progress().GetCoins(), coins + 7);
+}
+
+TEST_F(RateTest, DeclineGoesOnAndAReplayOrARatedGameNeverOffersItAgain)
+{
+    Open();
+    h.Solve();
+    ASSERT_TRUE(h.Click("NextLevelButton"));
+    ASSERT_EQ(h.ScreenName(), "RateMenu");
+    ASSERT_TRUE(h.Click("DeclineButton"));
+    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 2));
+    EXPECT_TRUE(pending.empty());
+
+    // Replayed: not a first completion.
+    h.level->levelStarter->StartAsNewLevel(LevelId(1, 1));
+    h.level->menus->Transition<Game::UI::Game::GameMenu>();
+    h.Settle();
+    h.Solve();
+    ASSERT_TRUE(h.Click("NextLevelButton"));
+    EXPECT_EQ(h.Current(), h.level->gameMenu);
+
+    // Rated already (through the main menu, say): a first completion of a listed level goes straight on.
+    EXPECT_FALSE(h.level->rateMenu->ShouldBeDisplayed(LevelId(1, 2)));
+    h.level->rateMenu->showAfterLevels.push_back(LevelId(1, 2));
+    h.Progress().SetGameRated();
+    h.Solve();
+    ASSERT_TRUE(h.Click("NextLevelButton"));
+    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 3));
+}
+
+TEST_F(RateTest, WithoutARatingHookRatingOnlyGoesOn)
+{
+    h.PlayFromStart();
+    h.Solve();
+    ASSERT_TRUE(h.Click("NextLevelButton"));
+    ASSERT_TRUE(h.Click("RateButton"));
+    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 2));
+    EXPECT_FALSE(h.Progress().HasRatedGame());
+}
+
+TEST(RateSettings, AreCheckedWhenRead)
+{
+    using Game::UI::Results::ResultsSettings;
+    const std::string good =
+        R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": -1, "ratingReward": 3, "showAfterLevels": ["1-5", "12-3"]})";
+    const auto settings = ResultsSettings::FromText(good, "results.json");
+    EXPECT_EQ(settings.showAfterLevels, (std::vector<LevelId>{LevelId(1, 5), LevelId(12, 3)}));
+    EXPECT_EQ(settings.restartsBeforeDisplaying, -1);
+    for (const char* bad : {R"({"extraMovePrice": -1, "skipLevelPrice": 2, "restartsBeforeDisplaying": 3, "ratingReward": 3, "showAfterLevels": []})",
+                            R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": -2, "ratingReward": 3, "showAfterLevels": []})",
+                            R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": 3, "ratingReward": 3, "showAfterLevels": ["1-0"]})",
+                            R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": 3, "ratingReward": 3, "showAfterLevels": ["15"]})",
+                            R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": 3, "ratingReward": 3})",
+                            "[]"})
+        EXPECT_THROW(ResultsSettings::FromText(bad, "results.json"), Engine::DataError) << bad;
+}
