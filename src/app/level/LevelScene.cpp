@@ -56,6 +56,9 @@
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/welcome/WelcomeMenu.h"
 #include "game/tracking/GameAnalyticsX.h"
+#include "game/coins/CoinAction.h"
+#include "game/ui/rate/RateMenu.h"
+#include "framework/settings/AppSettings.h"
 
 namespace App::Level {
 
@@ -358,6 +361,43 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
             menus->Transition(*mainMenu);
         };
         if (self->gameScreen.mainMenuButton) self->gameScreen.mainMenuButton->GetSceneObject().SetActive(true);
+    }
+    // The rating prompt rates through the application's rating hook, which calls back on the player's return.
+    if (self->rateMenu) {
+        self->rateMenu->rating = [](Quillon::Data::Events::Callback returned) {
+            if (auto* settings = Quillon::Settings::AppSettings::Instance) settings->Rating(std::move(returned));
+        };
+    }
+    // The player's choices that the analytics count, taken where they happen: a paid choice once it is paid.
+    {
+        Game::Tracking::GameAnalyticsX* analytics = self->analytics;
+        Game::Levels::CurrentLevel* level = self->currentLevel;
+        auto paid = [self](const char* button, std::function<void()> report) {
+            for (auto* action : self->menus->GetSceneObject().GetComponentsInChildren<Game::Coins::CoinAction>(true)) {
+                if (action->GetSceneObject().Name() != button) continue;
+                action->action = [report, inner = action->action] {
+                    report();
+                    if (inner) inner();
+                };
+            }
+        };
+        paid("ExtraMoveButton", [analytics, level] { analytics->CoinMove(level->id); });
+        paid("SkipLevelButton", [analytics, level] {
+            analytics->LevelSkipped(level->id, Game::Tracking::GameAnalyticsX::MENU_SKIP);
+        });
+        paid("CoinHintButton", [analytics, level] { analytics->CoinHint(level->id); });
+        auto clicked = [self](const char* button, std::function<void()> report) {
+            for (auto* b : self->menus->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>(true))
+                if (b->GetSceneObject().Name() == button) b->onClick.AddListener(report);
+        };
+        clicked("VideoHintButton", [analytics, level] { analytics->VideoHint(level->id); });
+        if (self->rateMenu) {
+            Engine::SceneObject& rate = self->rateMenu->GetSceneObject();
+            for (auto* b : rate.GetComponentsInChildren<Engine::UI::Button>(true)) {
+                if (b->GetSceneObject().Name() == "RateButton") b->onClick.AddListener([analytics, level] { analytics->RateYes(level->id); });
+                if (b->GetSceneObject().Name() == "DeclineButton") b->onClick.AddListener([analytics, level] { analytics->RateNo(level->id); });
+            }
+        }
     }
     self->welcomeMenu->levelStarter = self->levelStarter;
     self->mainMenu->levelStarter = self->levelStarter;
