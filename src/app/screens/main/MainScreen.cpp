@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/animation/ScaleAnimation.h"
 #include "framework/assets/AssetText.h"
+#include "framework/assets/LocalizedTemplateText.h"
 #include "framework/assets/LocalizedTextLibrary.h"
 #include "framework/levels/LevelButton.h"
 #include "framework/levels/LevelButtonInstantiator.h"
@@ -227,10 +228,21 @@ void BuildMainScreen(Level::LevelScene& world)
     keys->scrollView = scrollRect;
     keys->step = itemLayout->spacing;
 
-    menu.rateEntry = &MakeMenuButton(root, "RateButton", layout, layout.Element("rateButton"), "rate_game", fx,
-                                     [m] { m->RateClicked(); }).GetSceneObject();
-    menu.socialMediaEntry = &MakeMenuButton(root, "SocialMediaButton", layout, layout.Element("socialMediaButton"),
-                                            "follow_us", fx, [m] { m->SocialMediaClicked(); }).GetSceneObject();
+    // The two rewarded entries say what they pay.
+    auto rewarded = [&](const char* name, const char* element, const char* textKey, std::function<void()> clicked) {
+        Engine::UI::Button& button = MakeMenuButton(root, name, layout, layout.Element(element), "", fx, std::move(clicked));
+        Engine::Json label = layout.Element(element).value("label", Engine::Json::object());
+        for (const char* member : {"fontSize", "textColor", "align"})
+            if (!label.contains(member) && layout.Element(element).contains(member)) label[member] = layout.Element(element)[member];
+        Engine::UI::Text& text = MakeLabel(button.GetSceneObject(), "Label", layout, label);
+        RectTransform::Of(text.GetSceneObject()).Stretch();
+        auto* filled = text.GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
+        filled->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get(textKey);
+        filled->Populate({menu.rewardAmount});
+        return &button.GetSceneObject();
+    };
+    menu.rateEntry = rewarded("RateButton", "rateButton", "rate_game", [m] { m->RateClicked(); });
+    menu.socialMediaEntry = rewarded("SocialMediaButton", "socialMediaButton", "follow_us", [m] { m->SocialMediaClicked(); });
 }
 
 } // namespace App::Screens

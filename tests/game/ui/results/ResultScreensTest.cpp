@@ -55,7 +55,7 @@ TEST_F(ResultScreensTest, AFirstCompletionShowsTheEarningsAndAReplayDoesNot)
     ASSERT_EQ(h.ScreenName(), "LevelCompletedMenu");
     EXPECT_TRUE(Shown(h.Find("EarnedCoins")));
     EXPECT_EQ(h.Find("EarnedCoins")->FindChild("Amount")->GetComponent<Engine::UI::Text>()->GetText(),
-              "You earned " + std::to_string(h.Progress().GetCoins() - before) + " coins");
+              "Coins earned: " + std::to_string(h.Progress().GetCoins() - before));
     ASSERT_NE(FlowOn(h), nullptr);
     EXPECT_TRUE(FlowOn(h)->IsRunning()) << "coins fly into the display";
     EXPECT_EQ(DisplayOn(h)->GetState(), CoinInventory::State::SEQUENCE_IN);
