@@ -4,7 +4,7 @@ set(script_fixtures ${CMAKE_SOURCE_DIR}/tests/fixtures/scripts)
 add_test(NAME script_solves_first_level
   COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
           "-DARGS=--headless|--level|1-1|--script|${script_fixtures}/solve-1-1.txt" -DEXPECT_CODE=0
-          "-DEXPECT_OUT=\"line\":3,\"command\":\"swipe 2,1,N\",\"moveStarted\":true.*\"screen\":\"LevelCompletedMenu\""
+          "-DEXPECT_OUT=\"line\":5,\"command\":\"swipe 2,1,N\",\"moveStarted\":true.*\"screen\":\"LevelCompletedMenu\""
           -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
 add_test(NAME script_refused_command_fails_the_session
   COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>

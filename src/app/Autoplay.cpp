@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/ScratchDataFolder.h"
 #include "app/level/LevelScene.h"
+#include "app/screens/welcome/WelcomeScreen.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -182,6 +183,9 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
     auto world = Level::LevelScene::Build(scene, options);
     world->currentLevel->ChangeTo(id);
     scene.Update(FRAME);
+    // Past the welcome screen first, as a player would.
+    if (Screens::PressPlayOnWelcome(*world))
+        for (int i = 0; i < 600 && world->menus->IsTransitioning(); ++i) scene.Update(FRAME);
 
     auto* driver = world->levelMovement;
     auto* input = world->inputManager;

@@ -9,14 +9,45 @@
 #include "engine/FileSystem.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
+#include "engine/services/AnalyticsService.h"
+#include "framework/tracking/AnalyticsLog.h"
 #include "game/persistence/DumpProgress.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <memory>
 
 namespace App {
 namespace {
+
+Engine::Json AppConfig()
+{
+    const auto text = Engine::Resources::LoadText("config/app.json");
+    if (!text) return Engine::Json::object();
+    Engine::Json json = Engine::Json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) throw Engine::DataError("config/app.json: not a JSON object");
+    return json;
+}
+
+bool AnalyticsSwitchedOn()
+{
+    const Engine::Json json = AppConfig();
+    const auto it = json.find("analytics");
+    if (it == json.end()) return true;
+    if (!it->is_boolean()) throw Engine::DataError("config/app.json: \"analytics\" must be true or false");
+    return it->get<bool>();
+}
+
+std::uintmax_t AnalyticsMaxBytes()
+{
+    const Engine::Json json = AppConfig();
+    const auto it = json.find("analyticsMaxBytes");
+    if (it == json.end()) return 1024 * 1024;
+    if (!it->is_number_unsigned() || it->get<std::uintmax_t>() < 1024)
+        throw Engine::DataError("config/app.json: \"analyticsMaxBytes\" must be a whole number of at least 1024");
+    return it->get<std::uintmax_t>();
+}
 
 int Run(const Options& o)
 {
@@ -33,6 +64,19 @@ int Run(const Options& o)
         Engine::Preferences::ResetShared(std::filesystem::path(o.dataDir) / "preferences.json");
     }
     if (o.dumpProgress) return Game::Persistence::DumpProgress();
+    // The local play log, in the data folder of the run: the player's own, or the one given. Runs that work in
+    // a scratch folder of their own keep none.
+    std::unique_ptr<Quillon::Tracking::AnalyticsLog> analytics;
+    const bool ownFolder = !o.dataDir.empty() ||
+                           (!o.headless && o.screenshot.empty() && !o.profile && o.autoplay.empty() && o.script.empty());
+    if (!o.noAnalytics && ownFolder && AnalyticsSwitchedOn()) {
+        analytics = std::make_unique<Quillon::Tracking::AnalyticsLog>(
+            Engine::FileSystem::DataFolder() / "analytics.jsonl", AnalyticsMaxBytes());
+        Engine::Services::AnalyticsService::Install(analytics.get());
+    }
+    struct Uninstall {
+        ~Uninstall() { Engine::Services::AnalyticsService::Install(nullptr); }
+    } uninstall;
     // Autoplay always runs headless: it checks the game, not the screen.
     if (!o.autoplay.empty()) return RunAutoplay(o.autoplay, !o.dataDir.empty());
     if (!o.script.empty()) return RunScript(o);

@@ -111,6 +111,8 @@ const std::vector<OptionSpec>& OptionTable()
          }},
         {"--profile", nullptr, nullptr, "report frame times and the time to the first frame, then exit",
          [](Options& o, const std::string&) { return Flag(o.profile); }},
+        {"--no-analytics", nullptr, nullptr, "keep no local play log (analytics.jsonl in the data folder)",
+         [](Options& o, const std::string&) { return Flag(o.noAnalytics); }},
         {"--dump-progress", nullptr, nullptr, "print the progress record the game would start with and exit",
          [](Options& o, const std::string&) { return Flag(o.dumpProgress); }},
     };

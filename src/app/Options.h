@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     bool dumpProgress = false;
     bool profile = false;
+    bool noAnalytics = false; // keep no local analytics log
     std::string dataDir;
     std::string resources;
     std::string screenshot;

@@ -19,6 +19,21 @@ void Scene::Clear()
     pendingAwakes_.clear();
 }
 
+void Scene::ClearForLoad()
+{
+    std::vector<std::unique_ptr<SceneObject>> kept, gone;
+    for (auto& root : roots_) {
+        if (!root) continue;
+        (root->KeepsOnSceneLoad() && !root->IsDestroyed() ? kept : gone).push_back(std::move(root));
+    }
+    roots_ = std::move(kept);
+    for (auto& root : gone) root->CallOnDestroy();
+    gone.clear();
+    removalQueue_.clear();
+    componentRemovalQueue_.clear();
+    pendingAwakes_.clear();
+}
+
 SceneObject* Scene::CreateObject(std::string name, SceneObject* parent)
 {
     auto object = std::make_unique<SceneObject>(*this, std::move(name));

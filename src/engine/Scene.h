@@ -57,6 +57,8 @@ public:
 
     // Removes every object at once (used when a scene is replaced or the game quits).
     void Clear();
+    // Removes every root object except those marked KeepOnSceneLoad (used when a scene replaces another).
+    void ClearForLoad();
 
 private:
     friend class SceneObject;

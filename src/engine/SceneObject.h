@@ -22,6 +22,9 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
+    // A root object so marked outlives the replacement of its scene by another (SceneLoader).
+    void KeepOnSceneLoad(bool keep = true) { keepOnSceneLoad_ = keep; }
+    bool KeepsOnSceneLoad() const { return keepOnSceneLoad_; }
 
     bool ActiveSelf() const { return activeSelf_; }
     // Cached: refreshed whenever an object's own flag or its parent changes.
@@ -122,6 +125,7 @@ private:
     Scene& scene_;
     std::string name_;
     std::string tag_;
+    bool keepOnSceneLoad_ = false;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;

@@ -1,4 +1,5 @@
 #include "app/desktop/DesktopGame.h"
+#include "app/screens/welcome/WelcomeScreen.h"
 #include "engine/FileSystem.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
@@ -47,6 +48,9 @@ protected:
         options.level = level;
         game = App::BuildDesktopGame(options, &queue);
         game->scene.Update(FRAME);
+        // The game opens on the welcome screen: play, as a player would, and let the screen slide away.
+        if (App::Screens::PressPlayOnWelcome(*game->world))
+            for (int i = 0; i < 600 && game->world->menus->IsTransitioning(); ++i) game->scene.Update(FRAME);
     }
     void Frames(int n)
     {

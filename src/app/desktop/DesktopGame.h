@@ -19,5 +19,12 @@ struct DesktopGame {
 
 // Input comes from the given queue, or the main one (where the window's events go) when null.
 std::unique_ptr<DesktopGame> BuildDesktopGame(const Options& options, Engine::InputQueue* inputQueue = nullptr);
+// The name under which the game scene is registered with the scene loader.
+inline constexpr const char* GAME_SCENE = "Game";
+// Fills the game's empty scene with the loading scene and registers the game scene, which the main loop's
+// SceneLoader::ApplyPending builds in its place once the loading scene asks for it.
+void BuildStartUpScene(DesktopGame& game, const Options& options, Engine::InputQueue* inputQueue = nullptr);
+// Builds the game scene into the game's scene (empty, or holding only what outlives a scene load).
+void BuildGameScene(DesktopGame& game, const Options& options, Engine::InputQueue* inputQueue = nullptr);
 
 } // namespace App

@@ -8,6 +8,12 @@
 #include "app/art/GameArt.h"
 #include "app/art/ThemeArt.h"
 #include "app/audio/Sounds.h"
+#include "app/desktop/XdgLinkOpener.h"
+#include "app/screens/loading/LoadingScreen.h"
+#include "engine/ui/SceneLoader.h"
+#include "framework/externals/External.h"
+#include "framework/ui/ColorEnabledIndicator.h"
+#include "game/ui/settings/SettingsMenu.h"
 #include "app/level/LevelScene.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
@@ -88,13 +94,30 @@ double Milliseconds(Clock::duration d) { return std::chrono::duration<double, st
 
 } // namespace
 
+// The runtime settings and the links, on one object that outlives scene loads; a second one (the game scene
+// after the loading scene) removes itself.
+void AddAppSettings(Engine::Scene& scene)
+{
+    scene.Instantiate(Engine::Template{"AppSettings", [](Engine::SceneObject& root) {
+        const Engine::Json json = LoadConfig("config/app.json");
+        root.AddComponent<Quillon::Settings::AppSettings>()->Configure(json, "config/app.json");
+        auto* external = root.AddComponent<Quillon::Externals::External>();
+        if (auto links = json.find("links"); links != json.end()) external->Configure(*links, "config/app.json links");
+    }});
+}
+
 std::unique_ptr<DesktopGame> BuildDesktopGame(const Options& o, Engine::InputQueue* inputQueue)
 {
     auto game = std::make_unique<DesktopGame>();
+    BuildGameScene(*game, o, inputQueue);
+    return game;
+}
+
+void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* inputQueue)
+{
+    DesktopGame* game = &built;
     Engine::Scene& scene = game->scene;
-    scene.Instantiate(Engine::Template{"AppSettings", [](Engine::SceneObject& root) {
-        root.AddComponent<Quillon::Settings::AppSettings>()->Configure(LoadConfig("config/app.json"), "config/app.json");
-    }});
+    AddAppSettings(scene);
 
     game->themes = Art::ThemeLibrary::Load();
     Level::LevelSceneOptions options;
@@ -121,13 +144,25 @@ std::unique_ptr<DesktopGame> BuildDesktopGame(const Options& o, Engine::InputQue
         // The music switch: the stored preference may keep it muted.
         root.AddComponent<Quillon::Audio::Music>();
     }});
+    auto* music = scene.FindComponent<Quillon::Audio::Music>();
+    world.settingsMenu->music = music;
+    world.musicIndicator->enableable = music;
 
     if (!o.level.empty()) {
         const auto id = ParseLevelName(o.level);
         if (!id) throw Engine::DataError("--level " + o.level + ": expected P-L, as in 1-3");
         world.currentLevel->ChangeTo(Quillon::Levels::Core::LevelId(id->first, id->second));
     }
-    return game;
+}
+
+void BuildStartUpScene(DesktopGame& game, const Options& o, Engine::InputQueue* inputQueue)
+{
+    // The loading scene draws at once; the game scene replaces it when its short delay has passed. The options
+    // are copied: the builder runs later, from the main loop.
+    DesktopGame* g = &game;
+    Engine::SceneLoader::Register(GAME_SCENE, [g, o, inputQueue](Engine::Scene&) { BuildGameScene(*g, o, inputQueue); });
+    AddAppSettings(game.scene);
+    Screens::BuildLoadingScene(game.scene, GAME_SCENE);
 }
 
 int RunDesktop(const Options& o) { return RunDesktop(o, {}); }
@@ -169,7 +204,22 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
         return 1;
     }
     const auto windowOpen = Clock::now();
-    std::unique_ptr<DesktopGame> game = BuildDesktopGame(o);
+    Desktop::XdgLinkOpener links;
+    Engine::Services::LinkOpener::Install(&links);
+    struct Uninstall {
+        ~Uninstall() { Engine::Services::LinkOpener::Install(nullptr); }
+    } uninstall;
+    // The window losing the focus after a link opened is the game being left; regaining it, the return.
+    app.onApplicationPause = [](bool paused) {
+        if (auto* external = Quillon::Externals::External::Instance) external->OnApplicationPause(paused);
+    };
+    std::unique_ptr<DesktopGame> game;
+    if (profile) {
+        game = BuildDesktopGame(o);
+    } else {
+        game = std::make_unique<DesktopGame>();
+        BuildStartUpScene(*game, o);
+    }
     const auto gameBuilt = Clock::now();
     Engine::Scene& scene = game->scene;
 
@@ -178,7 +228,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
         for (int i = 0; i < frames; ++i) {
             app.PollEvents();
             for (const ScriptedSwipe& swipe : swipes) {
-                if (swipe.frame != i) continue;
+                if (swipe.frame != i || !game->world) continue;
                 auto& queue = Engine::InputQueue::Main();
                 const glm::vec3 from(float(swipe.x), 0.0f, float(swipe.z));
                 const glm::vec3 to = from + glm::vec3(float(swipe.dx), 0.0f, float(swipe.dz)) * 0.8f;
@@ -196,6 +246,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
                 return 1;
             }
             app.Present();
+            Engine::SceneLoader::ApplyPending(scene);
         }
         return 0;
     }
@@ -243,7 +294,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
         return 0;
     }
 
-    app.Run(scene);
+    while (app.RunFrame(scene, app.NextDeltaTime())) Engine::SceneLoader::ApplyPending(scene);
     return 0;
 }
 

@@ -1,10 +1,14 @@
 #include "app/level/LevelScene.h"
 
 #include "app/screens/ScreenKit.h"
+#include "app/screens/coins/CoinDisplay.h"
+#include "app/screens/main/MainScreen.h"
+#include "app/screens/settings/SettingsScreen.h"
+#include "app/screens/welcome/WelcomeScreen.h"
 #include "app/desktop/DesktopRewardedVideo.h"
 #include "app/screens/game/GameScreen.h"
-#include "app/screens/results/ResultScreens.h"
 #include "game/coins/Expenditure.h"
+#include "app/screens/results/ResultScreens.h"
 
 #include "engine/Error.h"
 #include "engine/Json.h"
@@ -48,6 +52,15 @@
 #include "game/ui/hints/HintPanel.h"
 #include "game/ui/hints/HintTutorial.h"
 #include "game/undos/UndoManager.h"
+#include "framework/audio/QLNTags.h"
+#include "game/ui/language/LanguageMenu.h"
+#include "game/ui/main/MainMenu.h"
+#include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/welcome/WelcomeMenu.h"
+#include "game/tracking/GameAnalyticsX.h"
+#include "game/coins/CoinAction.h"
+#include "game/ui/rate/RateMenu.h"
+#include "framework/settings/AppSettings.h"
 
 namespace App::Level {
 
@@ -145,6 +158,8 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     scene.Instantiate(Template{"GameFx", [self, &options](SceneObject& root) {
         root.AddComponent<Engine::AudioSource>();
         self->fx = root.AddComponent<Game::Audio::GameFx>();
+        // Button clicks find the effects through this tag.
+        root.SetTag(Quillon::Audio::QLNTags::FX);
         if (options.configureFx) options.configureFx(*self->fx);
     }});
 
@@ -198,9 +213,25 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->hintTutorialCompletedMenu = self->resultScreens.hintTutorialCompleted;
         self->rateMenu = self->resultScreens.rate;
 
+        // The start-up and menu screens, each with its veil colour from its layout file.
+        auto veiled = []<typename T>(T* menu, const char* screen) {
+            const Screens::ScreenLayout screenLayout = Screens::ScreenLayout::Load(screen);
+            menu->hasCustomVeilColor = true;
+            menu->customVeilColor = screenLayout.Color(screenLayout.json, "veilColor", menu->customVeilColor);
+            return menu;
+        };
+        self->welcomeMenu = veiled(AddMenu<Game::UI::Welcome::WelcomeMenu>(ui, "WelcomeMenu", true), "welcome");
+        self->mainMenu = veiled(AddMenu<Game::UI::Main::MainMenu>(ui, "MainMenu", true), "main");
+        self->settingsMenu = veiled(AddMenu<Game::UI::Settings::SettingsMenu>(ui, "SettingsMenu", true), "settings");
+        self->languageMenu = veiled(AddMenu<Game::UI::Language::LanguageMenu>(ui, "LanguageMenu", true), "language");
+        Screens::BuildWelcomeScreen(*self);
+        Screens::BuildMainScreen(*self);
+        Screens::BuildSettingsScreen(*self);
+        Screens::BuildLanguageScreen(*self);
+
         self->menus = ui.AddComponent<Quillon::UI::Core::Menus>();
         self->menus->veil = veil;
-        self->menus->currentMenu = game;
+        self->menus->currentMenu = self->welcomeMenu;
         self->menus->defaultTransition = SlideTransition(self->settings.menuTransitionDuration);
         // Over every screen: says so while progress cannot be saved.
         App::Screens::AddSaveNotice(ui, self->progress);
@@ -278,7 +309,22 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
 
         self->introAnimation = level.AddComponent<Game::Cameras::LevelIntroAnimation>();
     }});
-    if (options.analytics) self->levelStarter->sendAnalyticsEvent = options.analytics;
+    // The level flow's analytics: the events go to the scene's analytics reporter (and to the caller's hook).
+    scene.Instantiate(Template{"GameAnalytics", [self](SceneObject& root) {
+        self->analytics = root.AddComponent<Game::Tracking::GameAnalyticsX>();
+        self->analytics->progress = self->progress;
+    }});
+    {
+        Game::Tracking::GameAnalyticsX* analytics = self->analytics;
+        auto hook = options.analytics;
+        self->levelStarter->sendAnalyticsEvent = [analytics, hook](const std::string& name) {
+            analytics->Report(name);
+            if (hook) hook(name);
+        };
+        self->levelStarter->onLevelStarted = [analytics](const Game::Levels::CurrentLevel& l) { analytics->LevelStarted(l); };
+        self->levelMovement->onLevelCompleting = [analytics](const Game::Levels::CurrentLevel& l) { analytics->LevelCompleted(l); };
+        self->mainMenu->analytics = analytics;
+    }
 
     // The plane that takes the board's pointers, just under the creatures' feet.
     scene.Instantiate(Template{"InputPlane", [self](SceneObject& root) {
@@ -301,6 +347,56 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
                                self->gameScreenContext);
 
     Screens::ConnectResultScreens(self->resultScreens, *self);
+    // The game screen's way to the main menu, which now exists.
+    {
+        Game::UI::Main::MainMenu* mainMenu = self->mainMenu;
+        Quillon::UI::Core::Menus* menus = self->menus;
+        self->gameMenu->mainMenuTransition = [mainMenu, menus] {
+            mainMenu->RefreshForCurrentLevel();
+            menus->Transition(*mainMenu);
+        };
+        if (self->gameScreen.mainMenuButton) self->gameScreen.mainMenuButton->GetSceneObject().SetActive(true);
+    }
+    // The rating prompt rates through the application's rating hook, which calls back on the player's return.
+    if (self->rateMenu) {
+        self->rateMenu->rating = [](Quillon::Data::Events::Callback returned) {
+            if (auto* settings = Quillon::Settings::AppSettings::Instance) settings->Rating(std::move(returned));
+        };
+    }
+    // The player's choices that the analytics count, taken where they happen: a paid choice once it is paid.
+    {
+        Game::Tracking::GameAnalyticsX* analytics = self->analytics;
+        Game::Levels::CurrentLevel* level = self->currentLevel;
+        auto paid = [self](const char* button, std::function<void()> report) {
+            for (auto* action : self->menus->GetSceneObject().GetComponentsInChildren<Game::Coins::CoinAction>(true)) {
+                if (action->GetSceneObject().Name() != button) continue;
+                action->action = [report, inner = action->action] {
+                    report();
+                    if (inner) inner();
+                };
+            }
+        };
+        paid("ExtraMoveButton", [analytics, level] { analytics->CoinMove(level->id); });
+        paid("SkipLevelButton", [analytics, level] {
+            analytics->LevelSkipped(level->id, Game::Tracking::GameAnalyticsX::MENU_SKIP);
+        });
+        paid("CoinHintButton", [analytics, level] { analytics->CoinHint(level->id); });
+        auto clicked = [self](const char* button, std::function<void()> report) {
+            for (auto* b : self->menus->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>(true))
+                if (b->GetSceneObject().Name() == button) b->onClick.AddListener(report);
+        };
+        clicked("VideoHintButton", [analytics, level] { analytics->VideoHint(level->id); });
+        if (self->rateMenu) {
+            Engine::SceneObject& rate = self->rateMenu->GetSceneObject();
+            for (auto* b : rate.GetComponentsInChildren<Engine::UI::Button>(true)) {
+                if (b->GetSceneObject().Name() == "RateButton") b->onClick.AddListener([analytics, level] { analytics->RateYes(level->id); });
+                if (b->GetSceneObject().Name() == "DeclineButton") b->onClick.AddListener([analytics, level] { analytics->RateNo(level->id); });
+            }
+        }
+    }
+    self->welcomeMenu->levelStarter = self->levelStarter;
+    self->mainMenu->levelStarter = self->levelStarter;
+    self->mainMenu->currentLevel = self->currentLevel;
     return s;
 }
 

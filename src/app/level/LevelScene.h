@@ -76,6 +76,24 @@ class SkipLevelMenu;
 namespace Game::Undos {
 class UndoManager;
 }
+namespace Game::Tracking {
+class GameAnalyticsX;
+}
+namespace Game::UI::Welcome {
+class WelcomeMenu;
+}
+namespace Game::UI::Main {
+class MainMenu;
+}
+namespace Game::UI::Settings {
+class SettingsMenu;
+}
+namespace Game::UI::Language {
+class LanguageMenu;
+}
+namespace Quillon::UI::Core {
+class ColorEnabledIndicator;
+}
 
 namespace App::Level {
 
@@ -150,6 +168,14 @@ public:
     Game::UI::Results::DeathMenu* deathMenu = nullptr;
     Game::UI::Results::SkipLevelMenu* skipLevelMenu = nullptr;
     Game::UI::Results::HintTutorialCompletedMenu* hintTutorialCompletedMenu = nullptr;
+    // The start-up and menu screens; the game opens on the welcome screen.
+    Game::UI::Welcome::WelcomeMenu* welcomeMenu = nullptr;
+    Game::UI::Main::MainMenu* mainMenu = nullptr;
+    Game::UI::Settings::SettingsMenu* settingsMenu = nullptr;
+    Game::UI::Language::LanguageMenu* languageMenu = nullptr;
+    Game::Tracking::GameAnalyticsX* analytics = nullptr;
+    // The music switch's mark: its switch is the scene's music, which the desktop game adds.
+    Quillon::UI::Core::ColorEnabledIndicator* musicIndicator = nullptr;
     Game::UI::Rate::RateMenu* rateMenu = nullptr;
     Screens::ResultScreens resultScreens;
 

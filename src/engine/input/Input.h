@@ -27,7 +27,14 @@ struct KeyInput {
     bool alt = false;
 };
 
-using InputEvent = std::variant<PointerInput, KeyInput>;
+// A turn of the mouse wheel (or a two-finger scroll) over a screen point: positive y is away from the player,
+// positive x to the right, in wheel steps.
+struct ScrollInput {
+    glm::vec2 screenPosition{0.0f};
+    glm::vec2 delta{0.0f};
+};
+
+using InputEvent = std::variant<PointerInput, KeyInput, ScrollInput>;
 
 // Events waiting for the next frame. The desktop back end fills the main queue from its event pump; tests and
 // the autoplay mode synthesise events through the same calls. The event system empties it at frame start.
@@ -51,6 +58,7 @@ public:
         Push(KeyInput{key, ctrl, shift, alt});
     }
 
+    void Scroll(const glm::vec2& screenPosition, const glm::vec2& delta) { Push(ScrollInput{screenPosition, delta}); }
     bool Empty() const { return events_.empty(); }
     std::size_t Size() const { return events_.size(); }
     // Hands over every queued event in arrival order and leaves the queue empty.

@@ -57,6 +57,7 @@ void EventPump::Handle(const SDL_Event& e, const glm::vec2& windowSize, const gl
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mouseDown_ = true;
+        mousePosition_ = glm::vec2(float(e.button.x), float(e.button.y)) * scale;
         queue_.PointerDown(glm::vec2(float(e.button.x), float(e.button.y)) * scale, 0);
         break;
     case SDL_MOUSEBUTTONUP:
@@ -66,8 +67,20 @@ void EventPump::Handle(const SDL_Event& e, const glm::vec2& windowSize, const gl
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        queue_.PointerMove(glm::vec2(float(e.motion.x), float(e.motion.y)) * scale, 0);
+        mousePosition_ = glm::vec2(float(e.motion.x), float(e.motion.y)) * scale;
+        queue_.PointerMove(mousePosition_, 0);
         break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+        glm::vec2 delta(float(e.wheel.x), float(e.wheel.y));
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
+        int x = 0, y = 0;
+        // Where the pointer is now: the wheel may turn before the mouse has moved at all.
+        SDL_GetMouseState(&x, &y);
+        mousePosition_ = glm::vec2(float(x), float(y)) * scale;
+        if (delta != glm::vec2(0.0f)) queue_.Scroll(mousePosition_, delta);
+        break;
+    }
     case SDL_FINGERDOWN: {
         if (!multiTouch_ && !fingers_.empty()) break;
         int id = 1;

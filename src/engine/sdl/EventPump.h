@@ -43,6 +43,7 @@ private:
     InputQueue& queue_;
     bool multiTouch_ = true;
     bool mouseDown_ = false;
+    glm::vec2 mousePosition_{0.0f};
     std::map<std::int64_t, int> fingers_; // SDL finger id -> pointer id
 };
 

@@ -96,6 +96,8 @@ void EventSystem::Deliver(const InputEvent& event)
             using E = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<E, KeyInput>) {
                 keysThisFrame_.push_back(e);
+            } else if constexpr (std::is_same_v<E, ScrollInput>) {
+                Scroll(e);
             } else {
                 switch (e.phase) {
                 case PointerPhase::DOWN: PointerDown(e); break;
@@ -105,6 +107,17 @@ void EventSystem::Deliver(const InputEvent& event)
             }
         },
         event);
+}
+
+void EventSystem::Scroll(const ScrollInput& input)
+{
+    // The wheel goes to what a drag would move there: the nearest drag handler at or above the element hit.
+    Graphic* hit = RaycastTopmost(input.screenPosition);
+    if (!hit) return;
+    PointerEventData data;
+    data.position = data.pressPosition = input.screenPosition;
+    data.scrollDelta = input.delta;
+    ForEachHandler(FindDragHandlerObject(&hit->GetSceneObject()), false, [&](PointerHandler& h) { h.OnScroll(data); });
 }
 
 bool EventSystem::KeyDown(KeyCode key) const

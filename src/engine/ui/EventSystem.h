@@ -78,6 +78,7 @@ private:
     void PointerDown(const PointerInput& input);
     void PointerMove(const PointerInput& input);
     void PointerUp(const PointerInput& input);
+    void Scroll(const ScrollInput& input);
     void UpdateHover(int pointerId, const glm::vec2& position, const PointerEventData& data);
     WorldPointerTarget* WorldTargetOf(const PointerState& state) const;
 

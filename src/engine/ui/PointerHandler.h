@@ -11,6 +11,8 @@ struct PointerEventData {
     // Movement since the previous event of this pointer.
     glm::vec2 delta{0.0f};
     bool dragging = false;
+    // For a scroll: the wheel's turn (see ScrollInput).
+    glm::vec2 scrollDelta{0.0f};
 };
 
 // Implemented by components that take pointer events from the event system (next to deriving from Component).
@@ -33,6 +35,8 @@ public:
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}
+    // The wheel turned over the handler's object or one of its descendants; drag handlers get it.
+    virtual void OnScroll(const PointerEventData&) {}
 };
 
 } // namespace Engine::UI

@@ -62,7 +62,8 @@ bool SceneLoader::ApplyPending(Scene& scene)
     if (found == Pending().end()) return false;
     const std::shared_ptr<SceneLoadOperation> operation = found->second;
     Pending().erase(found);
-    scene.Clear();
+    // Objects marked to outlive the load (the runtime settings) stay; everything else goes.
+    scene.ClearForLoad();
     Load(scene, operation->SceneName());
     operation->done_ = true;
     return true;

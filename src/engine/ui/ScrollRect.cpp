@@ -93,6 +93,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data)
     if (!c || !v || !IsActiveAndEnabled()) return;
     if (!v->ScreenToLocalPoint(data.position, pointerStartLocal_)) return;
     dragging_ = true;
+    gliding_ = false;
     velocity_ = springVelocity_ = glm::vec2(0.0f);
     contentStart_ = previousPosition_ = c->AnchoredPosition();
     onBeginDrag.Invoke();
@@ -119,6 +120,28 @@ void ScrollRect::OnDrag(const PointerEventData& data)
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(const PointerEventData& data)
+{
+    if (!content || dragging_ || !IsActiveAndEnabled()) return;
+    glm::vec2 delta = data.scrollDelta;
+    // A plain wheel turns vertically; a list that only scrolls sideways takes that turn as sideways.
+    if (horizontal && !vertical && delta.x == 0.0f) delta.x = -delta.y;
+    // Away from the player shows what lies further on: the content moves the other way.
+    onBeginDrag.Invoke();
+    ScrollBy(-delta * scrollSensitivity);
+}
+
+void ScrollRect::ScrollBy(const glm::vec2& delta)
+{
+    RectTransform* c = content.Get();
+    if (!c || dragging_) return;
+    glm::vec2 target = (gliding_ ? glideTarget_ : c->AnchoredPosition()) + delta;
+    if (movementType != MovementType::UNRESTRICTED) target += OffsetFor(target);
+    glideTarget_ = target;
+    gliding_ = true;
+    velocity_ = springVelocity_ = glm::vec2(0.0f);
+}
+
 void ScrollRect::Update(float deltaTime)
 {
     RectTransform* c = content.Get();
@@ -130,6 +153,18 @@ void ScrollRect::Update(float deltaTime)
         const glm::vec2 frameVelocity = (position - previousPosition_) / deltaTime;
         velocity_ = glm::mix(velocity_, frameVelocity, std::min(deltaTime * 10.0f, 1.0f));
         previousPosition_ = position;
+        return;
+    }
+
+    if (gliding_) {
+        const float step = 1.0f - std::exp(-deltaTime / std::max(glideTime, 0.0001f));
+        position = glm::mix(position, glideTarget_, step);
+        if (glm::length(position - glideTarget_) < 0.5f) {
+            position = glideTarget_;
+            gliding_ = false;
+        }
+        previousPosition_ = position;
+        SetContentPosition(position);
         return;
     }
 

@@ -30,7 +30,12 @@ public:
     // Fraction of the velocity kept after one second.
     float decelerationRate = 0.15f;
 
-    // Told when the player starts dragging the content.
+    // Content units one wheel step moves.
+    float scrollSensitivity = 120.0f;
+    // Seconds a wheel step or ScrollBy takes to glide most of the way.
+    float glideTime = 0.08f;
+
+    // Told when the player starts dragging the content, and when the wheel starts moving it.
     Event<> onBeginDrag;
     // Told with the new anchored position whenever the content moves.
     Event<glm::vec2> onValueChanged;
@@ -39,6 +44,10 @@ public:
     void SetVelocity(const glm::vec2& velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = glm::vec2(0.0f); }
     bool IsDragging() const { return dragging_; }
+    // Glides the content by the given distance (added to a glide already under way), kept within the bounds
+    // unless the movement is unrestricted. A drag cancels the glide.
+    void ScrollBy(const glm::vec2& delta);
+    bool IsGliding() const { return gliding_; }
 
     // How far the content must move (in viewport units) to lie within the viewport's bounds again; 0 when it does.
     glm::vec2 BoundsOffset() const;
@@ -47,6 +56,7 @@ public:
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
+    void OnScroll(const PointerEventData& data) override;
 
 protected:
     void Awake() override;
@@ -64,6 +74,8 @@ private:
     glm::vec2 velocity_{0.0f};
     glm::vec2 springVelocity_{0.0f};
     float dragTime_ = 0.0f;
+    bool gliding_ = false;
+    glm::vec2 glideTarget_{0.0f};
 };
 
 } // namespace Engine::UI

@@ -5,6 +5,8 @@
 #include "engine/RuntimeSettings.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/services/LinkOpener.h"
+#include "framework/externals/External.h"
 
 namespace Quillon::Settings {
 
@@ -37,6 +39,8 @@ void AppSettings::Configure(const Engine::Json& settings, const std::string& sou
     Take(settings, "iosId", iosId, source);
     Take(settings, "websiteUrl", websiteUrl, source);
     Take(settings, "privacyPolicyUrl", privacyPolicyUrl, source);
+    websiteUrl = Externals::ResolveResourceAddress(websiteUrl);
+    privacyPolicyUrl = Externals::ResolveResourceAddress(privacyPolicyUrl);
     if (Instance == this) Apply();
 }
 
@@ -47,7 +51,24 @@ void AppSettings::Awake()
         return;
     }
     Instance = this;
+    // The settings and the links next to them stay for the whole run, whichever scene is loaded.
+    if (!GetSceneObject().Parent()) GetSceneObject().KeepOnSceneLoad();
     Apply();
+}
+
+void AppSettings::OpenWebsite() const
+{
+    if (!websiteUrl.empty()) Engine::Services::LinkOpener::Current().Open(websiteUrl);
+}
+
+void AppSettings::OpenPrivacyPolicy() const
+{
+    if (!privacyPolicyUrl.empty()) Engine::Services::LinkOpener::Current().Open(privacyPolicyUrl);
+}
+
+void AppSettings::Rating(Data::Events::Callback callback)
+{
+    if (auto* external = Externals::External::Instance) external->Rate(std::move(callback));
 }
 
 void AppSettings::OnDestroy()

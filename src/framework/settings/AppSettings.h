@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Json.h"
+#include "framework/ui/Callback.h"
 
 #include <string>
 
@@ -26,6 +27,13 @@ public:
     // Takes the members present in the JSON object (named as the fields); others keep their values. A member of
     // the wrong type is a DataError naming the source.
     void Configure(const Engine::Json& settings, const std::string& source);
+
+    // The maker's pages (an empty address opens nothing).
+    void OpenWebsite() const;
+    void OpenPrivacyPolicy() const;
+    // The rate buttons' hook: opens the store's page and arranges for the callback to run once when the player
+    // comes back to the game (the window regaining the focus).
+    void Rating(Data::Events::Callback callback);
 
 protected:
     void Awake() override;

@@ -118,6 +118,7 @@ void LevelMovement::HandleGoalReachedAndOtherSequencesFinished()
     currentMove->EnsureLevelStateUpdated();
     const LevelPhase phase = GetCurrentLevelPhase();
     if (phase == LevelPhase::LEVEL_COMPLETED) {
+        if (onLevelCompleting && currentLevel) onLevelCompleting(*currentLevel);
         if (auto* p = progress.Get(); p && currentLevel) p->LevelCompleted(currentLevel->id);
         if (a && !a->levelCompletedParticles.IsEmpty()) {
             Engine::SceneObject* effect = GetScene().Instantiate(a->levelCompletedParticles, &GetSceneObject());

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -53,6 +54,8 @@ public:
     Engine::Ref<Quillon::UI::Core::Menus> menus;
     Engine::Ref<Persistence::Progress> progress;
     Engine::Ref<Audio::GameFx> fx;
+    // Told when the level has just been solved, before progress records it (so a first completion is known).
+    std::function<void(const CurrentLevel& level)> onLevelCompleting;
     const Assets::SharedAssets* a = nullptr;
 
     LevelMovement();

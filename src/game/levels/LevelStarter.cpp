@@ -76,6 +76,7 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp)
     if (menu) menu->LevelStarted(level_);
     if (auto* pointers = GetComponent<Guidance::Pointers>())
         pointers->InitializeForLevel(level_, newLevel, gameStartingUp, menu && menu->IsHintTutorialActive());
+    if (onLevelStarted) onLevelStarted(*currentLevel);
 }
 
 // A broken level file must not make the game unstartable: the next level that reads (in pack order, wrapping

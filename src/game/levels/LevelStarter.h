@@ -52,6 +52,8 @@ public:
     Engine::Ref<Persistence::Progress> progress;
     // Receives the level flow's analytics events ("Level_Start8", "Restart_Level0"); logged when empty.
     std::function<void(const std::string& eventName)> sendAnalyticsEvent;
+    // Told after every start of a level (new, restarted or resumed after a load), for the play-time measure.
+    std::function<void(const CurrentLevel& level)> onLevelStarted;
 
     void SetBackgroundForCurrentLevel();
     void StartCurrentLevel(bool newLevel, bool gameStartingUp);

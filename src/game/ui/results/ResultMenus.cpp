@@ -5,6 +5,7 @@
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelStarter.h"
 #include "game/ui/game/GameMenu.h"
+#include "game/ui/main/MainMenu.h"
 
 namespace Game::UI::Results {
 
@@ -37,8 +38,13 @@ bool HasMainMenu(const Quillon::UI::Core::Menus& menus) { return MainMenuOrNull(
 
 void TransitionToMainMenu(Quillon::UI::Core::Menus& menus)
 {
-    if (auto* main = MainMenuOrNull(menus)) menus.Transition(*main);
-    else menus.Transition<Game::GameMenu>();
+    if (auto* main = MainMenuOrNull(menus)) {
+        // The main menu opens on the pack and the level in play.
+        if (auto* mainMenu = dynamic_cast<Main::MainMenu*>(main)) mainMenu->RefreshForCurrentLevel();
+        menus.Transition(*main);
+    } else {
+        menus.Transition<Game::GameMenu>();
+    }
 }
 
 } // namespace Game::UI::Results

@@ -2,6 +2,7 @@
 // The whole level scene, headless, over level files written by the test: pointer events go through the engine's
 // event system, frames advance at 1/60 s, sounds land in a null audio output under their field names.
 #include "app/level/LevelScene.h"
+#include "app/screens/welcome/WelcomeScreen.h"
 #include "engine/FileSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/Resources.h"
@@ -161,6 +162,9 @@ public:
         level = App::Level::LevelScene::Build(scene, options);
         level->currentLevel->ChangeTo(id);
         scene.Update(FRAME);
+        // The game opens on the welcome screen: play, as a player would, and let the screen slide away.
+        if (App::Screens::PressPlayOnWelcome(*level))
+            for (int i = 0; i < 600 && level->menus->IsTransitioning(); ++i) scene.Update(FRAME);
         audio.oneShots.clear();
     }
 

@@ -140,7 +140,7 @@ TEST_F(HintsTest, TheHintKeyFoldsTheChoicesLikeTheButtonAndDoesNothingWhileTheBu
     Key(Engine::KeyCode::H);
     EXPECT_FALSE(choices->IsVisible());
 
-    // Without a rewarded video only the coin choice opens; the back key has nowhere to go yet.
+    // Without a rewarded video only the coin choice opens; the back key leads to the main menu.
     Engine::Services::NullRewardedVideo none(false);
     choices->rewardedVideo = &none;
     Key(Engine::KeyCode::Z, true);
@@ -150,7 +150,7 @@ TEST_F(HintsTest, TheHintKeyFoldsTheChoicesLikeTheButtonAndDoesNothingWhileTheBu
     EXPECT_TRUE(Clickable("CoinHintButton"));
     EXPECT_FALSE(Clickable("VideoHintButton"));
     Key(Engine::KeyCode::ESCAPE);
-    EXPECT_EQ(ScreenName(), "GameMenu");
+    EXPECT_EQ(ScreenName(), "MainMenu");
 }
 
 TEST_F(HintsTest, FreeHintsRunOutThenOnlyPulseTheCountdownUntilTheRefill)

@@ -36,8 +36,9 @@ TEST_P(BackKeyTest, EveryResultScreenHasAWayBackByTheBackKey)
     EXPECT_EQ(h.ScreenName(), c.then);
     if (std::string(c.then) == "GameMenu") {
         EXPECT_EQ(h.InputState(), Game::Levels::InputManager::State::IDLE);
-        h.Back(); // on the game screen the back key does no harm
-        EXPECT_EQ(h.ScreenName(), "GameMenu");
+        h.Back(); // on the game screen the back key leads to the main menu
+        h.Settle();
+        EXPECT_EQ(h.ScreenName(), "MainMenu");
     }
 }
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  // 1-2 is listed for the rating prompt, which comes first.
                  "RateMenu"},
-        BackCase{"PackCompletedMenu", [](ResultsHarness& h) { Solve(h, LevelId(1, 3)); }, "GameMenu"},
+        BackCase{"PackCompletedMenu", [](ResultsHarness& h) { Solve(h, LevelId(1, 3)); }, "MainMenu"},
         BackCase{"DeathMenu",
                  [](ResultsHarness& h) {
                      h.PlayFromStart();

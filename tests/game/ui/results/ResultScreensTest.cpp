@@ -55,7 +55,7 @@ TEST_F(ResultScreensTest, AFirstCompletionShowsTheEarningsAndAReplayDoesNot)
     ASSERT_EQ(h.ScreenName(), "LevelCompletedMenu");
     EXPECT_TRUE(Shown(h.Find("EarnedCoins")));
     EXPECT_EQ(h.Find("EarnedCoins")->FindChild("Amount")->GetComponent<Engine::UI::Text>()->GetText(),
-              "You earned " + std::to_string(h.Progress().GetCoins() - before) + " coins");
+              "Coins earned: " + std::to_string(h.Progress().GetCoins() - before));
     ASSERT_NE(FlowOn(h), nullptr);
     EXPECT_TRUE(FlowOn(h)->IsRunning()) << "coins fly into the display";
     EXPECT_EQ(DisplayOn(h)->GetState(), CoinInventory::State::SEQUENCE_IN);
@@ -104,9 +104,11 @@ TEST_F(ResultScreensTest, ThePacksLastLevelShowsPackCompletedWithTheBadgeOnlyThe
     EXPECT_TRUE(emblem->ring->IsEnabled());
     EXPECT_FALSE(h.Find("AllLevelsCompleted")->ActiveSelf()) << "packs 2 and 3 are still to play";
 
-    // Its button sets the pack's last level up afresh; with no main menu yet the game screen shows it.
+    // Its button sets the pack's last level up afresh and leads to the main menu, which resumes it.
     h.level->currentLevel->Restarted();
     ASSERT_TRUE(h.Click("MainMenuButton"));
+    EXPECT_EQ(h.ScreenName(), "MainMenu");
+    ASSERT_TRUE(h.Click("ResumeButton"));
     EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 3));
     EXPECT_EQ(h.level->currentLevel->restarts, 0);
     EXPECT_EQ(h.Current(), h.level->gameMenu);
@@ -131,7 +133,7 @@ TEST_F(ResultScreensTest, ReachingAPacksThresholdShowsPackUnlockedForThatPack)
     EXPECT_FALSE(emblem->ring->IsEnabled());
     EXPECT_EQ(h.Find("Title")->GetComponent<Engine::UI::Text>()->GetText(), "Pack 2 unlocked!");
     EXPECT_TRUE(FlowOn(h)->IsRunning());
-    EXPECT_FALSE(Shown(h.Find("MainMenuButton"))) << "no main menu to go to yet";
+    EXPECT_TRUE(Shown(h.Find("MainMenuButton"))) << "the main menu shows the new pack";
     ASSERT_TRUE(h.Click("NextLevelButton"));
     EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 3));
     EXPECT_EQ(h.Current(), h.level->gameMenu);
@@ -147,9 +149,12 @@ TEST_F(ResultScreensTest, TheLastPackEndsOnPackCompletedWithNoWrapToTheFirstLeve
     for (const LevelId id : {LevelId(2, 1), LevelId(2, 2)}) h.Progress().LevelCompleted(id);
     // Every pack done: the closing line shows the next time.
     ASSERT_TRUE(h.Click("MainMenuButton"));
+    ASSERT_TRUE(h.Click("ResumeButton"));
     h.Solve();
     EXPECT_TRUE(h.Find("AllLevelsCompleted")->ActiveSelf());
     ASSERT_TRUE(h.Click("MainMenuButton"));
+    EXPECT_EQ(h.ScreenName(), "MainMenu");
+    ASSERT_TRUE(h.Click("ResumeButton"));
     EXPECT_EQ(h.level->currentLevel->id, LevelId(3, 1));
     EXPECT_EQ(h.Current(), h.level->gameMenu);
 }

@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace Engine {
+struct Texture;
+}
+
+namespace App::Screens {
+
+// White interface shapes drawn by code, tinted by the image's colour: "disc", "ring", "star", "lock", "rounded"
+// (a rectangle with rounded corners) and "creature" (the loading screen's little beetle). Made once, then shared.
+std::shared_ptr<Engine::Texture> Icon(const std::string& name);
+
+} // namespace App::Screens

@@ -1,0 +1,100 @@
+#include "app/screens/settings/SettingsScreen.h"
+
+#include "app/level/LevelScene.h"
+#include "app/screens/MenuButtons.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/assets/Language.h"
+#include "framework/assets/LanguageButton.h"
+#include "framework/settings/AppSettings.h"
+#include "framework/ui/ColorEnabledIndicator.h"
+#include "game/audio/GameFx.h"
+#include "game/ui/language/LanguageMenu.h"
+#include "game/ui/settings/SettingsMenu.h"
+
+namespace App::Screens {
+
+using Engine::SceneObject;
+
+namespace {
+
+// A switch's on/off mark inside its button.
+Quillon::UI::Core::ColorEnabledIndicator& AddIndicator(Engine::UI::Button& button, const ScreenLayout& layout)
+{
+    const Engine::Json& e = layout.Element("switchIndicator");
+    Engine::UI::Image& mark = MakeIcon(button.GetSceneObject(), "Indicator", layout, e, "disc");
+    auto* indicator = mark.GetSceneObject().AddComponent<Quillon::UI::Core::ColorEnabledIndicator>();
+    indicator->enabledColor = layout.Color(e, "enabledColor", {0.4f, 0.85f, 0.4f, 1.0f});
+    indicator->disabledColor = layout.Color(e, "disabledColor", {0.45f, 0.45f, 0.45f, 1.0f});
+    return *indicator;
+}
+
+} // namespace
+
+void BuildSettingsScreen(Level::LevelScene& world)
+{
+    Game::UI::Settings::SettingsMenu& menu = *world.settingsMenu;
+    SceneObject& root = menu.GetSceneObject();
+    const ScreenLayout layout = ScreenLayout::Load("settings");
+    Game::UI::Settings::SettingsMenu* m = &menu;
+    Game::Audio::GameFx* fx = world.fx;
+    MakeTitle(root, "Title", layout, "title", "settings");
+    Engine::UI::Button& sound = MakeMenuButton(root, "SoundButton", layout, layout.Element("soundButton"),
+                                               "sound_effects", fx, [m] { m->ToggleFxClicked(); });
+    Engine::UI::Button& music = MakeMenuButton(root, "MusicButton", layout, layout.Element("musicButton"), "music", fx,
+                                               [m] { m->ToggleMusicClicked(); });
+    auto& fxIndicator = AddIndicator(sound, layout);
+    fxIndicator.enableable = world.fx;
+    menu.fx = world.fx;
+    world.musicIndicator = &AddIndicator(music, layout);
+    menu.enabledIndicators = {&fxIndicator, world.musicIndicator};
+    MakeMenuButton(root, "LanguageButton", layout, layout.Element("languageButton"), "language", fx,
+                   [m] { m->LanguageClicked(); });
+    Engine::UI::Button& website = MakeMenuButton(root, "WebsiteButton", layout, layout.Element("websiteButton"),
+                                                 "website", fx, [m] { m->WebsiteClicked(); });
+    Engine::UI::Button& privacy = MakeMenuButton(root, "PrivacyButton", layout, layout.Element("privacyButton"),
+                                                 "privacy_policy", fx, [m] { m->PrivacyPolicyClicked(); });
+    // An entry without an address has nowhere to go.
+    const auto* settings = Quillon::Settings::AppSettings::Instance;
+    website.GetSceneObject().SetActive(settings && !settings->websiteUrl.empty());
+    privacy.GetSceneObject().SetActive(settings && !settings->privacyPolicyUrl.empty());
+    menu.optionalBackButton = &MakeMenuButton(root, "BackButton", layout, layout.Element("backButton"), "back", fx,
+                                              [m] { m->ReturnClicked(); });
+}
+
+void BuildLanguageScreen(Level::LevelScene& world)
+{
+    Game::UI::Language::LanguageMenu& menu = *world.languageMenu;
+    SceneObject& root = menu.GetSceneObject();
+    const ScreenLayout layout = ScreenLayout::Load("language");
+    Game::UI::Language::LanguageMenu* m = &menu;
+    MakeTitle(root, "Title", layout, "title", "language");
+    const Engine::Json& e = layout.Element("languageButton");
+    const int columns = std::max(1, layout.Integer(e, "columns", 2));
+    const glm::vec2 spacing = layout.Vec2(e, "spacing", {460.0f, 110.0f});
+    const glm::vec2 first = layout.Vec2(e, "position", {0.0f, 0.0f});
+    const auto& all = Quillon::Assets::Language::ALL;
+    const int rows = (int(all.size()) + columns - 1) / columns;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Quillon::Assets::Language& language = *all[i];
+        const int column = int(i) / rows, row = int(i) % rows;
+        Engine::UI::Button& button = MakeMenuButton(root, "LanguageButton_" + language.isoCode, layout, e,
+                                                    "language_" + language.isoCode, world.fx, {});
+        Engine::UI::RectTransform::Of(button.GetSceneObject())
+            .SetAnchoredPosition(first + glm::vec2((float(column) - float(columns - 1) / 2.0f) * spacing.x, -float(row) * spacing.y));
+        auto* languageButton = button.GetSceneObject().AddComponent<Quillon::Assets::LanguageButton>();
+        languageButton->language = language.enumValue;
+        languageButton->defaultColor = layout.Color(e, "defaultColor", glm::vec4(1.0f));
+        languageButton->selectedColor = layout.Color(e, "selectedColor", glm::vec4(1.0f));
+        Engine::Ref<Quillon::Assets::LanguageButton> ref(languageButton);
+        button.onClick.AddListener([m, ref] {
+            if (ref) m->LanguageSelected(*ref);
+        });
+    }
+    menu.optionalBackButton = &MakeMenuButton(root, "BackButton", layout, layout.Element("backButton"), "back", world.fx,
+                                              [m] { m->ReturnClicked(); });
+}
+
+} // namespace App::Screens

@@ -1,0 +1,120 @@
+#include "app/desktop/XdgLinkOpener.h"
+#include "engine/Scene.h"
+#include "engine/services/LinkOpener.h"
+#include "framework/externals/External.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+// A stand-in for xdg-open that writes each argument it gets on a line of its own to a file.
+class Links : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "meadowstep-links-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        program = folder / "fake-xdg-open";
+        {
+            std::ofstream script(program);
+            script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << (folder / "opened.txt").string()
+                   << "'; done\n";
+        }
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        opener = std::make_unique<App::Desktop::XdgLinkOpener>(program.string());
+        Engine::Services::LinkOpener::Install(opener.get());
+    }
+    void TearDown() override
+    {
+        Engine::Services::LinkOpener::Install(nullptr);
+        opener.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    // What the stand-in was given, once it has had time to run.
+    std::string Opened(std::size_t lines) const
+    {
+        std::string text;
+        for (int i = 0; i < 200; ++i) {
+            std::ifstream in(folder / "opened.txt");
+            std::stringstream all;
+            all << in.rdbuf();
+            text = all.str();
+            if (std::size_t(std::count(text.begin(), text.end(), '\n')) >= lines) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return text;
+    }
+
+    std::filesystem::path folder, program;
+    std::unique_ptr<App::Desktop::XdgLinkOpener> opener;
+};
+
+TEST_F(Links, TheExactAddressIsHandedOnAsOneArgumentAndTheReturnRewardsOnce)
+{
+    Engine::Scene scene;
+    auto* external = scene.CreateObject("External")->AddComponent<Quillon::Externals::External>();
+    external->Configure(Engine::Json{{"storeUrl", "https://example.org/store/apps/details?id=meadow step"}}, "test");
+    // A space is not one of ours: the configured address was percent-encoded by nobody, so it is refused.
+    int rewards = 0;
+    external->Rate([&] { ++rewards; });
+    external->storeUrl = "https://example.org/store/apps/details?id=meadowstep";
+    external->Rate([&] { ++rewards; });
+    EXPECT_EQ(Opened(1), "https://example.org/store/apps/details?id=meadowstep\n");
+
+    // Leaving for the store and coming back pays once; a second round trip pays nothing.
+    external->OnApplicationPause(true);
+    EXPECT_EQ(rewards, 0);
+    external->OnApplicationPause(false);
+    EXPECT_EQ(rewards, 1);
+    external->OnApplicationPause(true);
+    external->OnApplicationPause(false);
+    EXPECT_EQ(rewards, 1);
+    scene.Clear();
+}
+
+TEST_F(Links, UnsafeAddressesAreRefusedAndNothingIsStarted)
+{
+    for (const char* address : {"javascript:alert(1)", "https://example.org/;rm -rf ~", "https://example.org/$(id)",
+                                "https://example.org/`id`", "ftp://example.org/", "file:relative", "mailto:a@b.c",
+                                "https://example.org/a|b", "https://example.org/\nx", ""}) {
+        EXPECT_FALSE(Engine::Services::IsOpenableAddress(address)) << address;
+        EXPECT_FALSE(Engine::Services::LinkOpener::Current().Open(address)) << address;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(std::filesystem::exists(folder / "opened.txt"));
+    for (const char* address : {"https://example.org/a?id=x", "HTTP://example.org/", "file:///usr/share/doc/x.html"})
+        EXPECT_TRUE(Engine::Services::IsOpenableAddress(address)) << address;
+}
+
+TEST(ReturnDetection, AResumeWithoutAnOpeningInvokesNothingAndAReopeningReplacesTheCallback)
+{
+    Quillon::Externals::ReturnDetection detection;
+    int first = 0, second = 0;
+    detection.OnApplicationPause(false);
+    detection.Opened([&] { ++first; });
+    detection.Opened([&] { ++second; });
+    detection.OnApplicationPause(true);
+    detection.OnApplicationPause(false);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(detection.GetState(), Quillon::Externals::ReturnDetection::State::IDLE);
+}
+
+TEST(ResourceAddress, AShippedPageBecomesAnEncodedFileAddress)
+{
+    const std::string address = Quillon::Externals::ResolveResourceAddress("file:pages/about page.html");
+    EXPECT_EQ(address.rfind("file:///", 0), 0u) << address;
+    EXPECT_NE(address.find("/pages/about%20page.html"), std::string::npos) << address;
+    EXPECT_EQ(Quillon::Externals::ResolveResourceAddress("https://example.org/"), "https://example.org/");
+}
+
+} // namespace
