@@ -162,10 +162,10 @@ TEST_F(StartUp, ANewPlayerGoesFromLoadingThroughWelcomeAndPlayToTheMenusSettings
     EXPECT_EQ(stateOf(8), LevelState::UNLOCKED);
     EXPECT_EQ(stateOf(9), LevelState::UNLOCKABLE);
     EXPECT_EQ(stateOf(10), LevelState::LOCKED);
-    // Pack 2 needs 10 completed levels: locked, showing how far the player is.
+    // Pack 2 needs 24 completed levels: locked, showing how far the player is.
     auto* pack2 = game->scene.FindByName("PackButton2")->GetComponent<Game::UI::Main::LevelPackButton>();
     EXPECT_FALSE(pack2->isEnabled);
-    EXPECT_EQ(pack2->unlockCriteriaText->GetText(), "7/10");
+    EXPECT_EQ(pack2->unlockCriteriaText->GetText(), "7/24");
     EXPECT_TRUE(pack2->lockedIcon->ActiveSelf());
 
     // Buying level 9 open completes level 8 without coins and keeps the current level.

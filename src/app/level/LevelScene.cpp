@@ -218,6 +218,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
             const Screens::ScreenLayout screenLayout = Screens::ScreenLayout::Load(screen);
             menu->hasCustomVeilColor = true;
             menu->customVeilColor = screenLayout.Color(screenLayout.json, "veilColor", menu->customVeilColor);
+            Screens::CatchPointer(*menu);
             return menu;
         };
         self->welcomeMenu = veiled(AddMenu<Game::UI::Welcome::WelcomeMenu>(ui, "WelcomeMenu", true), "welcome");

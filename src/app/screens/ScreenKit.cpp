@@ -9,10 +9,25 @@
 #include "engine/ui/Text.h"
 #include "framework/assets/AssetText.h"
 #include "framework/assets/LocalizedTextLibrary.h"
+#include "framework/ui/Menus.h"
 
 namespace App::Screens {
 
 namespace {
+
+class PointerCatcher : public Engine::UI::Image {
+public:
+    Engine::Ref<Quillon::UI::Core::Menu> menu;
+
+    bool TakesPointer() const override
+    {
+        auto* own = menu.Get();
+        auto* menus = GetComponentInParent<Quillon::UI::Core::Menus>();
+        if (!own || !menus) return true;
+        if (menus->IsTransitioning()) return menus->DestinationMenu() == own;
+        return menus->CurrentMenu() == own;
+    }
+};
 
 Engine::UI::TextAnchor ReadAlignment(const std::string& name, const std::string& where)
 {
@@ -154,6 +169,15 @@ Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& n
         ApplyRect(rect, layout, label);
     }
     return *button;
+}
+
+void CatchPointer(Quillon::UI::Core::Menu& menu)
+{
+    Engine::SceneObject* object = menu.GetSceneObject().CreateChild("PointerCatcher");
+    Engine::UI::RectTransform::Of(*object).Stretch();
+    auto* catcher = object->AddComponent<PointerCatcher>();
+    catcher->color = glm::vec4(0.0f);
+    catcher->menu = &menu;
 }
 
 } // namespace App::Screens

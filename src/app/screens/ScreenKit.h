@@ -14,6 +14,10 @@ class RectTransform;
 class Text;
 }
 
+namespace Quillon::UI::Core {
+class Menu;
+}
+
 namespace App::Screens {
 
 // The small kit every screen builder shares: a screen's layout file, and buttons, labels and panels laid out
@@ -58,5 +62,10 @@ Engine::UI::Text& MakeLabel(Engine::SceneObject& parent, const std::string& name
 // Its scene object carries the name that scripts and tests click it by.
 Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
                                const Engine::Json& element, const std::string& textKey = {});
+
+// Makes a full-window screen take the pointer while it is up or coming in, so nothing reaches the board behind
+// it; once the screen starts sliding away the board is the player's again. Adds an invisible catcher as the
+// screen's first child, under everything the screen shows: call it before the screen's content is built.
+void CatchPointer(Quillon::UI::Core::Menu& menu);
 
 } // namespace App::Screens

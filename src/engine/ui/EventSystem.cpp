@@ -171,7 +171,7 @@ Graphic* EventSystem::RaycastTopmost(const glm::vec2& screenPoint) const
     const std::vector<UiDrawable> drawables = Canvas::CollectAll(GetScene());
     for (auto it = drawables.rbegin(); it != drawables.rend(); ++it) {
         const Graphic* graphic = it->graphic;
-        if (!graphic->raycastTarget) continue;
+        if (!graphic->TakesPointer()) continue;
         if (graphic->GetRectTransform().ContainsScreenPoint(screenPoint)) return const_cast<Graphic*>(graphic);
     }
     return nullptr;

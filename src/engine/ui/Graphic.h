@@ -13,6 +13,8 @@ public:
     glm::vec4 color{1.0f};
     // Whether it takes pointer events (and so hides what lies under it from them).
     bool raycastTarget = true;
+    // Asked at each hit test; a graphic may take the pointer only in some states.
+    virtual bool TakesPointer() const { return raycastTarget; }
 
     // Multiplied into the colour when drawn; buttons fade it between their state colours.
     const glm::vec4& Tint() const { return tint_; }

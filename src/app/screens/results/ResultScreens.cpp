@@ -14,6 +14,7 @@
 #include "framework/assets/LocalizedTextLibrary.h"
 #include "framework/assets/SeriesText.h"
 #include "framework/ui/DependentPosition.h"
+#include "framework/ui/Menus.h"
 #include "game/audio/GameFx.h"
 #include "game/coins/CoinAction.h"
 #include "game/coins/CoinInventory.h"
@@ -70,12 +71,10 @@ struct Builder {
         screen = name;
         SceneObject* object = ui.CreateChild(name);
         RectTransform::Of(*object).Stretch();
-        // The whole screen takes the pointer, so nothing reaches the board behind it (the skip offer leaves
-        // the board ready for play underneath).
-        auto* blocker = object->AddComponent<Engine::UI::Image>();
-        blocker->color = glm::vec4(0.0f);
         auto* menu = object->AddComponent<T>();
         menu->veil = true;
+        // The skip offer leaves the board ready for play underneath: nothing may reach it while a screen is up.
+        CatchPointer(*menu);
         return menu;
     }
     SceneObject& Panel(Quillon::UI::Core::Menu& menu) const
