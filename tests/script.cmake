@@ -23,3 +23,8 @@ add_test(NAME script_free_hint
 add_test(NAME script_from_standard_input
   COMMAND sh -c "echo state | $<TARGET_FILE:meadowstep> --headless --level 1-3 --script -")
 set_tests_properties(script_from_standard_input PROPERTIES PASS_REGULAR_EXPRESSION "\"level\":\"1-3\"")
+add_test(NAME script_results_death_undo_and_skip_offer
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--level|1-7|--script|${script_fixtures}/results-1-7.txt" -DEXPECT_CODE=0
+          "-DEXPECT_OUT=\"screen\":\"SkipLevelMenu\""
+          -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
