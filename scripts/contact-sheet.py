@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Contact sheet of a level pack: every level's starting board, captured through the game's own --screenshot,
-laid out in rows of six (level 1 at the top left). Needs an X display (DISPLAY) for the game's window.
+"""Contact sheet of a level pack: every level's starting board on the in-level screen, captured through a
+scripted session of the game, laid out in rows of six (level 1 at the top left). Needs an X display (DISPLAY)
+for the game's window; --size 384x216 shows a wide screen.
 
     scripts/contact-sheet.py PACK OUT.png [--game build/bin/meadowstep] [--resources data] [--size 240x400]
 """
@@ -71,7 +72,7 @@ def main():
     parser.add_argument("--game", default="build/bin/meadowstep")
     parser.add_argument("--resources", default="data")
     parser.add_argument("--size", default="240x400")
-    parser.add_argument("--frames", type=int, default=150)
+    parser.add_argument("--frames", type=int, default=100, help="frames after the level opens (its intro)")
     parser.add_argument("--columns", type=int, default=6)
     args = parser.parse_args()
     folder = pathlib.Path(args.resources) / "Levels" / str(args.pack)
@@ -82,11 +83,14 @@ def main():
     with tempfile.TemporaryDirectory() as scratch:
         for level in levels:
             shot = os.path.join(scratch, f"{level}.png")
-            # A fresh data folder per capture: no player's progress is read or written.
-            subprocess.run([args.game, "--level", f"{args.pack}-{level}", "--screenshot", shot, "--frames",
-                            str(args.frames), "--size", args.size, "--resources", args.resources,
-                            "--data-dir", os.path.join(scratch, f"data-{level}")],
-                           check=True, stdout=subprocess.DEVNULL)
+            # The in-level screen as a new player meets it, past the welcome screen, with the level's name and
+            # move allowance in its header; a fresh data folder per capture, so no player's progress is touched.
+            script = os.path.join(scratch, f"{level}.txt")
+            pathlib.Path(script).write_text(
+                f"wait 20\nclick PlayButton\nwait idle\nwait {args.frames}\nscreenshot {shot}\n")
+            subprocess.run([args.game, "--level", f"{args.pack}-{level}", "--script", script, "--size", args.size,
+                            "--resources", args.resources, "--data-dir", os.path.join(scratch, f"data-{level}")],
+                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             pictures.append(read_png(shot))
     w, h = pictures[0][0], pictures[0][1]
     columns = min(args.columns, len(pictures))
