@@ -27,6 +27,7 @@
 #include "game/solutions/SolutionFactory.h"
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/results/DeathMenu.h"
+#include "game/ui/results/HintTutorialCompletedMenu.h"
 #include "game/ui/results/LevelCompletedMenu.h"
 #include "game/ui/results/OutOfMovesMenu.h"
 #include "game/ui/results/PackCompletedMenu.h"
@@ -189,6 +190,7 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
 
     auto* driver = world->levelMovement;
     auto* input = world->inputManager;
+    bool tutorialEnded = false;
     for (const auto& move : solution->moves) {
         // Control comes back when the driver has no move to wait for and the board takes swipes.
         int waited = 0;
@@ -198,6 +200,15 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
                        std::to_string(solution->GetMoveCount());
             if (++waited > MAX_WAIT_FRAMES) return "control never returned after move " + std::to_string(movesPlayed);
             scene.Update(FRAME);
+        }
+        // The hint tutorial ends on a screen of its own while the level goes on: OK leads back to the board.
+        if (dynamic_cast<const Game::UI::Results::HintTutorialCompletedMenu*>(world->menus->CurrentMenu())) {
+            tutorialEnded = true;
+            const std::string refused = Quillon::UI::Core::NamedButtons::Click(scene, world->menus, "OkButton");
+            if (!refused.empty()) return "the hint tutorial's end: " + refused;
+            for (int i = 0; i < MAX_WAIT_FRAMES && (world->menus->IsTransitioning() ||
+                                                    input->GetState() != InputManager::State::IDLE); ++i)
+                scene.Update(FRAME);
         }
         if (world->menus->CurrentMenu() != world->gameMenu)
             return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
@@ -228,7 +239,9 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
             return "not completed after all " + std::to_string(movesPlayed) + " moves";
         return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
     }
-    return GoOn(scene, queue, *world, seen);
+    const std::string failure = GoOn(scene, queue, *world, seen);
+    if (tutorialEnded) seen += ", hint tutorial's end on the way";
+    return failure;
 }
 
 } // namespace
