@@ -129,7 +129,9 @@ float FarSkyline(const std::string& shape, float u, float base, float phase)
 
 float DetailHeight(const std::string& style, float v, float base)
 {
-    if (style == "stars" || style == "clouds") return v * (base - 0.05f);
+    // Clouds keep below the top band, where the level's name and move counter stand in white.
+    if (style == "clouds") return 0.2f + v * (base - 0.25f);
+    if (style == "stars") return v * (base - 0.05f);
     if (style == "leaves" || style == "petals" || style == "snow") return 0.05f + v * 0.9f;
     return base + 0.2f + v * (1.0f - base - 0.22f);
 }
