@@ -27,6 +27,7 @@
 #include "game/solutions/SolutionFactory.h"
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/results/DeathMenu.h"
+#include "game/ui/results/HintTutorialCompletedMenu.h"
 #include "game/ui/results/LevelCompletedMenu.h"
 #include "game/ui/results/OutOfMovesMenu.h"
 #include "game/ui/results/PackCompletedMenu.h"
@@ -223,12 +224,20 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
         if (waited > MAX_WAIT_FRAMES) return "the last move never ended";
         scene.Update(FRAME);
     }
+    // The hint tutorial's level ends on the tutorial's own screen first; its OK leads to the level's result.
+    std::string tutorialEnd;
+    if (world->menus->CurrentMenu() == world->hintTutorialCompletedMenu) {
+        tutorialEnd = "hint tutorial completed, ";
+        if (std::string failure = TapButton(scene, queue, *world, "OkButton"); !failure.empty()) return failure;
+    }
     if (!IsCompletionScreen(world->menus->CurrentMenu())) {
         if (world->menus->CurrentMenu() == world->gameMenu)
             return "not completed after all " + std::to_string(movesPlayed) + " moves";
         return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
     }
-    return GoOn(scene, queue, *world, seen);
+    std::string failure = GoOn(scene, queue, *world, seen);
+    seen = tutorialEnd + seen;
+    return failure;
 }
 
 } // namespace
