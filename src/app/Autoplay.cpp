@@ -234,12 +234,19 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
         if (waited > MAX_WAIT_FRAMES) return "the last move never ended";
         scene.Update(FRAME);
     }
+    // The hint tutorial's level ends on the tutorial's own screen first; its OK leads to the level's result.
+    std::string tutorialEnd;
+    if (world->menus->CurrentMenu() == world->hintTutorialCompletedMenu) {
+        tutorialEnd = "hint tutorial completed, ";
+        if (std::string failure = TapButton(scene, queue, *world, "OkButton"); !failure.empty()) return failure;
+    }
     if (!IsCompletionScreen(world->menus->CurrentMenu())) {
         if (world->menus->CurrentMenu() == world->gameMenu)
             return "not completed after all " + std::to_string(movesPlayed) + " moves";
         return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
     }
-    const std::string failure = GoOn(scene, queue, *world, seen);
+    std::string failure = GoOn(scene, queue, *world, seen);
+    seen = tutorialEnd + seen;
     if (tutorialEnded) seen += ", hint tutorial's end on the way";
     return failure;
 }

@@ -191,9 +191,13 @@ void LevelMovement::HandleLevelCompleted()
     auto* owner = menus.Get();
     if (!owner) return;
     auto* p = progress.Get();
-    if (p && currentLevel && p->IsLastLevelInPack(currentLevel->id)) owner->Transition<UI::Results::PackCompletedMenu>();
-    else if (owner->Get<UI::Results::PackUnlockedMenu>().ShouldBeDisplayed()) owner->Transition<UI::Results::PackUnlockedMenu>();
-    else owner->Transition<UI::Results::LevelCompletedMenu>();
+    Quillon::UI::Core::Menu* screen = &owner->Get<UI::Results::LevelCompletedMenu>();
+    if (p && currentLevel && p->IsLastLevelInPack(currentLevel->id)) screen = &owner->Get<UI::Results::PackCompletedMenu>();
+    else if (owner->Get<UI::Results::PackUnlockedMenu>().ShouldBeDisplayed()) screen = &owner->Get<UI::Results::PackUnlockedMenu>();
+    // The hint tutorial's last hint may well be the one that solves its level: the tutorial's end comes first.
+    auto* menu = gameMenu.Get();
+    if (menu && menu->HintTutorialLevelCompleted(*screen)) return;
+    owner->Transition(*screen);
 }
 
 void LevelMovement::HandleFatalFall()

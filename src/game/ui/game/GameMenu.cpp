@@ -100,6 +100,12 @@ bool GameMenu::IsHintTutorialActive() const
     return tutorial && tutorial->IsActive();
 }
 
+bool GameMenu::HintTutorialLevelCompleted(Quillon::UI::Core::Menu& resultScreen)
+{
+    auto* tutorial = hintTutorial.Get();
+    return tutorial && tutorial->LevelCompleted(resultScreen);
+}
+
 void GameMenu::PerformUndo()
 {
     // Undo stops all movement, and a move cut off mid-way would never hand control back.

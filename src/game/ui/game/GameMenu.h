@@ -66,6 +66,8 @@ public:
     void ControlReturningAfterMove(bool shouldOfferHint);
     void RefreshHintPanel(bool shouldOfferHint, int movesPerformed);
     bool IsHintTutorialActive() const;
+    // The level was solved; true when the hint tutorial took over the way to `resultScreen`.
+    bool HintTutorialLevelCompleted(Quillon::UI::Core::Menu& resultScreen);
 
     void UndoClicked() { PerformUndo(); }
     void PerformUndo();

@@ -55,6 +55,18 @@ void HintTutorial::ControlReturningAfterMove(bool shouldOfferHint)
     if (auto* owner = menus.Get()) owner->Transition<Results::HintTutorialCompletedMenu>();
 }
 
+bool HintTutorial::LevelCompleted(Quillon::UI::Core::Menu& resultScreen)
+{
+    auto* owner = menus.Get();
+    if (!active || !owner) return false;
+    active = false;
+    DeactivateChildren();
+    auto& completed = owner->Get<Results::HintTutorialCompletedMenu>();
+    completed.SetFollowingScreen(&resultScreen);
+    owner->Transition(completed);
+    return true;
+}
+
 bool HintTutorial::InForeground() const
 {
     auto* v = veil.Get();

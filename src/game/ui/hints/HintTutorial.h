@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Quillon::UI::Core {
+class Menu;
 class Menus;
 }
 namespace Game::Levels {
@@ -36,6 +37,9 @@ public:
     bool IsActive() const { return active; }
     void HintClicked();
     void ControlReturningAfterMove(bool shouldOfferHint);
+    // The level was solved while the tutorial ran (its last hint led to the goal): the tutorial ends on its
+    // completed screen, which then leads to `resultScreen`. False when the tutorial is not running.
+    bool LevelCompleted(Quillon::UI::Core::Menu& resultScreen);
     bool InForeground() const;
     int CurrentPage() const { return currentPage; }
 

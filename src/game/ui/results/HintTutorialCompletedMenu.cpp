@@ -7,7 +7,12 @@ namespace Game::UI::Results {
 
 void HintTutorialCompletedMenu::OkClicked()
 {
-    if (auto* owner = menus.Get()) owner->Transition<Game::GameMenu>();
+    auto* owner = menus.Get();
+    if (!owner) return;
+    Quillon::UI::Core::Menu* next = following.Get();
+    following = nullptr;
+    if (next) owner->Transition(*next);
+    else owner->Transition<Game::GameMenu>();
 }
 
 } // namespace Game::UI::Results

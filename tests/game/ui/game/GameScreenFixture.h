@@ -32,7 +32,11 @@ public:
     void PlayFromStart(const std::vector<std::string>& rows, const std::string& solution = "", int pointers = 0,
                        const std::string& walls = "", const LevelId& id = LevelId(1, 1))
     {
-        h.world.WriteLevel(id, LevelJson(rows, solution, pointers, walls));
+        PlayFileFromStart(id, LevelJson(rows, solution, pointers, walls));
+    }
+    void PlayFileFromStart(const LevelId& id, const std::string& levelFile)
+    {
+        h.world.WriteLevel(id, levelFile);
         h.Start(id);
         if (ScreenName() == "WelcomeMenu") {
             EXPECT_EQ(Click("PlayButton"), "");

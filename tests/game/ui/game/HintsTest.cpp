@@ -16,6 +16,8 @@
 #include "game/ui/results/SkipLevelMenu.h"
 #include "game/undos/UndoManager.h"
 
+#include <fstream>
+
 using namespace GameScreenTests;
 using Game::Coins::CoinInventory;
 
@@ -55,6 +57,28 @@ public:
             h.UntilControl();
         }
         h.Frames(20);
+    }
+    // Follows the hint tutorial as a player does: takes every hint it offers and plays the moves the pointer
+    // shows, until the game screen gives way. Returns the pages shown, in order.
+    std::vector<int> FollowTutorial()
+    {
+        std::vector<int> pages;
+        auto* tutorial = h.level->hintTutorial;
+        for (int step = 0; step < 100 && ScreenName() == "GameMenu" && !h.level->menus->IsTransitioning(); ++step) {
+            if (tutorial->InForeground()) {
+                pages.push_back(tutorial->CurrentPage());
+                Tap("HintButton");
+                continue;
+            }
+            if (!PointerShowing()) break; // neither a page nor a pointer: the player would be left alone here
+            const auto& move = h.level->pointers->GetCurrentMove();
+            h.Swipe(move.x, move.z, *move.direction);
+            if (!Current()) break;
+            h.UntilControl();
+            h.Frames(20);
+        }
+        WaitForTransition();
+        return pages;
     }
     Game::UI::Hints::HintPanel& Panel() const { return *h.level->hintPanel; }
     Game::Persistence::Progress& Saved() const { return *h.level->progress; }
@@ -259,6 +283,56 @@ TEST_F(HintsTest, TheHintTutorialGoesPageByPageToItsCompletedScreen)
     Tap("OkButton");
     WaitForTransition();
     EXPECT_EQ(ScreenName(), "GameMenu");
+}
+
+TEST_F(HintsTest, WhenTheTutorialsLastHintSolvesTheLevelItsEndComesBeforeTheLevelsResult)
+{
+    // Levels whose hinted stretches run out with the solution: three stretches (one per page), or one stretch
+    // in which the same creature keeps moving. Either way the tutorial ends on its own screen and OK leads on to
+    // the completed level's result, earnings included.
+    const struct {
+        std::vector<std::string> rows;
+        std::string solution;
+        std::vector<int> pages;
+    } cases[] = {
+        {{".S . . .", ". . . .", ".S . . G"}, "1,3,E 1,1,E 2,3,E 2,1,E 3,3,E 3,1,E", {0, 1, 2}},
+        {{". . . .", ".S . . G"}, "1,1,E 2,1,E 3,1,E", {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.solution);
+        h.scene.Clear();
+        PlayFromStart(c.rows, c.solution, 0, "", tuning.hintTutorialLevel);
+        EXPECT_EQ(FollowTutorial(), c.pages);
+        ASSERT_EQ(ScreenName(), "HintTutorialCompletedMenu");
+        EXPECT_FALSE(h.level->hintTutorial->IsActive());
+        EXPECT_TRUE(Saved().IsLevelCompleted(tuning.hintTutorialLevel));
+        Tap("OkButton");
+        WaitForTransition();
+        EXPECT_EQ(ScreenName(), "LevelCompletedMenu");
+        EXPECT_TRUE(Clickable("NextLevelButton"));
+    }
+}
+
+TEST_F(HintsTest, TheShippedTutorialLevelShowsEveryPageAndEndsOnTheTutorialsScreen)
+{
+    // Whichever level the configuration names: it must hold one hinted stretch per page.
+    const LevelId id = tuning.hintTutorialLevel;
+    std::ifstream in(std::filesystem::path(MEADOWSTEP_TEST_DATA) / "Levels" / std::to_string(id.packNo) /
+                     (std::to_string(id.levelNo) + ".json"));
+    ASSERT_TRUE(in) << id.DebugOutput();
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    PlayFileFromStart(id, file);
+    ASSERT_TRUE(h.level->hintTutorial->IsActive());
+    const int pages = int(h.level->hintTutorial->textsPerPage.size());
+    std::vector<int> all(std::size_t(pages), 0);
+    for (int i = 0; i < pages; ++i) all[std::size_t(i)] = i;
+    EXPECT_EQ(FollowTutorial(), all) << id.DebugOutput() << " has too few hinted stretches for the tutorial";
+    ASSERT_EQ(ScreenName(), "HintTutorialCompletedMenu");
+    Tap("OkButton");
+    WaitForTransition();
+    EXPECT_TRUE(ScreenName() == "GameMenu" || ScreenName() == "LevelCompletedMenu") << ScreenName();
+    EXPECT_EQ(Saved().GetCoins() == 0, !Saved().IsLevelCompleted(id)) << "earnings only for a solved level";
+    EXPECT_EQ(Saved().videoHints.Remaining(), 3);
 }
 
 TEST(HintSettingsTest, MalformedTuningIsADataErrorNamingTheMember)
