@@ -297,6 +297,18 @@ TEST_F(StartUp, PackButtonsAndTheSelectorFollowTheCompletedLevels)
     Settle();
     EXPECT_EQ(Screen(), "MainMenu");
     EXPECT_EQ(centred(), LevelId(1, 1));
+    // The arrow keys scroll the selector: the first press brings the row within its ends (1-1 was centred by the
+    // menu, beyond where the row rests), each further press one level on, and never past the ends.
+    auto press = [&](Engine::KeyCode key) {
+        queue.Push(Engine::KeyInput{key});
+        Frames(30);
+        return centred().levelNo;
+    };
+    const int first = press(Engine::KeyCode::RIGHT);
+    EXPECT_GT(first, 1);
+    EXPECT_EQ(press(Engine::KeyCode::RIGHT), first + 1);
+    EXPECT_EQ(press(Engine::KeyCode::LEFT), first);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(press(Engine::KeyCode::LEFT), first);
     Tap("PackButton1");
     Frames(30);
     EXPECT_EQ(centred(), LevelId(1, 1)) << "the pack in play centres the current level";
