@@ -1,4 +1,16 @@
+#include "app/desktop/DesktopGame.h"
 #include "app/desktop/XdgLinkOpener.h"
+#include "engine/FileSystem.h"
+#include "engine/Preferences.h"
+#include "engine/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SceneLoader.h"
+#include "framework/ui/Menus.h"
+#include "framework/ui/NamedButtons.h"
+#include "game/persistence/Progress.h"
+#include "game/ui/main/MainMenu.h"
 #include "engine/Scene.h"
 #include "engine/services/LinkOpener.h"
 #include "framework/externals/External.h"
@@ -115,6 +127,76 @@ TEST(ResourceAddress, AShippedPageBecomesAnEncodedFileAddress)
     EXPECT_EQ(address.rfind("file:///", 0), 0u) << address;
     EXPECT_NE(address.find("/pages/about%20page.html"), std::string::npos) << address;
     EXPECT_EQ(Quillon::Externals::ResolveResourceAddress("https://example.org/"), "https://example.org/");
+}
+
+
+// The main menu's rating and social entries on the real game: the shipped page is handed on as a file address,
+// and the player's return (the window getting the focus back) pays each reward once.
+TEST_F(Links, TheMainMenusRewardedEntriesPayOnceWhenThePlayerComesBack)
+{
+    Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
+    Engine::FileSystem::SetDataFolder(folder);
+    Engine::Preferences::ResetShared(folder / "preferences.json");
+    Engine::NullAudioOutput audio;
+    Engine::AudioOutput::Install(&audio);
+    Engine::InputQueue queue;
+    {
+        auto game = App::BuildDesktopGame(App::Options{}, &queue);
+        auto frame = [&] { game->scene.Update(1.0f / 60.0f); };
+        auto settle = [&] {
+            for (int i = 0; i < 600 && game->world->menus->IsTransitioning(); ++i) frame();
+        };
+        auto tap = [&](const std::string& name) {
+            auto* button = Quillon::UI::Core::NamedButtons::Find(game->scene, game->world->menus, name);
+            ASSERT_NE(button, nullptr) << name;
+            ASSERT_TRUE(Quillon::UI::Core::NamedButtons::IsClickable(*button)) << name;
+            const auto rect = Engine::UI::RectTransform::Of(button->GetSceneObject()).ScreenRect();
+            queue.PointerDown((rect.min + rect.max) * 0.5f);
+            queue.PointerUp((rect.min + rect.max) * 0.5f);
+            frame();
+        };
+        auto clickable = [&](const std::string& name) {
+            auto* button = Quillon::UI::Core::NamedButtons::Find(game->scene, game->world->menus, name);
+            return button && Quillon::UI::Core::NamedButtons::IsClickable(*button);
+        };
+        // The window's focus, as the desktop loop reports it.
+        auto leaveAndComeBack = [&] {
+            Quillon::Externals::External::Instance->OnApplicationPause(true);
+            frame();
+            Quillon::Externals::External::Instance->OnApplicationPause(false);
+            frame();
+        };
+        frame();
+        tap("PlayButton");
+        settle();
+        tap("MainMenuButton");
+        settle();
+        auto& progress = *game->world->progress;
+        const int coins = progress.GetCoins();
+        const int reward = game->world->mainMenu->rewardAmount;
+
+        tap("RateButton");
+        const std::string about = Quillon::Externals::ResolveResourceAddress("file:pages/about.html");
+        EXPECT_EQ(Opened(1), about + "\n");
+        EXPECT_FALSE(progress.HasRatedGame()) << "paid before the player came back";
+        leaveAndComeBack();
+        EXPECT_TRUE(progress.HasRatedGame());
+        EXPECT_EQ(progress.GetCoins(), coins + reward);
+        EXPECT_FALSE(clickable("RateButton"));
+        leaveAndComeBack();
+        EXPECT_EQ(progress.GetCoins(), coins + reward);
+
+        tap("SocialMediaButton");
+        EXPECT_EQ(Opened(2), about + "\n" + about + "\n");
+        leaveAndComeBack();
+        leaveAndComeBack();
+        EXPECT_TRUE(progress.HasVisitedSocialMediaPage());
+        EXPECT_EQ(progress.GetCoins(), coins + 2 * reward);
+        EXPECT_FALSE(clickable("SocialMediaButton"));
+        game->scene.Clear();
+    }
+    Engine::SceneLoader::UnregisterAll();
+    Engine::AudioOutput::Install(nullptr);
 }
 
 } // namespace

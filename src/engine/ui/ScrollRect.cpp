@@ -135,7 +135,10 @@ void ScrollRect::ScrollBy(const glm::vec2& delta)
 {
     RectTransform* c = content.Get();
     if (!c || dragging_) return;
-    glm::vec2 target = (gliding_ ? glideTarget_ : c->AnchoredPosition()) + delta;
+    // Only along the axes that scroll: a glide waiting on an axis the content never moves along would never end,
+    // and would pull the content back after every programmatic placement.
+    const glm::vec2 along(horizontal ? delta.x : 0.0f, vertical ? delta.y : 0.0f);
+    glm::vec2 target = (gliding_ ? glideTarget_ : c->AnchoredPosition()) + along;
     if (movementType != MovementType::UNRESTRICTED) target += OffsetFor(target);
     glideTarget_ = target;
     gliding_ = true;

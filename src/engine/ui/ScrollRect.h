@@ -42,7 +42,12 @@ public:
 
     glm::vec2 Velocity() const { return velocity_; }
     void SetVelocity(const glm::vec2& velocity) { velocity_ = velocity; }
-    void StopMovement() { velocity_ = glm::vec2(0.0f); }
+    // Stops the throw, the spring and any wheel glide: the content stays where it is.
+    void StopMovement()
+    {
+        velocity_ = springVelocity_ = glm::vec2(0.0f);
+        gliding_ = false;
+    }
     bool IsDragging() const { return dragging_; }
     // Glides the content by the given distance (added to a glide already under way), kept within the bounds
     // unless the movement is unrestricted. A drag cancels the glide.

@@ -127,3 +127,21 @@ TEST_F(ScrollRectTest, VerticalMovementIsIgnoredWhenOnlyHorizontal)
     EXPECT_FLOAT_EQ(X(), 40.0f);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0.0f);
 }
+
+TEST_F(ScrollRectTest, AWheelGlideEndsOnASidewaysListAndStoppingEndsItAtOnce)
+{
+    scroll->movementType = MovementType::UNRESTRICTED;
+    scroll->scrollSensitivity = 100.0f;
+    // A plain wheel turn on a list that only scrolls sideways.
+    scroll->OnScroll(PointerEventData{.position = Screen({500, 400}), .scrollDelta = {0.0f, -1.0f}});
+    Frames(60);
+    EXPECT_FLOAT_EQ(X(), -100.0f);
+    EXPECT_FALSE(scroll->IsGliding());
+    // Placed by the program in the middle of a glide, the content stays where it was put.
+    scroll->ScrollBy({-300.0f, 0.0f});
+    Frames(2);
+    scroll->StopMovement();
+    content->SetAnchoredX(50.0f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(X(), 50.0f);
+}

@@ -1,5 +1,7 @@
 #include "app/screens/coins/CoinDisplay.h"
 
+#include "app/screens/Icons.h"
+
 #include "engine/Error.h"
 #include "engine/KeyframeCurve.h"
 #include "engine/Resources.h"
@@ -65,6 +67,8 @@ CoinDisplay BuildCoinDisplay(Engine::SceneObject& parent, const ScreenLayout& la
     const Engine::Json& coinEntry = element.contains("coin") ? element["coin"] : none;
     Engine::UI::Image& coin = MakePanel(object, "Coin", layout, coinEntry);
     coin.raycastTarget = false;
+    // A round coin, as on the level buttons' prices.
+    coin.texture = Icon("disc");
     coin.color = layout.Color(coinEntry, "color", {1.0f, 0.8f, 0.2f, 1.0f});
     const Engine::Json& amountEntry = element.contains("amount") ? element["amount"] : none;
     Engine::UI::Text& amount = MakeLabel(object, "Amount", layout, amountEntry);

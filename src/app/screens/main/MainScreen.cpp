@@ -223,7 +223,6 @@ void BuildMainScreen(Level::LevelScene& world)
     if (auto curve = pop.find("curve"); curve != pop.end()) animation->curve = Engine::KeyframeCurve::FromJson(*curve);
     menu.levelSelectorAnimation = animation;
     auto* keys = selector.AddComponent<Game::UI::Main::LevelSelectorKeys>();
-    keys->menus = world.menus;
     keys->mainMenu = &menu;
     keys->scrollView = scrollRect;
     keys->step = itemLayout->spacing;

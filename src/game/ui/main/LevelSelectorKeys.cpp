@@ -10,8 +10,10 @@ namespace Game::UI::Main {
 void LevelSelectorKeys::Update(float)
 {
     auto* view = scrollView.Get();
-    auto* owner = menus.Get();
-    if (!view || !owner || owner->IsTransitioning() || owner->CurrentMenu() != mainMenu.Get()) return;
+    auto* menu = mainMenu.Get();
+    // The menus the main menu belongs to: they come into being after the screens are built.
+    auto* owner = menu ? menu->menus.Get() : nullptr;
+    if (!view || !owner || owner->IsTransitioning() || owner->CurrentMenu() != menu) return;
     using Engine::KeyCode;
     using Engine::UI::EventSystem;
     const int direction = (EventSystem::GetKeyDown(KeyCode::RIGHT) ? 1 : 0) - (EventSystem::GetKeyDown(KeyCode::LEFT) ? 1 : 0);

@@ -5,9 +5,6 @@
 namespace Engine::UI {
 class ScrollRect;
 }
-namespace Quillon::UI::Core {
-class Menus;
-}
 
 namespace Game::UI::Main {
 
@@ -16,7 +13,6 @@ class MainMenu;
 // Left and right arrows scroll the level selector by one level while the main menu is shown and still.
 class LevelSelectorKeys : public Engine::Component {
 public:
-    Engine::Ref<Quillon::UI::Core::Menus> menus;
     Engine::Ref<MainMenu> mainMenu;
     Engine::Ref<Engine::UI::ScrollRect> scrollView;
     // Content units per key press: the distance between two level buttons.
