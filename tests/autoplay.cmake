@@ -24,8 +24,16 @@ add_test(NAME autoplay_keeps_progress_in_data_dir
           $<TARGET_FILE:meadowstep> ${CMAKE_BINARY_DIR}/autoplay-data-dir)
 set_tests_properties(autoplay_keeps_progress_in_data_dir PROPERTIES
   PASS_REGULAR_EXPRESSION "\"completedLevels\":\\[\\{\"packNo\":1,\"levelNo\":1\\}\\]")
-# TMPDIR naming a missing folder or a file: a clear message, not an abort.
+# TMPDIR naming a missing folder or a file: a clear message, not an abort, for autoplay and a plain headless run.
 add_test(NAME autoplay_without_a_temporary_folder
   COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${CMAKE_BINARY_DIR}/no-such-folder $<TARGET_FILE:meadowstep> --headless --autoplay 1-1)
 set_tests_properties(autoplay_without_a_temporary_folder PROPERTIES
   PASS_REGULAR_EXPRESSION "cannot make a temporary data folder for autoplay; give one with --data-dir")
+add_test(NAME autoplay_with_a_file_for_the_temporary_folder
+  COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${CMAKE_BINARY_DIR}/CMakeCache.txt $<TARGET_FILE:meadowstep> --headless --autoplay 1-1)
+set_tests_properties(autoplay_with_a_file_for_the_temporary_folder PROPERTIES
+  PASS_REGULAR_EXPRESSION "cannot make a temporary data folder for autoplay; give one with --data-dir")
+add_test(NAME headless_with_a_file_for_the_temporary_folder
+  COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${CMAKE_BINARY_DIR}/CMakeCache.txt $<TARGET_FILE:meadowstep> --headless --frames 5)
+set_tests_properties(headless_with_a_file_for_the_temporary_folder PROPERTIES
+  PASS_REGULAR_EXPRESSION "cannot make a temporary data folder; give one with --data-dir")

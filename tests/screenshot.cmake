@@ -17,3 +17,13 @@ if(MEADOWSTEP_XVFB_RUN)
   set_tests_properties(screenshot_level_1_1_board PROPERTIES
     FIXTURES_REQUIRED meadowstep_shot ENVIRONMENT MEADOWSTEP_SCREENSHOT=${meadowstep_shot})
 endif()
+
+# An intro duration of 0 in presentation.json (the intro divides by it) stops the game with a message naming the
+# file and the member, not an uncaught exception.
+if(MEADOWSTEP_XVFB_RUN)
+  add_test(NAME screenshot_presentation_zero_intro_duration
+    COMMAND bash -c "rm -rf \"$2\" && cp -r \"$1\" \"$2\" && sed -i 's/\"scaleDuration\": *[0-9.]*/\"scaleDuration\": 0/' \"$2/config/presentation.json\" && \"$0\" -a -s '-screen 0 1280x1024x24' \"$3\" --screenshot \"$2/shot.png\" --frames 90 --size 400x600 --resources \"$2\" --data-dir \"$2/player\""
+            ${MEADOWSTEP_XVFB_RUN} ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/presentation-zero $<TARGET_FILE:meadowstep>)
+  set_tests_properties(screenshot_presentation_zero_intro_duration PROPERTIES TIMEOUT 120
+    PASS_REGULAR_EXPRESSION "config/presentation.json: member \"intro.scaleDuration\" must be greater than 0")
+endif()

@@ -111,7 +111,7 @@ Exploration Explore(const CompactLevel& level, const ExploreOptions& options)
                 }
             }
             codec.Clear(parentKey.data(), occ.data());
-            if (store.Size() >= options.maxStates) {
+            if (store.Size() >= options.maxStates || store.OverBudget(options.maxBytes)) {
                 result.exhausted = true;
                 result.solvable = false;
                 result.states = store.Size();

@@ -28,6 +28,8 @@ struct Exploration {
 struct ExploreOptions {
     int maxMoves = 100;
     std::uint64_t maxStates = 40'000'000;
+    // The search also stops undecided before its stored states would take more memory than this.
+    std::uint64_t maxBytes = std::uint64_t(4) << 30;
 };
 
 // The same states, moves and order as Solve: its `solution` is the one Solve finds.

@@ -94,7 +94,7 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
             }
             flush(index);
             codec.Clear(parentKey.data(), occ.data());
-            if (store.Size() >= options.maxStates) {
+            if (store.Size() >= options.maxStates || store.OverBudget(options.maxBytes)) {
                 result.exhausted = true;
                 result.states = store.Size();
                 return result;

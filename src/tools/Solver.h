@@ -27,6 +27,8 @@ struct SolveResult {
 struct SolveOptions {
     int maxMoves = 100;
     std::uint64_t maxStates = 40'000'000;
+    // The search also stops undecided before its stored states would take more memory than this.
+    std::uint64_t maxBytes = std::uint64_t(4) << 30;
 };
 
 // Breadth-first search over board states (creature positions and kinds, unreached goals) for the fewest counted

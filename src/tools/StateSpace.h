@@ -67,6 +67,15 @@ public:
     const std::uint64_t* Key(std::size_t index) const { return &keys_[index * words_]; }
     std::uint32_t Parent(std::size_t index) const { return parents_[index]; }
     std::uint32_t Via(std::size_t index) const { return via_[index]; }
+    // What the store holds on the heap: a level with many creatures has long keys, so a state limit alone does
+    // not bound the memory a search takes.
+    std::size_t Bytes() const
+    {
+        return (keys_.capacity() + table_.capacity()) * sizeof(std::uint64_t) +
+               (parents_.capacity() + via_.capacity()) * sizeof(std::uint32_t);
+    }
+    // Growing the table or a list holds the old and the new one for a moment, so the search stops at half its budget.
+    bool OverBudget(std::uint64_t maxBytes) const { return 2 * std::uint64_t(Bytes()) >= maxBytes; }
 
     std::uint64_t Hash(const std::uint64_t* key) const
     {

@@ -9,7 +9,10 @@
 
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <thread>
+
+#include <sys/mount.h>
 
 using namespace PlayTests;
 
@@ -22,6 +25,46 @@ bool WaitFor(const std::function<bool()>& condition)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return condition();
+}
+
+// A small memory file system mounted over the data folder for one test, where the machine allows it (root, or a
+// container that permits mounts), so that a read-only folder and a full disk can be made for real.
+class MountedFolder {
+public:
+    explicit MountedFolder(const std::filesystem::path& folder) : folder_(folder)
+    {
+        std::filesystem::create_directories(folder_);
+        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0;
+    }
+    ~MountedFolder()
+    {
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+    bool SetReadOnly(bool readOnly)
+    {
+        const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+        return ::mount("tmpfs", folder_.c_str(), "tmpfs", flags, "size=64k,mode=0700") == 0;
+    }
+    // Fills every free block; removing the filler frees them again.
+    void Fill()
+    {
+        std::ofstream filler(folder_ / "filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        for (int i = 0; i < 64 && filler.write(block.data(), std::streamsize(block.size())); ++i) filler.flush();
+    }
+    void Unfill() { std::filesystem::remove(folder_ / "filler"); }
+
+private:
+    std::filesystem::path folder_;
+    bool mounted_ = false;
+};
+
+int CountLines(const std::vector<std::string>& lines, const std::string& part)
+{
+    int count = 0;
+    for (const auto& line : lines) count += line.find(part) != std::string::npos;
+    return count;
 }
 
 } // namespace
@@ -71,4 +114,50 @@ TEST(SaveNotice, ShowsWhileSavesFailWithoutBlockingPlayAndGoesWhenSavingWorksAga
     }
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(resumed, 1);
+}
+
+// A read-only data folder and a full disk: the same notice once, play goes on, and saving resumes once the folder
+// takes files again.
+TEST(SaveNotice, AReadOnlyFolderAndAFullDiskShowTheNoticeUntilSavingWorksAgain)
+{
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only folder" : "full disk");
+        LevelHarness h;
+        h.world.WriteLevel(LevelId(1, 1), LevelJson({". . G", ".S . ."}, "1,1,E 2,1,E 3,1,N"));
+        MountedFolder mounted(Engine::FileSystem::DataFolder());
+        if (!mounted.Mounted()) GTEST_SKIP() << "this machine does not allow mounting a small file system";
+        if (readOnly) ASSERT_TRUE(mounted.SetReadOnly(true));
+        else mounted.Fill();
+        std::vector<std::string> lines;
+        std::mutex linesMutex;
+        Engine::Log::SetSink([&](Engine::Log::Level, const std::string& text) {
+            std::lock_guard lock(linesMutex);
+            lines.push_back(text);
+        });
+
+        h.Start();
+        auto* progress = h.level->progress;
+        auto* panel = h.scene.FindByName("SaveNoticePanel");
+        ASSERT_NE(panel, nullptr);
+        progress->AddCoins(1);
+        progress->AddCoins(1);
+        ASSERT_TRUE(WaitFor([&] { return progress->IsSavingFailing(); }));
+        h.Frames(1);
+        EXPECT_TRUE(panel->ActiveSelf());
+        h.Swipe(1, 1, Direction::EAST);
+        h.UntilControl();
+        EXPECT_NE(h.CharacterAt(2, 1), nullptr);
+
+        if (readOnly) ASSERT_TRUE(mounted.SetReadOnly(false));
+        else mounted.Unfill();
+        progress->AddCoins(1);
+        ASSERT_TRUE(WaitFor([&] { return !progress->IsSavingFailing(); }));
+        h.Frames(1);
+        EXPECT_FALSE(panel->ActiveSelf());
+        progress->Quit();
+        EXPECT_TRUE(std::filesystem::exists(Engine::FileSystem::DataFolder() / "p-1.dat"));
+        Engine::Log::SetSink(nullptr);
+        EXPECT_EQ(CountLines(lines, "Progress - save failed, progress is not being kept"), 1);
+        EXPECT_EQ(CountLines(lines, "Progress - saving works again"), 1);
+    }
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -128,13 +129,30 @@ TEST_F(PreferencesTest, DamagedFileIsReportedAndSetAside)
 
 TEST_F(PreferencesTest, ValuesOfUnexpectedTypeAreSkipped)
 {
-    WriteRaw(R"({"QLN_language": "it", "volume": 0.5, "flags": [1], "QLN_audio_fx_enabled": 1})");
+    WriteRaw(R"({"QLN_language": "it", "volume": 0.5, "flags": [1], "QLN_audio_fx_enabled": 1,
+                 "QLN_audio_music_enabled": true, "big": 1e12, "huge": 3000000000, "low": -2147483649})");
     Engine::Preferences prefs(file);
     EXPECT_TRUE(prefs.LoadProblem().empty());
     EXPECT_EQ(prefs.GetString("QLN_language"), "it");
     EXPECT_EQ(prefs.GetInt("QLN_audio_fx_enabled"), 1);
-    EXPECT_FALSE(prefs.HasKey("volume"));
-    EXPECT_FALSE(prefs.HasKey("flags"));
+    for (const char* key : {"volume", "flags", "QLN_audio_music_enabled", "big", "huge", "low"})
+        EXPECT_FALSE(prefs.HasKey(key)) << key;
+}
+
+// A FIFO would block the reader for ever and a link to a device would read without end: only regular files of a
+// sane size are read, and the game starts with defaults.
+TEST_F(PreferencesTest, OnlyRegularFilesAreRead)
+{
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_NE(Engine::Preferences(file).LoadProblem().find("not a regular file"), std::string::npos);
+    fs::remove(file);
+    fs::create_symlink("/dev/zero", file);
+    EXPECT_NE(Engine::Preferences(file).LoadProblem().find("not a regular file"), std::string::npos);
+    fs::remove(file);
+    WriteRaw("{\"a\": \"" + std::string(20 << 20, 'x') + "\"}");
+    Engine::Preferences big(file);
+    EXPECT_FALSE(big.LoadProblem().empty());
+    EXPECT_FALSE(big.HasKey("a"));
 }
 
 TEST_F(PreferencesTest, SaveReportsAnUnwritableFolder)

@@ -10,22 +10,34 @@ KILLS=$2
 PARALLEL=${3:-4}
 # A fresh folder every so many kills, so that kills land on every stage of a player's progress.
 FRESH_EVERY=25
-# The longest random wait before a kill, in microseconds; a whole run of every level takes tens of milliseconds.
-MAX_WAIT_US=${MAX_WAIT_US:-80000}
+# The longest random wait before a kill, in microseconds: unless given, nine tenths of one whole uninterrupted run
+# of every level, timed below, so that kills land at start-up, between levels and in the middle of saves alike.
+MAX_WAIT_US=${MAX_WAIT_US:-}
 
 RECORD='^\{"currentLevel":\{"packNo":[0-9]+,"levelNo":[0-9]+\},"completedLevels":\[(\{"packNo":[0-9]+,"levelNo":[0-9]+\},?)*\],"coins":[0-9]+,"videoHints":\{"remaining":[0-9]+,"depletionTime":[0-9]+\},"ratedGame":(true|false),"visitedFacebookPage":(true|false)\}$'
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/meadowstep-kill-XXXXXX")
 trap 'rm -rf "$root"' EXIT
 
+if [[ -z $MAX_WAIT_US ]]; then
+    start_ns=$(date +%s%N)
+    if ! "$GAME" --headless --autoplay all --data-dir "$root/timing" >/dev/null 2>&1; then
+        echo "kill test: an uninterrupted run of every level failed"; exit 1
+    fi
+    MAX_WAIT_US=$(( ($(date +%s%N) - start_ns) / 1000 * 9 / 10 ))
+    rm -rf "$root/timing"
+fi
+echo "kill test: kills at random within the first $((MAX_WAIT_US / 1000)) ms of each run"
+
 # Prints "pack:level" per completed pack of a record.
 completed() { grep -oE '"completedLevels":\[[^]]*\]' <<<"$1" | grep -oE '"packNo":[0-9]+,"levelNo":[0-9]+' |
               sed -E 's/"packNo":([0-9]+),"levelNo":([0-9]+)/\1:\2/'; }
 
 worker() {
-    local id=$1 count=$2 data="" fails=0 kills=0 i before after
+    local id=$1 count=$2 data="" fails=0 kills=0 i=0 before after
     declare -A best
-    for ((i = 0; i < count; i++)); do
+    # Until this worker's share of kills has landed mid-run (a run that ends before its kill is checked as well).
+    for ((i = 0; kills < count && i < 2 * count; i++)); do
         if ((i % FRESH_EVERY == 0)); then
             data="$root/w$id-$i"
             mkdir -p "$data"
@@ -35,7 +47,7 @@ worker() {
         local pid=$!
         # $RANDOM is 15 bits; two of them give 30.
         local wait_us=$(( (RANDOM * 32768 + RANDOM) % MAX_WAIT_US ))
-        sleep "$(printf '0.%06d' "$wait_us")"
+        sleep "$(printf '%d.%06d' $((wait_us / 1000000)) $((wait_us % 1000000)))"
         kill -KILL "$pid" 2>/dev/null && kills=$((kills + 1))
         wait "$pid" 2>/dev/null
         local out err
@@ -66,7 +78,7 @@ worker() {
             echo "kill $id-$i: the game no longer starts"; fails=$((fails + 1))
         fi
     done
-    echo "worker $id: $count runs, $kills killed mid-run, $fails faults" >"$root/result-$id"
+    echo "worker $id: $i runs, $kills killed mid-run, $fails faults" >"$root/result-$id"
 }
 
 per=$(( (KILLS + PARALLEL - 1) / PARALLEL ))
@@ -78,4 +90,4 @@ for f in "$root"/result-*; do
     total_runs=$((total_runs + ${runs%,})); total_kills=$((total_kills + kills)); total_faults=$((total_faults + faults))
 done
 echo "kill test: $total_runs runs, $total_kills SIGKILLs delivered mid-run, $total_faults faults"
-[[ $total_faults -eq 0 && $total_runs -ge $KILLS ]]
+[[ $total_faults -eq 0 && $total_kills -ge $KILLS ]]

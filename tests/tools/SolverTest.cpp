@@ -116,3 +116,20 @@ TEST(Solver, ALevelWithoutGoalsIsCompletedByTheFirstMove)
     EXPECT_EQ(result.moves.size(), 1u);
     EXPECT_FALSE(Solve(Level(ToolTest::Board({"..", "ss"}))).solvable); // eggs alone cannot move
 }
+
+// A crowded board has long state keys: the state limit alone once let a three-move search take gigabytes. The
+// search stops undecided at its memory budget instead.
+TEST(Solver, ACrowdedBoardStopsAtTheMemoryBudget)
+{
+    const std::string kinds = "SPHLFBCER";
+    std::vector<std::string> rows(24, std::string(24, '.'));
+    rows[0][23] = 'G';
+    for (int i = 0; i < 144; ++i) rows[std::size_t(1 + i / 12 * 2 % 23)][std::size_t(i % 12 * 2)] = kinds[std::size_t(i % 9)];
+    SolveOptions options;
+    options.maxMoves = 3;
+    options.maxBytes = std::uint64_t(64) << 20;
+    const SolveResult result = Solve(Level(ToolTest::Board(rows)), options);
+    EXPECT_FALSE(result.solvable);
+    EXPECT_TRUE(result.exhausted);
+    EXPECT_LT(result.states, 200000u);
+}

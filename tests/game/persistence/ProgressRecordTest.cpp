@@ -142,29 +142,51 @@ protected:
     std::unique_ptr<Engine::Scene> scene;
 };
 
+// A mistyped key, or one damaged block in each file: both copies are set aside before the first save overwrites
+// them, so the old progress is never destroyed.
 TEST_F(ProgressFilesTest, FilesThatCannotBeReadAreSetAsideAndLoggedBeforeAnySave)
 {
     ProgressFile stored;
     stored.coins = 77;
     Quillon::Cryptography::Key other = settings.key;
     other[0] ^= 1; // as with a mistyped key
-    Store("p-1.dat", stored, other);
-    Store("b-1.dat", stored, other);
-    LogCapture log;
-    Progress& progress = Start();
-    EXPECT_EQ(progress.GetCoins(), 0);
-    progress.AddCoins(1);
-    progress.Quit();
-    const auto names = Names();
-    ASSERT_EQ(names.size(), 4u) << log.All();
-    EXPECT_THAT(names[1], ::testing::StartsWith("b-1.dat.unreadable-"));
-    EXPECT_THAT(names[3], ::testing::StartsWith("p-1.dat.unreadable-"));
-    EXPECT_THAT(log.All(), HasSubstr("Progress - p-1.dat cannot be read ("));
-    EXPECT_THAT(log.All(), HasSubstr("set aside as p-1.dat.unreadable-"));
-    // The set-aside copy still holds the old progress for the right key.
-    const auto old = ProgressFileIo<ProgressFile>::Read(folder / names[3], folder / "none", other);
-    ASSERT_TRUE(old.has_value());
-    EXPECT_EQ(old->coins, 77);
+    auto damageOneBlock = [this](const char* name) {
+        std::fstream file(folder / name, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(40);
+        const char byte = char(file.get() ^ 0x5A);
+        file.seekp(40);
+        file.put(byte);
+    };
+    for (const bool mistypedKey : {true, false}) {
+        SCOPED_TRACE(mistypedKey ? "mistyped key" : "damaged blocks");
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
+        const auto& key = mistypedKey ? other : settings.key;
+        Store("p-1.dat", stored, key);
+        Store("b-1.dat", stored, key);
+        if (!mistypedKey) {
+            damageOneBlock("p-1.dat");
+            damageOneBlock("b-1.dat");
+        }
+        LogCapture log;
+        Progress& progress = Start();
+        EXPECT_EQ(progress.GetCoins(), 0);
+        progress.AddCoins(1);
+        progress.Quit();
+        const auto names = Names();
+        ASSERT_EQ(names.size(), 4u) << log.All();
+        EXPECT_THAT(names[1], ::testing::StartsWith("b-1.dat.unreadable-"));
+        EXPECT_THAT(names[3], ::testing::StartsWith("p-1.dat.unreadable-"));
+        EXPECT_THAT(log.All(), HasSubstr("Progress - p-1.dat cannot be read ("));
+        EXPECT_THAT(log.All(), HasSubstr("set aside as p-1.dat.unreadable-"));
+        EXPECT_THAT(log.All(), HasSubstr("Progress - b-1.dat cannot be read ("));
+        scene.reset();
+        if (mistypedKey) {
+            // The set-aside copy still holds the old progress for the right key.
+            const auto old = ProgressFileIo<ProgressFile>::Read(folder / names[3], folder / "none", other);
+            ASSERT_TRUE(old.has_value());
+            EXPECT_EQ(old->coins, 77);
+        }
+    }
 }
 
 TEST_F(ProgressFilesTest, ADamagedMainFileFallsBackToTheBackupAndIsKept)

@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"a,1,N", "Invalid solution move: \"a,1,N\""},
                       std::pair{"1,,N", "Invalid solution move: \"1,,N\""},
                       std::pair{"1x,1,N", "Invalid solution move: \"1x,1,N\""},
-                      std::pair{"1,1,NE", "Couldn't find Direction with name: NE"}));
+                      std::pair{"1,1,NE", "Couldn't find Direction with name: NE"},
+                      // Beyond a 32-bit coordinate: refused, never wrapped.
+                      std::pair{"2147483648,1,N", "Invalid solution move: \"2147483648,1,N\""},
+                      std::pair{"1,-2147483649,N", "Invalid solution move: \"1,-2147483649,N\""}));
 
 } // namespace
