@@ -51,7 +51,10 @@ void BM_Solve7x7FourCreaturesTwoEggs(benchmark::State& state)
         states += result.states;
         state.counters["moves"] = double(result.moves.size());
         state.counters["states"] = double(result.states);
+        state.counters["bytes_per_state"] = result.bytesPerState;
+        state.counters["key_bytes"] = double(result.keyBytes);
     }
+    // Goal: at least 3 M states/s on one core.
     state.counters["states_per_second"] = benchmark::Counter(double(states), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Solve7x7FourCreaturesTwoEggs)->Unit(benchmark::kMillisecond);

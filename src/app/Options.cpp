@@ -109,8 +109,15 @@ const std::vector<OptionSpec>& OptionTable()
              o.script = v;
              return std::string();
          }},
-        {"--profile", nullptr, nullptr, "report frame times and the time to the first frame, then exit",
+        {"--profile", nullptr, nullptr, "report the start-up timeline, the time to the first frame and the game screen,\n"
+         "the slowest frame after the first and frame times on the level, then exit",
          [](Options& o, const std::string&) { return Flag(o.profile); }},
+        {"--profile-all", nullptr, nullptr,
+         "--profile, then every shipped level's frames: level, theme, median, 95th percentile",
+         [](Options& o, const std::string&) {
+             o.profile = true;
+             return Flag(o.profileAll);
+         }},
         {"--no-analytics", nullptr, nullptr, "keep no local play log (analytics.jsonl in the data folder)",
          [](Options& o, const std::string&) { return Flag(o.noAnalytics); }},
         {"--dump-progress", nullptr, nullptr, "print the progress record the game would start with and exit",

@@ -11,6 +11,7 @@ struct Options {
     bool headless = false;
     bool dumpProgress = false;
     bool profile = false;
+    bool profileAll = false; // every shipped level, after the start-up profile
     bool noAnalytics = false; // keep no local analytics log
     std::string dataDir;
     std::string resources;

@@ -96,6 +96,8 @@ SolveArguments ParseSolve(const std::vector<std::string>& arguments)
             result.creatures = r.Value(a);
         } else if (a == "--max-moves") {
             result.maxMoves = r.Number(a, 0);
+        } else if (a == "--max-memory") {
+            result.maxMemoryMb = r.Number(a, 1);
         } else if (!IsOption(a) && !haveLevel) {
             result.level = a;
             haveLevel = true;
@@ -114,6 +116,7 @@ VerifyArguments ParseVerify(const std::vector<std::string>& arguments)
     while (!r.Done()) {
         const std::string& a = r.Next();
         if (a == "--require-optimal") result.requireOptimal = true;
+        else if (a == "--max-memory") result.maxMemoryMb = r.Number(a, 1);
         else if (!IsOption(a)) result.paths.push_back(a);
         else r.Unknown(a);
     }

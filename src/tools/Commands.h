@@ -19,11 +19,13 @@ struct SolveArguments {
     std::string level;
     std::optional<std::string> creatures;
     int maxMoves = 100;
+    int maxMemoryMb = 4096; // the search's states stay under this
 };
 
 struct VerifyArguments {
     bool requireOptimal = false;
     std::vector<std::string> paths;
+    int maxMemoryMb = 4096;
 };
 
 SimulateArguments ParseSimulate(const std::vector<std::string>& arguments);

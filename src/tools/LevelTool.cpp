@@ -16,9 +16,10 @@ constexpr const char* USAGE = R"(Usage: meadowstep-levels COMMAND ...
   validate PATH...                 check level files (folders are searched recursively)
   simulate LEVEL.json --moves "X,Z,D X,Z,D ..." [--creatures FILE] [--initial-facing N|E|S|W] [--moves-left N]
                                    play moves through the move engine, one JSON line per move and a final line
-  solve LEVEL.json [--creatures FILE] [--max-moves N]
-                                   find a shortest solution (breadth-first over board states)
-  verify [--require-optimal] PATH...
+  solve LEVEL.json [--creatures FILE] [--max-moves N] [--max-memory MB]
+                                   find a shortest solution (breadth-first over board states, holding at most
+                                   MB megabytes of them, 4096 unless given)
+  verify [--require-optimal] [--max-memory MB] PATH...
                                    validate, replay each stored solution and compare it with a shortest one
   stats [--table] [--max-moves N] PATH...
                                    one JSON line of difficulty measures per level, then one summary line per pack

@@ -44,9 +44,10 @@ int Solve(const SolveArguments& arguments, std::ostream& out, std::ostream& err)
     const CompactLevel level = CompactLevel::FromBlueprint(blueprint, configuration.Compact());
     SolveOptions options;
     options.maxMoves = arguments.maxMoves;
+    options.maxMemoryBytes = std::size_t(arguments.maxMemoryMb) << 20;
     const SolveResult result = Tools::Solve(level, options);
     if (result.exhausted) {
-        err << arguments.level << ": the search stopped undecided after " << result.states << " states\n";
+        err << arguments.level << ": " << ExhaustedText(result, options) << "\n";
         return 1;
     }
     Engine::Json line = Engine::Json::object();
@@ -107,9 +108,10 @@ int Verify(const VerifyArguments& arguments, std::ostream& out, std::ostream& er
         const CompactLevel level = CompactLevel::FromBlueprint(blueprint, configuration.Compact());
         SolveOptions options;
         options.maxMoves = length;
+        options.maxMemoryBytes = std::size_t(arguments.maxMemoryMb) << 20;
         const SolveResult shortest = Tools::Solve(level, options);
         if (!shortest.solvable) {
-            out << name << ": " << (shortest.exhausted ? "the search stopped undecided" : "the solver finds no solution")
+            out << name << ": " << (shortest.exhausted ? ExhaustedText(shortest, options) : "the solver finds no solution")
                 << " of at most " << length << " moves, though the stored one works\n";
             disagreement |= !shortest.exhausted;
             ++unsolved;

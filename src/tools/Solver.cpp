@@ -17,12 +17,37 @@ std::string SolutionText(const std::vector<SolverMove>& moves)
     return text;
 }
 
-SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
+namespace {
+template <typename Store> SolveResult& Measured(SolveResult& result, const Store& store)
+{
+    result.states = store.Size();
+    result.keyBytes = store.Words() * 8;
+    result.bytesPerState = store.BytesPerState();
+    result.bytesHeld = store.BytesHeld();
+    return result;
+}
+} // namespace
+
+std::string ExhaustedText(const SolveResult& result, const SolveOptions& options)
+{
+    std::string text = "the search stopped undecided after " + std::to_string(result.states) + " states";
+    if (result.outOfMemory)
+        text += " (memory limit of " + std::to_string(options.maxMemoryBytes >> 20) + " MB reached: "
+                + std::to_string(result.bytesHeld >> 10) + " KB held, the next growth would pass it)";
+    else
+        text += " (state limit of " + std::to_string(options.maxStates) + " reached)";
+    return text;
+}
+
+namespace {
+
+template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, const SolveOptions& options)
 {
     SolveResult result;
     StateCodec codec(level);
-    const std::size_t words = codec.Words();
-    StateStore store(words);
+    StateStoreOf<WIDTH> store(codec.Words());
+    // The width as the compiler sees it: a constant in the fixed-width cases.
+    const std::size_t words = WIDTH ? WIDTH : codec.Words();
     std::vector<std::uint64_t> key(words, 0);
     codec.Initial(key.data());
     store.Insert(key.data(), store.Hash(key.data()), 0, 0);
@@ -31,16 +56,14 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
     std::vector<std::uint8_t> occ(std::size_t(level.CellCount()), Occupant::EMPTY);
     std::vector<int> characters;
     std::vector<std::uint64_t> parentKey(words, 0);
-    // One state's successors, inserted together after their slots have been prefetched.
+    // One state's successors, inserted together once all are planned, their slots prefetched as they come.
     std::vector<std::uint64_t> batchKeys, batchHashes;
     std::vector<std::uint32_t> batchVia;
+    std::size_t batchSize = 0;
     auto flush = [&](std::size_t parent) {
-        for (std::size_t i = 0; i < batchHashes.size(); ++i) store.Prefetch(batchHashes[i]);
-        for (std::size_t i = 0; i < batchHashes.size(); ++i)
+        for (std::size_t i = 0; i < batchSize; ++i)
             store.Insert(&batchKeys[i * words], batchHashes[i], std::uint32_t(parent), batchVia[i]);
-        batchKeys.clear();
-        batchHashes.clear();
-        batchVia.clear();
+        batchSize = 0;
     };
     SwipeOutcome out;
 
@@ -54,8 +77,7 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
         std::reverse(moves.begin(), moves.end());
         result.solvable = true;
         result.moves = std::move(moves);
-        result.states = store.Size();
-        return result;
+        return Measured(result, store);
     };
 
     if (level.InitialGoals() == 0 && level.GoalCount() == 0) {
@@ -64,15 +86,15 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
             if (Occupant::IsCharacter(initial[std::size_t(cell)]))
                 for (int d = 0; d < DIRECTION_COUNT; ++d)
                     if (level.Neighbor(cell, d) >= 0) return finish(0, cell, d);
-        result.states = store.Size();
-        return result;
+        return Measured(result, store);
     }
 
     std::size_t layerStart = 0, layerEnd = 1;
     for (int depth = 0; depth < options.maxMoves && layerStart < layerEnd; ++depth) {
         for (std::size_t index = layerStart; index < layerEnd; ++index) {
             // A copy: inserting successors may move the stored keys.
-            std::copy(store.Key(index), store.Key(index) + words, parentKey.begin());
+            const std::uint64_t* stored = store.Key(index);
+            for (std::size_t w = 0; w < words; ++w) parentKey[w] = stored[w];
             const std::uint64_t goals = codec.Goals(parentKey.data());
             const std::size_t count = codec.Decode(parentKey.data(), occ.data(), characters);
             const int characterCount = int(characters.size());
@@ -86,25 +108,51 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
                     }
                     if (out.fatalFall || characterCount + out.charactersDelta == 0) continue;
                     if (!out.counts) continue; // it changed nothing
-                    codec.Successor(parentKey.data(), count, out, key.data());
-                    batchKeys.insert(batchKeys.end(), key.begin(), key.end());
-                    batchHashes.push_back(store.Hash(key.data()));
-                    batchVia.push_back(std::uint32_t(cell << 2 | d));
+                    if ((batchSize + 1) * words > batchKeys.size()) {
+                        batchKeys.resize((batchSize + 1) * words * 2);
+                        batchHashes.resize((batchSize + 1) * 2);
+                        batchVia.resize((batchSize + 1) * 2);
+                    }
+                    std::uint64_t* successor = &batchKeys[batchSize * words];
+                    codec.Successor(parentKey.data(), count, out, successor);
+                    batchHashes[batchSize] = store.Hash(successor);
+                    // Asked for now, the slot has arrived by the time the state's other swipes are planned.
+                    store.Prefetch(batchHashes[batchSize]);
+                    batchVia[batchSize] = std::uint32_t(cell << 2 | d);
+                    ++batchSize;
                 }
             }
             flush(index);
             codec.Clear(parentKey.data(), occ.data());
-            if (store.Size() >= options.maxStates || store.OverBudget(options.maxBytes)) {
+            if (store.Size() >= options.maxStates) {
                 result.exhausted = true;
-                result.states = store.Size();
-                return result;
+                return Measured(result, store);
+            }
+            // The next growth of the store (its table doubling beside the old one, its lists moving) must fit
+            // under the cap, so the search stops before it rather than during it.
+            if (store.NextPeakBytes() > options.maxMemoryBytes) {
+                result.exhausted = result.outOfMemory = true;
+                return Measured(result, store);
             }
         }
         layerStart = layerEnd;
         layerEnd = store.Size();
     }
-    result.states = store.Size();
-    return result;
+    return Measured(result, store);
+}
+
+} // namespace
+
+SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
+{
+    // The key's width known at compile time for the common boards: up to 11 creatures with 8 goals in two words.
+    switch (StateCodec(level).Words()) {
+    case 1: return SolveWith<1>(level, options);
+    case 2: return SolveWith<2>(level, options);
+    case 3: return SolveWith<3>(level, options);
+    case 4: return SolveWith<4>(level, options);
+    default: return SolveWith<0>(level, options);
+    }
 }
 
 } // namespace Tools

@@ -18,18 +18,27 @@ std::string SolutionText(const std::vector<SolverMove>& moves);
 
 struct SolveResult {
     bool solvable = false;
-    // The search stopped at its state limit before it could decide.
+    // The search stopped at its state or memory limit before it could decide.
     bool exhausted = false;
+    // It was the memory limit that stopped it (SolveOptions::maxMemoryBytes).
+    bool outOfMemory = false;
     std::vector<SolverMove> moves; // one shortest solution
     std::uint64_t states = 0;      // distinct board states stored (the start and every state play can go on from)
+    std::size_t keyBytes = 0;      // one state's key
+    double bytesPerState = 0.0;    // everything the search held, per stored state
+    std::size_t bytesHeld = 0;     // everything the search held at its end
 };
 
 struct SolveOptions {
     int maxMoves = 100;
     std::uint64_t maxStates = 40'000'000;
-    // The search also stops undecided before its stored states would take more memory than this.
-    std::uint64_t maxBytes = std::uint64_t(4) << 30;
+    // The stored states, their table and their parents stay below this; the search stops undecided rather than
+    // go past it.
+    std::size_t maxMemoryBytes = std::size_t(4) << 30;
 };
+
+// "the search stopped undecided after N states (limit of M MB of states reached)" and the like.
+std::string ExhaustedText(const SolveResult& result, const SolveOptions& options);
 
 // Breadth-first search over board states (creature positions and kinds, unreached goals) for the fewest counted
 // moves that complete the level. A move that ends the level otherwise (a fall, no character left) is a dead end;

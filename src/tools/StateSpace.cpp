@@ -1,5 +1,9 @@
 #include "tools/StateSpace.h"
 
+#include "engine/Error.h"
+
+#include <string>
+
 namespace Tools {
 
 StateCodec::StateCodec(const CompactLevel& level) : level_(&level)
@@ -8,6 +12,7 @@ StateCodec::StateCodec(const CompactLevel& level) : level_(&level)
     // The goal bits follow the entries directly, in as few bytes as the level's goals need.
     goalBytes_ = std::size_t(level.GoalCount() + 7) / 8;
     words_ = (creatures_ * 2 + goalBytes_ + 7) / 8;
+    if (creatures_ > MAX_CREATURES) throw Engine::DataError("more than " + std::to_string(MAX_CREATURES) + " creatures");
     changedStamp_.assign(std::size_t(level.CellCount()), 0);
 }
 
@@ -46,21 +51,34 @@ void StateCodec::Clear(const std::uint64_t* key, std::uint8_t* occ) const
 
 void StateCodec::Successor(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out, std::uint64_t* key)
 {
-    // The parent's creatures with the written cells replaced, sorted again.
+    // The parent's creatures (sorted) with the written cells taken out, merged with the few written ones (sorted
+    // among themselves first). Built in registers and small local arrays: sorting in place in the key made the
+    // processor wait on its own narrow stores.
     const auto* pe = reinterpret_cast<const std::uint16_t*>(parent);
     const auto& platformCells = level_->PlatformCells();
     ++stamp_;
-    for (const auto& ch : out.changes) changedStamp_[std::size_t(ch.cell)] = stamp_;
+    std::uint16_t added[MAX_CHANGES];
+    std::size_t addedCount = 0;
+    for (const auto& ch : out.changes) {
+        changedStamp_[std::size_t(ch.cell)] = stamp_;
+        if (ch.after == Occupant::EMPTY) continue;
+        std::uint16_t entry = std::uint16_t(level_->PlatformIndex(ch.cell) << 5 | ch.after);
+        std::size_t j = addedCount++;
+        for (; j > 0 && added[j - 1] > entry; --j) added[j] = added[j - 1];
+        added[j] = entry;
+    }
+    std::uint16_t merged[MAX_CREATURES];
+    std::size_t n = 0, a = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint16_t entry = pe[i];
+        if (changedStamp_[std::size_t(platformCells[entry >> 5])] == stamp_) continue;
+        while (a < addedCount && added[a] < entry) merged[n++] = added[a++];
+        merged[n++] = entry;
+    }
+    while (a < addedCount) merged[n++] = added[a++];
+    for (std::size_t i = n; i < creatures_; ++i) merged[i] = NONE;
     std::fill(key, key + words_, 0);
-    auto* e = reinterpret_cast<std::uint16_t*>(key);
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        if (changedStamp_[std::size_t(platformCells[pe[i] >> 5])] != stamp_) e[n++] = pe[i];
-    for (const auto& ch : out.changes)
-        if (ch.after != Occupant::EMPTY) e[n++] = std::uint16_t(level_->PlatformIndex(ch.cell) << 5 | ch.after);
-    for (std::size_t i = 1; i < n; ++i)
-        for (std::size_t j = i; j > 0 && e[j - 1] > e[j]; --j) std::swap(e[j - 1], e[j]);
-    for (std::size_t i = n; i < creatures_; ++i) e[i] = NONE;
+    std::memcpy(key, merged, creatures_ * 2);
     std::memcpy(reinterpret_cast<unsigned char*>(key) + creatures_ * 2, &out.goalsAfter, goalBytes_);
 }
 

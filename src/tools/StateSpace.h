@@ -16,6 +16,10 @@ namespace Tools {
 class StateCodec {
 public:
     static constexpr std::uint16_t NONE = 0xFFFF;
+    // A level has at most this many creatures (each cell of a board holds one), and a move writes at most
+    // MAX_CHANGES cells.
+    static constexpr std::size_t MAX_CREATURES = 256;
+    static constexpr std::size_t MAX_CHANGES = 256;
     static_assert(std::endian::native == std::endian::little, "the goal bits are stored as the low bytes of a word");
 
     explicit StateCodec(const CompactLevel& level);
@@ -57,81 +61,111 @@ inline std::uint64_t MixBits(std::uint64_t h)
     return h;
 }
 
-// Every state met, each with the state it was first reached from and the swipe that led there.
-class StateStore {
+// Every state met, each with the state it was first reached from and the swipe that led there. WIDTH is the key's
+// length in words when it is known at compile time (the solver's common cases: whole-key compares and copies
+// become a few instructions), 0 when it is only known at run time.
+template <std::size_t WIDTH = 0> class StateStoreOf {
 public:
     // Each table slot holds a whole key and its state's index + 1 (0: free), so that a lookup touches one place.
-    explicit StateStore(std::size_t words) : words_(words), slotWords_(words + 1) { table_.assign((1u << 14) * slotWords_, 0); }
+    explicit StateStoreOf(std::size_t words) : words_(WIDTH ? WIDTH : words), slotWords_(words_ + 1)
+    {
+        table_.assign((std::size_t(1) << 14) * slotWords_, 0);
+    }
 
     std::size_t Size() const { return parents_.size(); }
-    const std::uint64_t* Key(std::size_t index) const { return &keys_[index * words_]; }
+    std::size_t Words() const { return WIDTH ? WIDTH : words_; }
+    const std::uint64_t* Key(std::size_t index) const { return &keys_[index * Words()]; }
     std::uint32_t Parent(std::size_t index) const { return parents_[index]; }
     std::uint32_t Via(std::size_t index) const { return via_[index]; }
-    // What the store holds on the heap: a level with many creatures has long keys, so a state limit alone does
-    // not bound the memory a search takes.
-    std::size_t Bytes() const
+    // Bytes held per stored state now: its key, parent and swipe, and its share of the table.
+    double BytesPerState() const
     {
-        return (keys_.capacity() + table_.capacity()) * sizeof(std::uint64_t) +
-               (parents_.capacity() + via_.capacity()) * sizeof(std::uint32_t);
+        if (Size() == 0) return 0.0;
+        const double bytes = double(keys_.capacity() * 8 + parents_.capacity() * 4 + via_.capacity() * 4
+                                    + table_.capacity() * 8);
+        return bytes / double(Size());
     }
-    // Growing the table or a list holds the old and the new one for a moment, so the search stops at half its budget.
-    bool OverBudget(std::uint64_t maxBytes) const { return 2 * std::uint64_t(Bytes()) >= maxBytes; }
+    // Bytes held at the height of the next growth: the table doubles beside the old one, or the lists move to
+    // twice their room, whichever comes first, with room for one more state's successors.
+    std::size_t NextPeakBytes() const
+    {
+        const std::size_t held = BytesHeld();
+        const std::size_t table = table_.capacity() * 8 * 2;
+        const std::size_t lists = (keys_.capacity() * 8 + parents_.capacity() * 4 + via_.capacity() * 4) * 2;
+        return held + std::max(table, lists);
+    }
+    // Whether the next growth would take the store past a memory budget.
+    bool OverBudget(std::uint64_t maxBytes) const { return NextPeakBytes() >= maxBytes; }
+    std::size_t BytesHeld() const
+    {
+        return keys_.capacity() * 8 + parents_.capacity() * 4 + via_.capacity() * 4 + table_.capacity() * 8;
+    }
 
     std::uint64_t Hash(const std::uint64_t* key) const
     {
         std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (std::size_t i = 0; i < words_; ++i) h = MixBits(h ^ key[i]);
+        for (std::size_t i = 0; i < Words(); ++i) h = MixBits(h ^ key[i]);
         return h;
     }
     // The table outgrows every cache: asking for a slot early lets several lookups wait for memory at once.
-    void Prefetch(std::uint64_t h) const { __builtin_prefetch(&table_[(h & (Capacity() - 1)) * slotWords_]); }
+    void Prefetch(std::uint64_t h) const { __builtin_prefetch(&table_[(h & mask_) * slotWords_]); }
 
     // The index of the key (whose Hash is h), added unless it is known; second is true when it was new.
     std::pair<std::size_t, bool> Insert(const std::uint64_t* key, std::uint64_t h, std::uint32_t parent, std::uint32_t via)
     {
-        std::uint64_t* slot = Find(table_, key, h);
-        if (slot[words_] != 0) return {std::size_t(slot[words_] - 1), false};
+        std::uint64_t* slot = Find(table_, mask_, key, h);
+        const std::size_t w = Words();
+        if (slot[w] != 0) return {std::size_t(slot[w] - 1), false};
         const std::size_t index = parents_.size();
-        std::copy(key, key + words_, slot);
-        slot[words_] = index + 1;
-        keys_.insert(keys_.end(), key, key + words_);
+        for (std::size_t i = 0; i < w; ++i) slot[i] = key[i];
+        slot[w] = index + 1;
+        keys_.insert(keys_.end(), key, key + w);
         parents_.push_back(parent);
         via_.push_back(via);
-        if ((index + 1) * 2 > Capacity()) Grow();
+        if ((index + 1) * 2 > mask_ + 1) Grow();
         return {index, true};
     }
 
 private:
-    std::size_t Capacity() const { return table_.size() / slotWords_; }
-
-    // The slot holding the key, or the free slot where it belongs.
-    std::uint64_t* Find(std::vector<std::uint64_t>& table, const std::uint64_t* key, std::uint64_t h) const
+    static bool Equal(const std::uint64_t* a, const std::uint64_t* b, std::size_t w)
     {
-        const std::size_t mask = table.size() / slotWords_ - 1;
+        if constexpr (WIDTH == 1) return a[0] == b[0];
+        else if constexpr (WIDTH == 2) return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
+        else return std::equal(a, a + w, b);
+    }
+    // The slot holding the key, or the free slot where it belongs.
+    std::uint64_t* Find(std::vector<std::uint64_t>& table, std::size_t mask, const std::uint64_t* key, std::uint64_t h) const
+    {
+        const std::size_t w = Words();
         for (std::size_t i = h & mask;; i = (i + 1) & mask) {
             std::uint64_t* slot = &table[i * slotWords_];
-            if (slot[words_] == 0) return slot;
-            if (std::equal(key, key + words_, slot)) return slot;
+            if (slot[w] == 0) return slot;
+            if (Equal(key, slot, w)) return slot;
         }
     }
     void Grow()
     {
         std::vector<std::uint64_t> bigger(table_.size() * 2, 0);
-        for (std::size_t i = 0; i < Capacity(); ++i) {
+        const std::size_t biggerMask = bigger.size() / slotWords_ - 1;
+        for (std::size_t i = 0; i <= mask_; ++i) {
             const std::uint64_t* slot = &table_[i * slotWords_];
-            if (slot[words_] == 0) continue;
-            std::uint64_t* target = Find(bigger, slot, Hash(slot));
+            if (slot[Words()] == 0) continue;
+            std::uint64_t* target = Find(bigger, biggerMask, slot, Hash(slot));
             std::copy(slot, slot + slotWords_, target);
         }
         table_.swap(bigger);
+        mask_ = biggerMask;
     }
 
     std::size_t words_;
     std::size_t slotWords_;
+    std::size_t mask_ = (std::size_t(1) << 14) - 1;
     std::vector<std::uint64_t> keys_;
     std::vector<std::uint32_t> parents_;
     std::vector<std::uint32_t> via_;
     std::vector<std::uint64_t> table_;
 };
+
+using StateStore = StateStoreOf<0>;
 
 } // namespace Tools

@@ -1,6 +1,8 @@
 // The breadth-first solver over the compact model: shortest, never through a lost state, bounded.
 #include "ToolTestSupport.h"
 
+#include "tools/Explorer.h"
+#include "tools/LevelFiles.h"
 #include "tools/Names.h"
 #include "tools/Solver.h"
 
@@ -127,9 +129,61 @@ TEST(Solver, ACrowdedBoardStopsAtTheMemoryBudget)
     for (int i = 0; i < 144; ++i) rows[std::size_t(1 + i / 12 * 2 % 23)][std::size_t(i % 12 * 2)] = kinds[std::size_t(i % 9)];
     SolveOptions options;
     options.maxMoves = 3;
-    options.maxBytes = std::uint64_t(64) << 20;
+    options.maxMemoryBytes = std::uint64_t(64) << 20;
     const SolveResult result = Solve(Level(ToolTest::Board(rows)), options);
     EXPECT_FALSE(result.solvable);
     EXPECT_TRUE(result.exhausted);
     EXPECT_LT(result.states, 200000u);
+}
+
+// The solver keeps keys of one to four words in fixed-width tables and wider ones in the general table; the
+// explorer always uses the general one and walks the same states in the same order, so both must agree.
+TEST(Solver, EveryKeyWidthFindsTheSameShortestSolution)
+{
+    struct Case {
+        std::vector<std::string> rows;
+        std::size_t keyBytes;
+    };
+    const Case cases[] = {
+        {{"S.G"}, 8},
+        {{"..G.", "SELR", "...."}, 16},
+        {{"..G...", "SSSS..", "RRRR..", "......"}, 24},
+        {{"..G...", "SSSS..", "RRRR..", "EEEE..", "......"}, 32},
+        {{"..G...", "SSSS..", "RRRR..", "EEEE..", "LLLL..", "......"}, 40},
+    };
+    for (const Case& c : cases) {
+        const CompactLevel level = Level(ToolTest::Board(c.rows));
+        SolveOptions options;
+        options.maxMoves = 8;
+        const SolveResult solved = Solve(level, options);
+        ExploreOptions explore;
+        explore.maxMoves = 8;
+        const Exploration walked = Explore(level, explore);
+        ASSERT_TRUE(solved.solvable) << c.rows[1];
+        EXPECT_EQ(solved.keyBytes, c.keyBytes) << c.rows[1];
+        EXPECT_EQ(SolutionText(solved.moves), SolutionText(walked.solution)) << c.rows[1];
+        EXPECT_TRUE(Completes(level, solved.moves));
+    }
+}
+
+// A search that would outgrow its memory cap stops undecided, below the cap, and says which limit stopped it.
+TEST(Solver, StopsAtItsMemoryCapAndNamesIt)
+{
+    const auto blueprint = Tools::ReadPlayableLevel(std::string(MEADOWSTEP_TEST_DATA) + "/Levels/8/30.json");
+    const CompactLevel level = Level(blueprint);
+    SolveOptions capped;
+    capped.maxMemoryBytes = std::size_t(4) << 20;
+    const SolveResult stopped = Solve(level, capped);
+    EXPECT_FALSE(stopped.solvable);
+    EXPECT_TRUE(stopped.exhausted);
+    EXPECT_TRUE(stopped.outOfMemory);
+    EXPECT_LE(stopped.bytesHeld, capped.maxMemoryBytes);
+    EXPECT_GT(stopped.states, 1000u);
+    EXPECT_NE(ExhaustedText(stopped, capped).find("memory limit of 4 MB"), std::string::npos)
+        << ExhaustedText(stopped, capped);
+
+    const SolveResult full = Solve(level);
+    EXPECT_TRUE(full.solvable);
+    EXPECT_FALSE(full.outOfMemory);
+    EXPECT_GT(full.bytesPerState, double(full.keyBytes));
 }

@@ -8,6 +8,7 @@
 #include "app/art/GameArt.h"
 #include "app/art/ThemeArt.h"
 #include "app/audio/Sounds.h"
+#include "app/desktop/Profile.h"
 #include "app/desktop/XdgLinkOpener.h"
 #include "app/screens/loading/LoadingScreen.h"
 #include "engine/ui/SceneLoader.h"
@@ -20,6 +21,7 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/StartupTimeline.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -44,11 +46,7 @@ namespace App {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-// As near to the start of the process as a program can note it.
-const Clock::time_point PROCESS_START = Clock::now();
 constexpr float FRAME = 1.0f / 60.0f;
-constexpr int PROFILE_FRAMES = 600;
 
 Engine::Json LoadConfig(const std::string& path)
 {
@@ -90,8 +88,6 @@ Engine::Json ConfigurePresentation(Level::LevelScene& world)
     return json;
 }
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 } // namespace
 
 // The runtime settings and the links, on one object that outlives scene loads; a second one (the game scene
@@ -119,13 +115,23 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
     Engine::Scene& scene = game->scene;
     AddAppSettings(scene);
 
+    double since = Engine::StartupTimeline::Now();
     game->themes = Art::ThemeLibrary::Load();
+    Engine::StartupTimeline::Step("game scene: themes (tile and sky art)", since);
     Level::LevelSceneOptions options;
-    options.configureAssets = Art::ConfigureSharedAssets;
-    options.configureFx = Audio::ConfigureFx;
+    options.configureAssets = [](Game::Assets::SharedAssets& assets) {
+        Engine::StartupTimeline::Scope step("game scene: shared assets");
+        Art::ConfigureSharedAssets(assets);
+    };
+    options.configureFx = [](Game::Audio::GameFx& fx) {
+        Engine::StartupTimeline::Scope step("game scene: sound effects");
+        Audio::ConfigureFx(fx);
+    };
     options.defaultTheme = game->themes.defaultTheme;
     options.inputQueue = inputQueue;
+    since = Engine::StartupTimeline::Now();
     game->world = Level::LevelScene::Build(scene, options);
+    Engine::StartupTimeline::Step("game scene: level scene and screens", since);
     Level::LevelScene& world = *game->world;
     game->themes.Configure(*world.themeSelector);
     const Engine::Json presentation = ConfigurePresentation(world);
@@ -135,6 +141,7 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
 
     const float musicVolume = Art::ReadFloat(Art::ReadObject(presentation, "music", "config/presentation.json"),
                                              "volume", "config/presentation.json");
+    since = Engine::StartupTimeline::Now();
     scene.Instantiate(Engine::Template{"Music", [musicVolume](Engine::SceneObject& root) {
         auto* source = root.AddComponent<Engine::AudioSource>();
         source->clip = Audio::MakeMusic();
@@ -144,6 +151,7 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
         // The music switch: the stored preference may keep it muted.
         root.AddComponent<Quillon::Audio::Music>();
     }});
+    Engine::StartupTimeline::Step("game scene: music", since);
     auto* music = scene.FindComponent<Quillon::Audio::Music>();
     world.settingsMenu->music = music;
     world.musicIndicator->enableable = music;
@@ -183,7 +191,8 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     // Captures and measurements run unattended (often on a virtual display) and as fast as they can.
     desktop.window.allowOffscreen = capture || profile;
     desktop.window.vsync = !(capture || profile);
-    desktop.audio = !(capture || profile);
+    // The profile starts as a player's game does, audio device included.
+    desktop.audio = !capture;
     // Multisampling costs a software renderer (a machine without a GPU) more than the frame has to spare.
     desktop.window.multisamples = int(Art::ReadFloat(
         Art::ReadObject(LoadConfig("config/presentation.json"), "window", "config/presentation.json"), "multisamples",
@@ -203,7 +212,6 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
         std::fprintf(stderr, "meadowstep: cannot open the game window: %s\n", error.c_str());
         return 1;
     }
-    const auto windowOpen = Clock::now();
     Desktop::XdgLinkOpener links;
     Engine::Services::LinkOpener::Install(&links);
     struct Uninstall {
@@ -213,14 +221,9 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     app.onApplicationPause = [](bool paused) {
         if (auto* external = Quillon::Externals::External::Instance) external->OnApplicationPause(paused);
     };
-    std::unique_ptr<DesktopGame> game;
-    if (profile) {
-        game = BuildDesktopGame(o);
-    } else {
-        game = std::make_unique<DesktopGame>();
-        BuildStartUpScene(*game, o);
-    }
-    const auto gameBuilt = Clock::now();
+    std::unique_ptr<DesktopGame> game = std::make_unique<DesktopGame>();
+    BuildStartUpScene(*game, o);
+    Engine::StartupTimeline::Mark("loading scene built");
     Engine::Scene& scene = game->scene;
 
     if (capture) {
@@ -251,48 +254,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
         return 0;
     }
 
-    if (profile) {
-        if (o.level.empty()) game->world->currentLevel->ChangeTo(Quillon::Levels::Core::LevelId(1, 3));
-        std::vector<double> times;
-        double firstFrame = 0.0, firstRender = 0.0, firstSteps[3] = {0, 0, 0};
-        const int frames = std::max(o.frames, PROFILE_FRAMES);
-        for (int i = 0; i < frames; ++i) {
-            const auto start = Clock::now();
-            if (i == 0) {
-                // The first frame in its steps, to see where the start-up time goes.
-                app.PollEvents();
-                scene.Update(FRAME);
-                const auto updated = Clock::now();
-                app.Render(scene);
-                const auto rendered = Clock::now();
-                app.Present();
-                firstSteps[0] = Milliseconds(updated - start);
-                firstSteps[1] = Milliseconds(rendered - updated);
-                firstSteps[2] = Milliseconds(Clock::now() - rendered);
-            } else {
-                app.RunFrame(scene, FRAME);
-            }
-            const auto end = Clock::now();
-            if (i == 0) {
-                firstFrame = Milliseconds(end - PROCESS_START);
-                firstRender = Milliseconds(end - start);
-            }
-            else times.push_back(Milliseconds(end - start));
-        }
-        std::sort(times.begin(), times.end());
-        const double median = times.empty() ? 0.0 : times[times.size() / 2];
-        const double p95 = times.empty() ? 0.0 : times[std::min(times.size() - 1, times.size() * 95 / 100)];
-        std::printf("renderer: %s, %d samples, %d draw calls, %d particles\n", app.GetWindow().RendererName().c_str(),
-                    app.GetWindow().Multisamples(), app.GetRenderer().LastStats().drawCalls,
-                    app.GetRenderer().LastStats().particles);
-        std::printf("size: %dx%d\n", app.GetWindow().DrawableWidth(), app.GetWindow().DrawableHeight());
-        std::printf("first frame presented after: %.1f ms (window open at %.1f ms, scene built at %.1f ms, first frame "
-                    "took %.1f ms: update %.1f, draw %.1f, present %.1f)\n",
-                    firstFrame, Milliseconds(windowOpen - PROCESS_START), Milliseconds(gameBuilt - PROCESS_START),
-                    firstRender, firstSteps[0], firstSteps[1], firstSteps[2]);
-        std::printf("median frame time: %.2f ms (95th percentile %.2f ms, %zu frames)\n", median, p95, times.size());
-        return 0;
-    }
+    if (profile) return RunProfile(app, *game, o);
 
     while (app.RunFrame(scene, app.NextDeltaTime())) Engine::SceneLoader::ApplyPending(scene);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/StartupTimeline.h"
 #include "engine/input/Device.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlTextLayout.h"
@@ -21,16 +22,23 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     // Touches arrive as touches; the mouse copies SDL would add are dropped by the pump anyway.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    double since = StartupTimeline::Now();
     if (!window_.Open(options.window, error)) return false;
+    StartupTimeline::Step("window and OpenGL context", since);
+    since = StartupTimeline::Now();
     try {
         renderer_.Initialise();
+        StartupTimeline::Step("renderer (shaders compiled)", since);
     } catch (const std::exception& e) {
         if (error) *error = e.what();
         Close();
         return false;
     }
     std::string why;
-    if (text_.Open(&why)) {
+    since = StartupTimeline::Now();
+    const bool text = text_.Open(&why);
+    StartupTimeline::Step("text rasteriser (fonts found)", since);
+    if (text) {
         layout_ = std::make_shared<SdlTextLayout>(text_);
         UI::TextLayout::SetCurrent(layout_);
     } else {
@@ -38,7 +46,10 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     }
     ui_ = std::make_unique<UiRenderer>(renderer_, text_);
     if (options.audio) {
-        if (audio_.Open(&why))
+        since = StartupTimeline::Now();
+        const bool audio = audio_.Open(&why);
+        StartupTimeline::Step("audio device", since);
+        if (audio)
             AudioOutput::Install(&audio_);
         else
             Log::Info("Audio - " + why + "; running silent");
