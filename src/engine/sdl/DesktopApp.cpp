@@ -94,6 +94,7 @@ bool DesktopApp::PollEvents()
     PumpResult result = pump_.Poll(glm::vec2(float(window_.Width()), float(window_.Height())),
         glm::vec2(float(window_.DrawableWidth()), float(window_.DrawableHeight())));
     if (result.toggleFullscreen) window_.ToggleFullscreen();
+    window_.TrackPlacement();
     UpdateScreenSize();
     if (onApplicationPause) {
         if (result.focusLost) onApplicationPause(true);
