@@ -22,6 +22,9 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!window_.Open(options.window, error)) return false;
+    // Game controllers are optional: without the subsystem the game plays on with keyboard and pointer.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Info(std::string("Input - no game controllers: ") + SDL_GetError());
     try {
         renderer_.Initialise();
     } catch (const std::exception& e) {
@@ -63,6 +66,8 @@ void DesktopApp::Close()
     if (ui_) ui_->Clear();
     ui_.reset();
     text_.Close();
+    pump_.CloseControllers();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (window_.IsOpen()) renderer_.Shutdown();
     window_.Close();
 }
