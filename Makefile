@@ -10,7 +10,7 @@ ifneq ($(SANITIZE),)
   TYPE  := RelWithDebInfo
 endif
 
-.PHONY: setup configure build run test bench fuzz soak clean
+.PHONY: setup configure build run test bench fuzz soak clean install package
 
 setup:
 	@bash scripts/install-deps.sh
@@ -23,6 +23,14 @@ build: configure
 
 run: build
 	./$(BUILD)/bin/meadowstep $(ARGS)
+
+# Installs under PREFIX (default /usr/local; DESTDIR is honoured) and builds the Debian package in $(BUILD)/.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Sanitizer builds skip what uninstrumented system libraries (the GL driver, fontconfig) report about themselves.
 SANITIZER_ENV = TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp" LSAN_OPTIONS="suppressions=$(CURDIR)/tests/lsan.supp"

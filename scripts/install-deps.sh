@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-thai-tlwg fonts-droid-fallback fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openssl
+  help2man file desktop-file-utils appstream
 )
 # Only `make fuzz` needs clang (libFuzzer and its sanitizer runtimes come with it).
 if [ "${1:-}" = "fuzz" ]; then PACKAGES+=(clang llvm); fi

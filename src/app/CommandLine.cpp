@@ -3,6 +3,7 @@
 #include "app/Autoplay.h"
 #include "app/Headless.h"
 #include "app/Options.h"
+#include "app/desktop/Portrait.h"
 #include "app/desktop/RunDesktop.h"
 #include "app/script/RunScript.h"
 #include "engine/Error.h"
@@ -79,6 +80,7 @@ int Run(const Options& o)
     } uninstall;
     // Autoplay always runs headless: it checks the game, not the screen.
     if (!o.autoplay.empty()) return RunAutoplay(o.autoplay, !o.dataDir.empty());
+    if (!o.portrait.empty()) return Desktop::RunPortrait(o);
     if (!o.script.empty()) return RunScript(o);
     if (o.headless) return RunHeadless(o);
     return RunDesktop(o);

@@ -52,7 +52,7 @@ const std::vector<OptionSpec>& OptionTable()
              o.dataDir = v;
              return std::string();
          }},
-        {"--resources", nullptr, "DIR", "read levels, tuning values and texts from DIR (default: the shipped data/)",
+        {"--resources", nullptr, "DIR", "read levels, tuning values and texts from DIR\n(default: ../share/meadowstep beside the program's folder)",
          [](Options& o, const std::string& v) {
              o.resources = v;
              return std::string();
@@ -120,6 +120,13 @@ const std::vector<OptionSpec>& OptionTable()
          }},
         {"--no-analytics", nullptr, nullptr, "keep no local play log (analytics.jsonl in the data folder)",
          [](Options& o, const std::string&) { return Flag(o.noAnalytics); }},
+        {"--portrait", nullptr, "KIND",
+         "draw one creature (snail, ladybug, ...) on a transparent background into the\n"
+         "--screenshot FILE, --size pixels square, and exit (the application icon)",
+         [](Options& o, const std::string& v) {
+             o.portrait = v;
+             return std::string();
+         }},
         {"--dump-progress", nullptr, nullptr, "print the progress record the game would start with and exit",
          [](Options& o, const std::string&) { return Flag(o.dumpProgress); }},
     };

@@ -22,6 +22,7 @@ struct Options {
     std::string level;    // "P-L"
     std::string autoplay; // "P-L" or "all"
     std::string script;   // a file of session commands, or "-" for standard input
+    std::string portrait; // a creature kind drawn alone for the icon
 };
 
 struct ParseResult {

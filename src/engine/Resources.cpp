@@ -5,6 +5,10 @@
 
 #include <unistd.h>
 
+#ifndef MEADOWSTEP_DATA_FROM_BIN
+#define MEADOWSTEP_DATA_FROM_BIN "../share/meadowstep"
+#endif
+
 namespace Engine::Resources {
 namespace {
 std::filesystem::path& RootSlot()
@@ -25,13 +29,13 @@ std::filesystem::path ExecutableFolder()
 
 std::filesystem::path FindDefaultRoot()
 {
+    // The data lie where the install put them relative to the program (bin/../share/meadowstep); the build tree
+    // mirrors that layout, so an installed game and a built one find theirs the same way, and neither looks at
+    // the folder it was built from.
     std::error_code ec;
-    std::filesystem::path exe = ExecutableFolder();
-    // build/bin/meadowstep -> data/ two folders up; an installed layout keeps data/ beside bin/.
-    for (auto candidate : {exe / ".." / ".." / "data", exe / ".." / "data", exe / "data"}) {
-        if (std::filesystem::is_directory(candidate / "Levels", ec)) return std::filesystem::weakly_canonical(candidate, ec);
-    }
-    return std::filesystem::path("data");
+    const std::filesystem::path root = ExecutableFolder() / MEADOWSTEP_DATA_FROM_BIN;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(root, ec);
+    return ec ? root.lexically_normal() : canonical;
 }
 
 std::filesystem::path Root()

@@ -13,7 +13,7 @@ std::string LoadTextOrFail(const std::string& resourcePath);
 
 std::filesystem::path Root();
 void SetRoot(const std::filesystem::path& root);
-// The shipped data folder: the --resources override, else data/ beside the build, else the source tree's.
+// The shipped data folder, found from the program's own place: ../share/meadowstep beside its bin folder.
 std::filesystem::path FindDefaultRoot();
 
 } // namespace Engine::Resources

@@ -9,6 +9,7 @@
 #include "app/art/ThemeArt.h"
 #include "app/audio/Sounds.h"
 #include "app/desktop/Profile.h"
+#include "app/desktop/WindowMemory.h"
 #include "app/desktop/XdgLinkOpener.h"
 #include "app/screens/loading/LoadingScreen.h"
 #include "engine/ui/SceneLoader.h"
@@ -198,6 +199,10 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
         Art::ReadObject(LoadConfig("config/presentation.json"), "window", "config/presentation.json"), "multisamples",
         "config/presentation.json window"));
 
+    // Interactive play opens the window where the player left it, and remembers it when it closes.
+    const bool remembersWindow = !(capture || profile);
+    if (remembersWindow) Desktop::WindowMemory::Restore(desktop.window, o, Engine::Preferences::Shared());
+
     std::unique_ptr<ScratchDataFolder> scratch;
     if ((capture || profile) && o.dataDir.empty()) {
         scratch = std::make_unique<ScratchDataFolder>();
@@ -257,6 +262,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     if (profile) return RunProfile(app, *game, o);
 
     while (app.RunFrame(scene, app.NextDeltaTime())) Engine::SceneLoader::ApplyPending(scene);
+    if (remembersWindow) Desktop::WindowMemory::Remember(app.GetWindow(), Engine::Preferences::Shared());
     return 0;
 }
 

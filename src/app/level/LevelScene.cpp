@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/DisableableButton.h"
 #include "framework/ui/KeyboardShortcuts.h"
+#include "framework/ui/MenuFocus.h"
 #include "framework/ui/MenuTransitionDefinition.h"
 #include "framework/ui/Menus.h"
 #include "game/assets/PlaceholderTemplates.h"
@@ -39,6 +40,7 @@
 #include "game/levels/InputManager.h"
 #include "game/levels/InputPlane.h"
 #include "game/levels/InputSettings.h"
+#include "game/levels/KeyboardPlay.h"
 #include "game/levels/LevelMovement.h"
 #include "game/levels/LevelPopulator.h"
 #include "game/levels/LevelStarter.h"
@@ -246,6 +248,10 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         const Engine::Json json = Engine::Json::parse(Engine::Resources::LoadTextOrFail(source), nullptr, false);
         if (json.is_discarded()) throw Engine::DataError(source + ": not JSON");
         self->shortcuts->shortcuts = Quillon::UI::Core::KeyboardShortcuts::Read(json, source);
+        // Tab, Return and the arrows on the screen in front.
+        auto* focus = root.AddComponent<Quillon::UI::Core::MenuFocus>();
+        focus->menus = self->menus;
+        focus->boardMenu = self->gameMenu;
     }});
 
     // The level object: every component of level play, the board containers below it.
@@ -279,6 +285,12 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->inputManager->moveDistanceThreshold = input.moveDistanceThreshold;
         self->inputManager->upDistanceThreshold = input.upDistanceThreshold;
         self->inputManager->a = &self->assets;
+
+        // After the input manager: the keys play through its pointer handlers.
+        self->keyboardPlay = level.AddComponent<Game::Levels::KeyboardPlay>();
+        self->keyboardPlay->menus = self->menus;
+        self->keyboardPlay->gameMenu = self->gameMenu;
+        self->keyboardPlay->a = &self->assets;
 
         self->populator = level.AddComponent<Game::Levels::LevelPopulator>();
         self->populator->level = &level;

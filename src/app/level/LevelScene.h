@@ -45,6 +45,7 @@ class Pointers;
 namespace Game::Levels {
 class CurrentLevel;
 class InputManager;
+class KeyboardPlay;
 class InputPlane;
 class LevelMovement;
 class LevelPopulator;
@@ -187,6 +188,7 @@ public:
     Game::Levels::LevelPopulator* populator = nullptr;
     Game::Levels::LevelMovement* levelMovement = nullptr;
     Game::Levels::InputManager* inputManager = nullptr;
+    Game::Levels::KeyboardPlay* keyboardPlay = nullptr;
     Game::Undos::UndoManager* undoManager = nullptr;
     Game::Levels::LevelStarter* levelStarter = nullptr;
     Game::Levels::CurrentLevel* currentLevel = nullptr;

@@ -8,7 +8,7 @@
 namespace Engine {
 
 // The keys the game reacts to; the back end maps everything else to NONE and drops it.
-enum class KeyCode { NONE, ESCAPE, BACKSPACE, RETURN, SPACE, Z, R, H, L, T, F11, F12, LEFT, RIGHT, UP, DOWN };
+enum class KeyCode { NONE, ESCAPE, BACKSPACE, RETURN, SPACE, Z, R, H, L, T, F11, F12, LEFT, RIGHT, UP, DOWN, TAB, W, A, S, D };
 
 enum class PointerPhase { DOWN, MOVE, UP };
 
@@ -34,7 +34,21 @@ struct ScrollInput {
     glm::vec2 delta{0.0f};
 };
 
-using InputEvent = std::variant<PointerInput, KeyInput, ScrollInput>;
+// The buttons of a game controller the game reacts to, named by their place on a standard pad (A is the bottom
+// face button). The left stick arrives as d-pad presses.
+enum class ControllerButton { A, B, X, Y, START, BACK, LEFT_SHOULDER, RIGHT_SHOULDER, DPAD_UP, DPAD_DOWN, DPAD_LEFT,
+                              DPAD_RIGHT };
+
+// One controller button going down.
+struct ControllerInput {
+    ControllerButton button = ControllerButton::A;
+};
+
+// What a controller button means: the key that does the same (A is Return, B Escape, X ctrl+Z, Y H, Start R,
+// the shoulders shift+Tab and Tab, the d-pad the arrows), so a pad plays through every path the keyboard does.
+KeyInput KeyForControllerButton(ControllerButton button);
+
+using InputEvent = std::variant<PointerInput, KeyInput, ScrollInput, ControllerInput>;
 
 // Events waiting for the next frame. The desktop back end fills the main queue from its event pump; tests and
 // the autoplay mode synthesise events through the same calls. The event system empties it at frame start.
@@ -59,6 +73,7 @@ public:
     }
 
     void Scroll(const glm::vec2& screenPosition, const glm::vec2& delta) { Push(ScrollInput{screenPosition, delta}); }
+    void ControllerDown(ControllerButton button) { Push(ControllerInput{button}); }
     bool Empty() const { return events_.empty(); }
     std::size_t Size() const { return events_.size(); }
     // Hands over every queued event in arrival order and leaves the queue empty.

@@ -24,6 +24,9 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     double since = StartupTimeline::Now();
     if (!window_.Open(options.window, error)) return false;
+    // Game controllers are optional: without the subsystem the game plays on with keyboard and pointer.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Info(std::string("Input - no game controllers: ") + SDL_GetError());
     StartupTimeline::Step("window and OpenGL context", since);
     since = StartupTimeline::Now();
     try {
@@ -74,6 +77,8 @@ void DesktopApp::Close()
     if (ui_) ui_->Clear();
     ui_.reset();
     text_.Close();
+    pump_.CloseControllers();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (window_.IsOpen()) renderer_.Shutdown();
     window_.Close();
 }
@@ -105,6 +110,7 @@ bool DesktopApp::PollEvents()
     PumpResult result = pump_.Poll(glm::vec2(float(window_.Width()), float(window_.Height())),
         glm::vec2(float(window_.DrawableWidth()), float(window_.DrawableHeight())));
     if (result.toggleFullscreen) window_.ToggleFullscreen();
+    window_.TrackPlacement();
     UpdateScreenSize();
     if (onApplicationPause) {
         if (result.focusLost) onApplicationPause(true);

@@ -24,9 +24,44 @@ KeyCode EventPump::MapKey(std::int32_t key)
     case SDLK_RIGHT: return KeyCode::RIGHT;
     case SDLK_UP: return KeyCode::UP;
     case SDLK_DOWN: return KeyCode::DOWN;
+    case SDLK_TAB: return KeyCode::TAB;
+    case SDLK_w: return KeyCode::W;
+    case SDLK_a: return KeyCode::A;
+    case SDLK_s: return KeyCode::S;
+    case SDLK_d: return KeyCode::D;
     default: return KeyCode::NONE;
     }
 }
+
+EventPump::~EventPump() { CloseControllers(); }
+
+void EventPump::CloseControllers()
+{
+    for (auto& [id, controller] : controllers_) SDL_GameControllerClose(static_cast<SDL_GameController*>(controller));
+    controllers_.clear();
+    stick_.clear();
+}
+
+namespace {
+bool MapControllerButton(Uint8 button, ControllerButton& out)
+{
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: out = ControllerButton::A; return true;
+    case SDL_CONTROLLER_BUTTON_B: out = ControllerButton::B; return true;
+    case SDL_CONTROLLER_BUTTON_X: out = ControllerButton::X; return true;
+    case SDL_CONTROLLER_BUTTON_Y: out = ControllerButton::Y; return true;
+    case SDL_CONTROLLER_BUTTON_START: out = ControllerButton::START; return true;
+    case SDL_CONTROLLER_BUTTON_BACK: out = ControllerButton::BACK; return true;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: out = ControllerButton::LEFT_SHOULDER; return true;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: out = ControllerButton::RIGHT_SHOULDER; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: out = ControllerButton::DPAD_UP; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: out = ControllerButton::DPAD_DOWN; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: out = ControllerButton::DPAD_LEFT; return true;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: out = ControllerButton::DPAD_RIGHT; return true;
+    default: return false;
+    }
+}
+} // namespace
 
 PumpResult EventPump::Poll(const glm::vec2& windowSize, const glm::vec2& drawableSize)
 {
@@ -106,6 +141,43 @@ void EventPump::Handle(const SDL_Event& e, const glm::vec2& windowSize, const gl
         if (it == fingers_.end()) break;
         queue_.PointerUp(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize, it->second);
         fingers_.erase(it);
+        break;
+    }
+    case SDL_CONTROLLERDEVICEADDED: {
+        // For this event `which` is the device index; the others carry the joystick's instance id.
+        SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which);
+        if (!controller) break;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        if (controllers_.count(id)) SDL_GameControllerClose(controller);
+        else controllers_[id] = controller;
+        break;
+    }
+    case SDL_CONTROLLERDEVICEREMOVED: {
+        auto it = controllers_.find(e.cdevice.which);
+        if (it == controllers_.end()) break;
+        SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+        controllers_.erase(it);
+        std::erase_if(stick_, [&](const auto& entry) { return entry.first.first == e.cdevice.which; });
+        break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN: {
+        ControllerButton button;
+        if (MapControllerButton(e.cbutton.button, button)) queue_.ControllerDown(button);
+        break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+        if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) break;
+        int& side = stick_[{e.caxis.which, int(e.caxis.axis)}];
+        const int value = e.caxis.value;
+        if (side == 0 && (value >= STICK_PRESS || value <= -STICK_PRESS)) {
+            side = value > 0 ? 1 : -1;
+            const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+            // Stick y grows downwards, as the screen's does.
+            queue_.ControllerDown(x ? (side > 0 ? ControllerButton::DPAD_RIGHT : ControllerButton::DPAD_LEFT)
+                                    : (side > 0 ? ControllerButton::DPAD_DOWN : ControllerButton::DPAD_UP));
+        } else if (side != 0 && value < STICK_RELEASE && value > -STICK_RELEASE) {
+            side = 0;
+        }
         break;
     }
     case SDL_KEYDOWN: {

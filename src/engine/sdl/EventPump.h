@@ -25,6 +25,9 @@ struct PumpResult {
 class EventPump {
 public:
     explicit EventPump(InputQueue& queue = InputQueue::Main()) : queue_(queue) {}
+    ~EventPump();
+    EventPump(const EventPump&) = delete;
+    EventPump& operator=(const EventPump&) = delete;
 
     // Without multi-touch only the first finger down is followed until it lifts.
     void SetMultiTouch(bool enabled) { multiTouch_ = enabled; }
@@ -39,12 +42,24 @@ public:
     // Engine key for an SDL key code; NONE for keys the game does not use.
     static KeyCode MapKey(std::int32_t sdlKey);
 
+    // Game controllers come and go while the game runs: each one plugged in is opened (those present at start
+    // announce themselves the same way), each one pulled out closed. How many are open now.
+    int OpenControllers() const { return int(controllers_.size()); }
+    void CloseControllers();
+    // How far the left stick must lean (of 32767) to count as a d-pad press, and how far back it must come
+    // before the next one.
+    static constexpr int STICK_PRESS = 20000;
+    static constexpr int STICK_RELEASE = 10000;
+
 private:
     InputQueue& queue_;
     bool multiTouch_ = true;
     bool mouseDown_ = false;
     glm::vec2 mousePosition_{0.0f};
     std::map<std::int64_t, int> fingers_; // SDL finger id -> pointer id
+    std::map<std::int32_t, void*> controllers_; // SDL joystick instance id -> its game controller
+    // Per controller and stick axis: -1, 0 or 1, the side it leans to now.
+    std::map<std::pair<std::int32_t, int>, int> stick_;
 };
 
 } // namespace Engine::Sdl

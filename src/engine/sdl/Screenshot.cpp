@@ -67,6 +67,27 @@ bool WritePng(const std::string& path, const Pixels& pixels, std::string* error)
     return true;
 }
 
+bool ReadPng(const std::string& path, Pixels& pixels, std::string* error)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        if (error) *error = image.message;
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        if (error) *error = image.message;
+        png_image_free(&image);
+        return false;
+    }
+    pixels.width = int(image.width);
+    pixels.height = int(image.height);
+    pixels.rgba = std::move(rgba);
+    return true;
+}
+
 bool WriteScreenshotPng(const std::string& path, int width, int height, std::string* error)
 {
     return WritePng(path, ReadFrameBuffer(width, height), error);

@@ -16,6 +16,8 @@ struct Pixels {
 Pixels ReadFrameBuffer(int width, int height);
 // Writes the picture as a PNG; false (with the reason in error) when the file cannot be written.
 bool WritePng(const std::string& path, const Pixels& pixels, std::string* error = nullptr);
+// Reads a PNG of any colour type as RGBA8; false (with the reason) when it cannot be read.
+bool ReadPng(const std::string& path, Pixels& pixels, std::string* error = nullptr);
 // The current frame buffer of the current context, as a PNG.
 bool WriteScreenshotPng(const std::string& path, int width, int height, std::string* error = nullptr);
 // The same over the current viewport.

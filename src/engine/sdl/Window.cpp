@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/sdl/GlFunctions.h"
+#include "engine/sdl/Screenshot.h"
 
 #include <SDL.h>
 
@@ -21,7 +22,51 @@ void SetContextAttributes(int samples)
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
 }
+void SetIcon(SDL_Window* window, const std::string& path)
+{
+    if (path.empty()) return;
+    Pixels icon;
+    std::string why;
+    if (!ReadPng(path, icon, &why)) {
+        Log::Warning("Display - no window icon: " + path + ": " + why);
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
 } // namespace
+
+std::vector<DisplayArea> Window::Displays()
+{
+    std::vector<DisplayArea> areas;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+        if (r.w > 0 && r.h > 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+WindowPlacement Window::Placement() const
+{
+    WindowPlacement p = normal_;
+    p.fullscreen = IsFullscreen();
+    return p;
+}
+
+void Window::TrackPlacement()
+{
+    if (!window_) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+    SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
+    normal_.hasPosition = true;
+}
 
 Window::~Window() { Close(); }
 
@@ -39,6 +84,11 @@ bool Window::Open(const WindowOptions& options, std::string* error)
         Close();
         return false;
     }
+    // The remembered place, fitted to the displays there are now (one may have gone, or shrunk).
+    WindowPlacement wanted{options.x, options.y, options.width, options.height, options.hasPosition, options.fullscreen};
+    wanted = ClampToDisplays(wanted, Displays(), options.minimumWidth, options.minimumHeight);
+    const int x = options.hasPosition ? wanted.x : int(SDL_WINDOWPOS_CENTERED);
+    const int y = options.hasPosition ? wanted.y : int(SDL_WINDOWPOS_CENTERED);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -46,8 +96,7 @@ bool Window::Open(const WindowOptions& options, std::string* error)
     for (int samples : {options.multisamples, 0}) {
         if (samples < 0) continue;
         SetContextAttributes(samples);
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-            options.width, options.height, flags);
+        window_ = SDL_CreateWindow(options.title.c_str(), x, y, wanted.width, wanted.height, flags);
         if (!window_) continue;
         context_ = SDL_GL_CreateContext(window_);
         if (context_) {
@@ -64,6 +113,12 @@ bool Window::Open(const WindowOptions& options, std::string* error)
         return false;
     }
     SDL_GL_MakeCurrent(window_, context_);
+    if (options.minimumWidth > 0 && options.minimumHeight > 0)
+        SDL_SetWindowMinimumSize(window_, options.minimumWidth, options.minimumHeight);
+    SetIcon(window_, options.iconPath);
+    normal_ = wanted;
+    normal_.fullscreen = false;
+    TrackPlacement();
     const char* missing = nullptr;
     if (!Gl::Load(&missing)) {
         if (error) *error = std::string("OpenGL function missing: ") + (missing ? missing : "?");

@@ -1,5 +1,8 @@
 #pragma once
+#include "engine/sdl/WindowPlacement.h"
+
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -11,6 +14,16 @@ struct WindowOptions {
     int width = 600;
     int height = 1000;
     bool fullscreen = false;
+    // Where it stood last time; without a position the window opens in the middle of the main display. Size
+    // and position are fitted to the displays there are when it opens.
+    int x = 0;
+    int y = 0;
+    bool hasPosition = false;
+    // The smallest size the player may drag it to.
+    int minimumWidth = 0;
+    int minimumHeight = 0;
+    // A PNG shown as the window's icon; none when empty or unreadable.
+    std::string iconPath;
     bool resizable = true;
     // Multisampling samples; falls back to none where the display offers none.
     int multisamples = 4;
@@ -47,6 +60,14 @@ public:
     // The window in screen coordinates, as mouse events report them.
     int Width() const;
     int Height() const;
+    // The window's place as the player left it: its size and position out of full screen (kept up to date by
+    // TrackPlacement) and whether it is in full screen now.
+    WindowPlacement Placement() const;
+    // Notes the current size and position while the window is neither in full screen nor maximised nor
+    // minimised; the desktop loop calls it after every batch of events.
+    void TrackPlacement();
+    // The usable areas of the connected displays (needs the video subsystem, so an open window).
+    static std::vector<DisplayArea> Displays();
     int Multisamples() const { return samples_; }
     const std::string& RendererName() const { return rendererName_; }
 
@@ -58,6 +79,7 @@ private:
     int samples_ = 0;
     bool videoStarted_ = false;
     std::string rendererName_;
+    WindowPlacement normal_;
 };
 
 } // namespace Engine::Sdl

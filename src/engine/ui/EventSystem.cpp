@@ -3,11 +3,15 @@
 #include "engine/Error.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/WorldPointerTarget.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace Engine::UI {
@@ -95,7 +99,10 @@ void EventSystem::Deliver(const InputEvent& event)
         [this](const auto& e) {
             using E = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<E, KeyInput>) {
-                keysThisFrame_.push_back(e);
+                if (!TakeFocusKey(e)) keysThisFrame_.push_back(e);
+            } else if constexpr (std::is_same_v<E, ControllerInput>) {
+                const KeyInput key = KeyForControllerButton(e.button);
+                if (!TakeFocusKey(key)) keysThisFrame_.push_back(key);
             } else if constexpr (std::is_same_v<E, ScrollInput>) {
                 Scroll(e);
             } else {
@@ -190,6 +197,8 @@ void EventSystem::UpdateHover(int pointerId, const glm::vec2& position, const Po
 
 void EventSystem::PointerDown(const PointerInput& input)
 {
+    // The pointer is back in use: the keyboard's focus goes.
+    ClearFocus();
     // A pointer that never reported its release ends here first.
     if (pointers_.count(input.pointerId)) PointerUp(PointerInput{PointerPhase::UP, input.pointerId,
                                                                  pointers_[input.pointerId].lastPosition});
@@ -286,6 +295,122 @@ void EventSystem::PointerUp(const PointerInput& input)
         ForEachHandler(hovered_[input.pointerId].Get(), true, [&](PointerHandler& h) { h.OnPointerExit(data); });
         hovered_.erase(input.pointerId);
     }
+}
+
+void EventSystem::SetFocusScope(SceneObject* scope)
+{
+    if (scope == focusScope_.Get()) return;
+    ClearFocus();
+    focusScope_ = scope;
+}
+
+Button* EventSystem::Focused() const { return dynamic_cast<Button*>(focused_.Get()); }
+
+bool EventSystem::CanFocus(const Button& button) const
+{
+    SceneObject* scope = focusScope_.Get();
+    if (!scope || !button.IsActiveAndEnabled() || !button.IsInteractable()) return false;
+    bool inside = false;
+    for (const SceneObject* o = &button.GetSceneObject(); o && !inside; o = o->Parent()) inside = o == scope;
+    if (!inside) return false;
+    auto* rect = button.GetSceneObject().GetComponent<RectTransform>();
+    if (!rect) return false;
+    // Only what a tap on its middle would press: not hidden, not scaled away, not under an overlay.
+    const Rect screen = rect->ScreenRect();
+    if (screen.Width() <= 0.0f || screen.Height() <= 0.0f) return false;
+    Graphic* hit = RaycastTopmost(screen.Center());
+    return hit && FindPressHandlerObject(&hit->GetSceneObject()) == &button.GetSceneObject();
+}
+
+std::vector<Button*> EventSystem::FocusableButtons() const
+{
+    std::vector<Button*> buttons;
+    SceneObject* scope = focusScope_.Get();
+    if (!scope) return buttons;
+    for (Button* b : scope->GetComponentsInChildren<Button>(false))
+        if (CanFocus(*b)) buttons.push_back(b);
+    struct Placed {
+        Button* button;
+        Rect rect;
+    };
+    std::vector<Placed> placed;
+    for (Button* b : buttons) placed.push_back({b, b->GetSceneObject().GetComponent<RectTransform>()->ScreenRect()});
+    // Reading order: buttons whose middles lie within half a height of each other share a row.
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        const float rowTolerance = 0.5f * std::min(a.rect.Height(), b.rect.Height());
+        if (std::abs(a.rect.Center().y - b.rect.Center().y) > rowTolerance) return a.rect.Center().y < b.rect.Center().y;
+        return a.rect.Center().x < b.rect.Center().x;
+    });
+    buttons.clear();
+    for (const Placed& p : placed) buttons.push_back(p.button);
+    return buttons;
+}
+
+void EventSystem::MoveFocus(int step)
+{
+    const std::vector<Button*> buttons = FocusableButtons();
+    if (buttons.empty()) {
+        ClearFocus();
+        return;
+    }
+    const auto at = std::find(buttons.begin(), buttons.end(), Focused());
+    const int n = int(buttons.size());
+    int index = at == buttons.end() ? (step >= 0 ? 0 : n - 1) : int(at - buttons.begin()) + step;
+    index = ((index % n) + n) % n;
+    Focus(buttons[std::size_t(index)]);
+}
+
+void EventSystem::ClearFocus() { Focus(nullptr); }
+
+void EventSystem::Focus(Button* button)
+{
+    if (SceneObject* ring = focusRing_.Get()) GetScene().Destroy(ring, DestroyMode::IMMEDIATE);
+    focusRing_.Reset();
+    if (Focused() && selected_.Get() == &Focused()->GetSceneObject()) selected_.Reset();
+    focused_ = button;
+    if (!button) return;
+    selected_ = &button->GetSceneObject();
+    // The ring: four thin bars just outside the button's rectangle, drawn over it, taking no pointer.
+    SceneObject* ring = GetScene().CreateObject("FocusRing", &button->GetSceneObject());
+    RectTransform& frame = RectTransform::Of(*ring);
+    frame.Stretch();
+    frame.sizeDelta = glm::vec2(2.0f * focusRingOutset);
+    struct Bar {
+        glm::vec2 anchorMin, anchorMax, pivot, size;
+    };
+    const float t = focusRingThickness;
+    const Bar bars[] = {{{0, 1}, {1, 1}, {0.5f, 1}, {0, t}}, {{0, 0}, {1, 0}, {0.5f, 0}, {0, t}},
+                        {{0, 0}, {0, 1}, {0, 0.5f}, {t, 0}}, {{1, 0}, {1, 1}, {1, 0.5f}, {t, 0}}};
+    for (const Bar& bar : bars) {
+        SceneObject* edge = GetScene().CreateObject("FocusRingEdge", ring);
+        RectTransform& r = RectTransform::Of(*edge);
+        r.anchorMin = bar.anchorMin;
+        r.anchorMax = bar.anchorMax;
+        r.pivot = bar.pivot;
+        r.sizeDelta = bar.size;
+        r.SetAnchoredPosition(glm::vec2(0.0f));
+        auto* image = edge->AddComponent<Image>();
+        image->color = focusRingColor;
+        image->raycastTarget = false;
+    }
+    focusRing_ = ring;
+}
+
+bool EventSystem::TakeFocusKey(const KeyInput& key)
+{
+    if (key.key == KeyCode::TAB && !key.ctrl && !key.alt) {
+        MoveFocus(key.shift ? -1 : 1);
+        return true;
+    }
+    Button* focused = Focused();
+    if (!focused) return false;
+    if ((key.key == KeyCode::RETURN || key.key == KeyCode::SPACE) && !key.ctrl && !key.alt) {
+        // The press is the focus's even when the button cannot click now (a move plays): it never falls through
+        // to the board behind.
+        if (CanFocus(*focused)) focused->Click();
+        return true;
+    }
+    return false;
 }
 
 } // namespace Engine::UI

@@ -15,6 +15,7 @@ class SceneObject;
 
 namespace Engine::UI {
 
+class Button;
 class Graphic;
 class WorldPointerTarget;
 
@@ -59,6 +60,24 @@ public:
     // The object last pressed in the interface (it shows its selected colours); null after a press elsewhere.
     SceneObject* Selected() const { return selected_.Get(); }
 
+    // Keyboard focus. Tab (shift+Tab backwards) steps through the buttons under the focus scope that a tap could
+    // press now, in reading order (rows from the top, then left to right); Return or Space clicks the focused
+    // one exactly as a tap would. The keys that focus takes do not reach KeysThisFrame. A pointer press, or a new
+    // scope, ends the focus. The focused button shows its selected colours and a ring around it.
+    glm::vec4 focusRingColor{1.0f, 1.0f, 1.0f, 0.95f};
+    // In canvas units: the ring's width and its distance outside the button.
+    float focusRingThickness = 6.0f;
+    float focusRingOutset = 8.0f;
+    void SetFocusScope(SceneObject* scope);
+    SceneObject* FocusScope() const { return focusScope_.Get(); }
+    Button* Focused() const;
+    // Moves the focus by step buttons (wrapping around); focuses the first (or last) when none is focused.
+    void MoveFocus(int step);
+    void ClearFocus();
+    // The buttons Tab steps through now, in order.
+    std::vector<Button*> FocusableButtons() const;
+    bool CanFocus(const Button& button) const;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -81,6 +100,8 @@ private:
     void Scroll(const ScrollInput& input);
     void UpdateHover(int pointerId, const glm::vec2& position, const PointerEventData& data);
     WorldPointerTarget* WorldTargetOf(const PointerState& state) const;
+    bool TakeFocusKey(const KeyInput& key);
+    void Focus(Button* button);
 
     InputQueue* source_ = &InputQueue::Main();
     std::vector<KeyInput> keysThisFrame_;
@@ -88,6 +109,9 @@ private:
     std::map<int, Ref<SceneObject>> hovered_;
     Ref<SceneObject> selected_;
     Ref<Component> worldTarget_;
+    Ref<SceneObject> focusScope_;
+    Ref<Component> focused_;
+    Ref<SceneObject> focusRing_;
 };
 
 // The object at or above `start` whose components take presses (or drags), or null.

@@ -26,7 +26,9 @@ const std::vector<std::pair<std::string, KeyCode>>& Table()
         {"Space", KeyCode::SPACE},   {"Z", KeyCode::Z},                 {"R", KeyCode::R},
         {"H", KeyCode::H},           {"L", KeyCode::L},                 {"T", KeyCode::T},
         {"F11", KeyCode::F11},       {"F12", KeyCode::F12},             {"Left", KeyCode::LEFT},
-        {"Right", KeyCode::RIGHT},   {"Up", KeyCode::UP},               {"Down", KeyCode::DOWN}};
+        {"Right", KeyCode::RIGHT},   {"Up", KeyCode::UP},               {"Down", KeyCode::DOWN},
+        {"Tab", KeyCode::TAB},       {"W", KeyCode::W},                 {"A", KeyCode::A},
+        {"S", KeyCode::S},           {"D", KeyCode::D}};
     return table;
 }
 
