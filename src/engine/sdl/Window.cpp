@@ -84,9 +84,8 @@ bool Window::Open(const WindowOptions& options, std::string* error)
         Close();
         return false;
     }
-    // The remembered place, fitted to the displays there are now (one may have gone, or shrunk).
     WindowPlacement wanted{options.x, options.y, options.width, options.height, options.hasPosition, options.fullscreen};
-    wanted = ClampToDisplays(wanted, Displays(), options.minimumWidth, options.minimumHeight);
+    if (options.fitToDisplays) wanted = ClampToDisplays(wanted, Displays(), options.minimumWidth, options.minimumHeight);
     const int x = options.hasPosition ? wanted.x : int(SDL_WINDOWPOS_CENTERED);
     const int y = options.hasPosition ? wanted.y : int(SDL_WINDOWPOS_CENTERED);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
