@@ -154,7 +154,11 @@ std::string BuildUsage()
             start = end + 1;
         }
     }
-    text += "\nKeys: Ctrl+Z or Backspace undo, R restart, H hint choices, Escape back, F11 full screen.\n";
+    text += "\nKeys: the arrows or WASD choose a creature, Space or Return then an arrow swipes it (Shift+arrow at\n"
+            "once), Tab and Shift+Tab go through the buttons and Return presses one, Ctrl+Z or Backspace undo,\n"
+            "R restart, H hint choices, Escape back, F11 full screen.\n"
+            "A game controller plays too: the d-pad or left stick chooses, A then a direction swipes, B back,\n"
+            "X undo, Y hint choices, Start restart, the shoulder buttons go through the buttons.\n";
     return text;
 }
 

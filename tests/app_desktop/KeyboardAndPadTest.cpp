@@ -242,6 +242,15 @@ TEST_F(KeysOnly, TabAndReturnWalkTheWelcomeAndMainMenus)
     Key(KeyCode::RETURN);
     Settle();
     EXPECT_EQ(Screen(), "SettingsMenu");
+    // The keys and buttons screen is one of the settings' entries; Escape goes back to the settings.
+    for (int i = 0; i < 12 && FocusedName() != "ControlsButton"; ++i) Key(KeyCode::DOWN);
+    ASSERT_EQ(FocusedName(), "ControlsButton");
+    Key(KeyCode::RETURN);
+    Settle();
+    EXPECT_EQ(Screen(), "ControlsMenu");
+    Key(KeyCode::ESCAPE);
+    Settle();
+    EXPECT_EQ(Screen(), "SettingsMenu");
     Key(KeyCode::ESCAPE);
     Settle();
     EXPECT_EQ(Screen(), "MainMenu");

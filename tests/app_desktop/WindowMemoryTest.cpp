@@ -26,6 +26,7 @@ TEST_F(WindowMemoryTest, AFirstStartOpensAsConfiguredWithTheMinimumAndTheIcon)
     EXPECT_EQ(window.width, 600);
     EXPECT_EQ(window.height, 1000);
     EXPECT_FALSE(window.hasPosition);
+    EXPECT_FALSE(window.fitToDisplays);
     EXPECT_FALSE(window.fullscreen);
     EXPECT_GT(window.minimumWidth, 0);
     EXPECT_GT(window.minimumHeight, 0);
@@ -47,6 +48,7 @@ TEST_F(WindowMemoryTest, TheRememberedPlaceComesBackAndBadValuesAreLeftOut)
     EXPECT_TRUE(window.hasPosition);
     EXPECT_EQ(window.x, 40);
     EXPECT_EQ(window.y, -20);
+    EXPECT_TRUE(window.fitToDisplays);
     EXPECT_TRUE(window.fullscreen);
 
     // A size given on the command line wins over the remembered one.

@@ -26,11 +26,13 @@ void Restore(Engine::Sdl::WindowOptions& window, const Options& options, const E
     if (options.width <= 0 && width > 0 && height > 0 && width <= 16384 && height <= 16384) {
         window.width = width;
         window.height = height;
+        window.fitToDisplays = true;
     }
     if (preferences.HasKey(X) && preferences.HasKey(Y)) {
         window.x = preferences.GetInt(X);
         window.y = preferences.GetInt(Y);
         window.hasPosition = true;
+        window.fitToDisplays = true;
     }
     window.fullscreen = preferences.GetInt(FULLSCREEN, 0) == 1;
 }

@@ -4,6 +4,8 @@
 #include "app/screens/coins/CoinDisplay.h"
 #include "app/screens/main/MainScreen.h"
 #include "app/screens/settings/SettingsScreen.h"
+#include "app/screens/controls/ControlsScreen.h"
+#include "game/ui/controls/ControlsMenu.h"
 #include "app/screens/welcome/WelcomeScreen.h"
 #include "app/desktop/DesktopRewardedVideo.h"
 #include "app/screens/game/GameScreen.h"
@@ -227,10 +229,12 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->mainMenu = veiled(AddMenu<Game::UI::Main::MainMenu>(ui, "MainMenu", true), "main");
         self->settingsMenu = veiled(AddMenu<Game::UI::Settings::SettingsMenu>(ui, "SettingsMenu", true), "settings");
         self->languageMenu = veiled(AddMenu<Game::UI::Language::LanguageMenu>(ui, "LanguageMenu", true), "language");
+        self->controlsMenu = veiled(AddMenu<Game::UI::Controls::ControlsMenu>(ui, "ControlsMenu", true), "controls");
         Screens::BuildWelcomeScreen(*self);
         Screens::BuildMainScreen(*self);
         Screens::BuildSettingsScreen(*self);
         Screens::BuildLanguageScreen(*self);
+        Screens::BuildControlsScreen(*self);
 
         self->menus = ui.AddComponent<Quillon::UI::Core::Menus>();
         self->menus->veil = veil;

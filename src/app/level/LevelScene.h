@@ -89,6 +89,9 @@ class MainMenu;
 namespace Game::UI::Settings {
 class SettingsMenu;
 }
+namespace Game::UI::Controls {
+class ControlsMenu;
+}
 namespace Game::UI::Language {
 class LanguageMenu;
 }
@@ -174,6 +177,7 @@ public:
     Game::UI::Main::MainMenu* mainMenu = nullptr;
     Game::UI::Settings::SettingsMenu* settingsMenu = nullptr;
     Game::UI::Language::LanguageMenu* languageMenu = nullptr;
+    Game::UI::Controls::ControlsMenu* controlsMenu = nullptr;
     Game::Tracking::GameAnalyticsX* analytics = nullptr;
     // The music switch's mark: its switch is the scene's music, which the desktop game adds.
     Quillon::UI::Core::ColorEnabledIndicator* musicIndicator = nullptr;

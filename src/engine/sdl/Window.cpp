@@ -84,9 +84,8 @@ bool Window::Open(const WindowOptions& options, std::string* error)
         Close();
         return false;
     }
-    // The remembered place, fitted to the displays there are now (one may have gone, or shrunk).
     WindowPlacement wanted{options.x, options.y, options.width, options.height, options.hasPosition, options.fullscreen};
-    wanted = ClampToDisplays(wanted, Displays(), options.minimumWidth, options.minimumHeight);
+    if (options.fitToDisplays) wanted = ClampToDisplays(wanted, Displays(), options.minimumWidth, options.minimumHeight);
     const int x = options.hasPosition ? wanted.x : int(SDL_WINDOWPOS_CENTERED);
     const int y = options.hasPosition ? wanted.y : int(SDL_WINDOWPOS_CENTERED);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -151,7 +150,15 @@ void Window::Close()
 
 void Window::SetFullscreen(bool fullscreen)
 {
-    if (window_) SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!window_ || fullscreen == IsFullscreen()) return;
+    if (fullscreen) TrackPlacement();
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back to the window the player had, not to whatever size the display was filled at (without a window
+    // manager nobody else restores it).
+    if (!fullscreen && normal_.width > 0 && normal_.height > 0) {
+        SDL_SetWindowSize(window_, normal_.width, normal_.height);
+        if (normal_.hasPosition) SDL_SetWindowPosition(window_, normal_.x, normal_.y);
+    }
 }
 
 bool Window::IsFullscreen() const

@@ -19,6 +19,9 @@ struct WindowOptions {
     int x = 0;
     int y = 0;
     bool hasPosition = false;
+    // A remembered size and place is fitted to the displays there are now (one may have gone, or shrunk); an
+    // asked-for size is taken as it is.
+    bool fitToDisplays = false;
     // The smallest size the player may drag it to.
     int minimumWidth = 0;
     int minimumHeight = 0;
