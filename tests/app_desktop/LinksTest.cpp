@@ -4,6 +4,8 @@
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Device.h"
+#include "engine/sdl/DesktopApp.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SceneLoader.h"
@@ -15,6 +17,7 @@
 #include "engine/services/LinkOpener.h"
 #include "framework/externals/External.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -197,6 +200,49 @@ TEST_F(Links, TheMainMenusRewardedEntriesPayOnceWhenThePlayerComesBack)
     }
     Engine::SceneLoader::UnregisterAll();
     Engine::AudioOutput::Install(nullptr);
+}
+
+
+// The window's focus as SDL reports it: lost when the browser comes up, regained when the player comes back.
+TEST_F(Links, TheWindowRegainingTheFocusIsTheReturnThatPays)
+{
+    Engine::Sdl::DesktopApp app;
+    Engine::Sdl::DesktopOptions options;
+    options.audio = false;
+    options.window.vsync = false;
+    options.window.allowOffscreen = true;
+    std::string error;
+    if (!app.Open(options, &error)) GTEST_SKIP() << error;
+    App::Desktop::ReturnFromLinksOnFocus(app);
+    auto focus = [](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    };
+    Engine::Scene scene;
+    auto* external = scene.CreateObject("External")->AddComponent<Quillon::Externals::External>();
+    external->storeUrl = "https://example.org/store/apps/details?id=meadowstep";
+    int rewards = 0;
+    // Focus changes before any link was opened pay nothing.
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    app.PollEvents();
+    external->Rate([&] { ++rewards; });
+    EXPECT_EQ(Opened(1), "https://example.org/store/apps/details?id=meadowstep\n");
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    app.PollEvents();
+    EXPECT_EQ(rewards, 0);
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    app.PollEvents();
+    EXPECT_EQ(rewards, 1);
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    app.PollEvents();
+    EXPECT_EQ(rewards, 1);
+    scene.Clear();
+    app.Close();
+    Engine::Device::Reset();
 }
 
 } // namespace

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,6 +140,16 @@ protected:
         return texts;
     }
 
+    // The texts that say something in a language: numbers (levels, coins, 7/25) read the same in all of them.
+    static std::map<std::string, std::string> Words(std::map<std::string, std::string> texts)
+    {
+        std::erase_if(texts, [](const auto& entry) {
+            return std::none_of(entry.second.begin(), entry.second.end(),
+                                [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; });
+        });
+        return texts;
+    }
+
     std::filesystem::path folder;
     Engine::NullAudioOutput audio;
     Engine::InputQueue queue;
@@ -228,30 +240,35 @@ TEST_F(StartUp, ANewPlayerGoesFromLoadingThroughWelcomeAndPlayToTheMenusSettings
     EXPECT_EQ(StateOf(1, 11), LevelState::LOCKED);
 
     // Settings: music off shows at once and is on disk after leaving.
+    const auto englishMain = Words(VisibleTexts());
+    EXPECT_GE(englishMain.size(), 4u) << "resume, settings, rating, social";
     Tap("SettingsButton");
     Settle();
     EXPECT_EQ(Screen(), "SettingsMenu");
     const glm::vec4 before = w.musicIndicator->GetComponent<Engine::UI::Graphic>()->color;
     Tap("MusicButton");
     EXPECT_NE(w.musicIndicator->GetComponent<Engine::UI::Graphic>()->color, before);
+    const auto englishSettings = VisibleTexts();
     Tap("LanguageButton");
     Settle();
     EXPECT_EQ(Screen(), "LanguageMenu");
 
-    // Japanese: every visible text changes on the next frame.
-    Tap("BackButton");
-    Settle();
-    const auto english = VisibleTexts();
-    Tap("LanguageButton");
-    Settle();
+    // Japanese: every visible text changes on the next frame, but for the languages' own names.
+    const auto englishLanguages = VisibleTexts();
     Tap("LanguageButton_ja");
+    Frame();
+    EXPECT_EQ(&Quillon::Assets::LanguageCache::GetLanguage(), &Quillon::Assets::Language::ForEnum(Quillon::Assets::LanguageEnum::ja));
+    const auto japaneseLanguages = VisibleTexts();
+    ASSERT_EQ(japaneseLanguages.size(), englishLanguages.size());
+    for (const auto& [path, text] : englishLanguages) {
+        if (path.rfind("LanguageButton_", 0) == 0) EXPECT_EQ(japaneseLanguages.at(path), text) << path;
+        else EXPECT_NE(japaneseLanguages.at(path), text) << path;
+    }
     Tap("BackButton");
     Settle();
-    EXPECT_EQ(&Quillon::Assets::LanguageCache::GetLanguage(), &Quillon::Assets::Language::ForEnum(Quillon::Assets::LanguageEnum::ja));
-    const auto japanese = VisibleTexts();
-    ASSERT_EQ(japanese.size(), english.size());
-    for (const auto& [path, text] : english) EXPECT_NE(japanese.at(path), text) << path;
-
+    const auto japaneseSettings = VisibleTexts();
+    ASSERT_EQ(japaneseSettings.size(), englishSettings.size());
+    for (const auto& [path, text] : englishSettings) EXPECT_NE(japaneseSettings.at(path), text) << path;
     Tap("BackButton");
     Settle();
     EXPECT_EQ(Screen(), "MainMenu");
@@ -259,6 +276,9 @@ TEST_F(StartUp, ANewPlayerGoesFromLoadingThroughWelcomeAndPlayToTheMenusSettings
     const std::string preferences((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
     EXPECT_NE(preferences.find("\"QLN_audio_music_enabled\": 0"), std::string::npos) << preferences;
     EXPECT_NE(preferences.find("\"QLN_language\": \"ja\""), std::string::npos) << preferences;
+    const auto japaneseMain = Words(VisibleTexts());
+    ASSERT_EQ(japaneseMain.size(), englishMain.size());
+    for (const auto& [path, text] : englishMain) EXPECT_NE(japaneseMain.at(path), text) << path;
     Tap("ResumeButton");
     Settle();
     EXPECT_EQ(Screen(), "GameMenu");

@@ -222,10 +222,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     struct Uninstall {
         ~Uninstall() { Engine::Services::LinkOpener::Install(nullptr); }
     } uninstall;
-    // The window losing the focus after a link opened is the game being left; regaining it, the return.
-    app.onApplicationPause = [](bool paused) {
-        if (auto* external = Quillon::Externals::External::Instance) external->OnApplicationPause(paused);
-    };
+    Desktop::ReturnFromLinksOnFocus(app);
     std::unique_ptr<DesktopGame> game = std::make_unique<DesktopGame>();
     BuildStartUpScene(*game, o);
     Engine::StartupTimeline::Mark("loading scene built");

@@ -1,6 +1,8 @@
 #include "app/desktop/XdgLinkOpener.h"
 
 #include "engine/Log.h"
+#include "engine/sdl/DesktopApp.h"
+#include "framework/externals/External.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -37,6 +39,13 @@ bool XdgLinkOpener::Launch(const std::string& address)
     }
     children_.push_back(int(pid));
     return true;
+}
+
+void ReturnFromLinksOnFocus(Engine::Sdl::DesktopApp& app)
+{
+    app.onApplicationPause = [](bool paused) {
+        if (auto* external = Quillon::Externals::External::Instance) external->OnApplicationPause(paused);
+    };
 }
 
 } // namespace App::Desktop

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine::Sdl {
+class DesktopApp;
+}
+
 namespace App::Desktop {
 
 // Opens addresses with the desktop's opener program (xdg-open), started directly with the address as its one
@@ -22,5 +26,9 @@ private:
     std::string program_;
     std::vector<int> children_;
 };
+
+// The window losing the focus after a link opened is the game being left; regaining it, the player's return,
+// which the open links hear about (and pay a reward for, once per opening).
+void ReturnFromLinksOnFocus(Engine::Sdl::DesktopApp& app);
 
 } // namespace App::Desktop
