@@ -178,8 +178,10 @@ bool KeyboardPlay::Swipe(const glm::vec2& screenDirection)
     if (!input) return false;
     if (!taken_ && !Take()) return false;
     Slots::Slot* from = input->FromSlot();
-    if (!from) {
+    // A touch since the key took the creature has taken another one: that swipe is the finger's.
+    if (!from || from != SelectedSlot()) {
         taken_ = false;
+        PlaceMarker();
         return false;
     }
     const Direction& direction = GridDirectionFor(screenDirection);
