@@ -13,6 +13,7 @@
 #include "game/levels/InputManager.h"
 #include "game/slots/Slot.h"
 #include "game/solutions/SolutionMove.h"
+#include "game/ui/hints/HintTutorial.h"
 
 #include <cmath>
 #include <limits>
@@ -62,6 +63,7 @@ void KeyboardPlay::Awake() { input_ = GetComponent<InputManager>(); }
 bool KeyboardPlay::ScreenAtRest() const
 {
     const Quillon::UI::Core::Menus* owner = menus.Get();
+    if (const UI::Hints::HintTutorial* tutorial = hintTutorial.Get(); tutorial && tutorial->InForeground()) return false;
     return owner && gameMenu.Get() && !owner->IsTransitioning() && owner->CurrentMenu() == gameMenu.Get();
 }
 
