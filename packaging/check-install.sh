@@ -34,11 +34,13 @@ game="$moved/usr/bin/meadowstep"
 data=$(mktemp -d)
 trap 'rm -rf "$moved" "$data"' EXIT
 printf 'wait idle\nclick PlayButton\nwait idle\nstate\n' >"$data/session"
-"$game" --version | grep -q '^meadowstep ' || fail "--version"
-"$game" --headless --frames 30 --level 1-3 --data-dir "$data" | grep -q 'level 1-3 ran 30 frames headless' \
-  || fail "the installed game did not run level 1-3"
-"$game" --headless --script "$data/session" --data-dir "$data" | grep -q '"screen":"GameMenu"' \
-  || fail "the installed game's scripted session did not reach the game screen"
+# Each output is taken whole before it is searched: a search that stops early must not cut the game off.
+version=$("$game" --version)
+grep -q '^meadowstep ' <<<"$version" || fail "--version"
+ran=$("$game" --headless --frames 30 --level 1-3 --data-dir "$data")
+grep -q 'level 1-3 ran 30 frames headless' <<<"$ran" || fail "the installed game did not run level 1-3"
+played=$("$game" --headless --script "$data/session" --data-dir "$data")
+grep -q '"screen":"GameMenu"' <<<"$played" || fail "the installed game's scripted session did not reach the game screen"
 "$moved/usr/bin/meadowstep-levels" validate "$moved/usr/share/meadowstep/Levels/1" >/dev/null \
   || fail "the installed level tool did not validate the installed levels"
 # Without its installed level the game has nothing to fall back on: it says so and opens the next one.

@@ -208,6 +208,24 @@ TEST_F(KeysOnly, TheTutorialRefusesKeysAsItRefusesTouches)
     EXPECT_NE(game->world->levelMovement->CurrentMove(), nullptr);
 }
 
+TEST_F(KeysOnly, TheBoardTakesNoKeysWhileTheHintTutorialCoversIt)
+{
+    Build("1-5"); // opens with the hint tutorial's first page over the board
+    PlayFromWelcome();
+    Frames(30);
+    const int moves = MovesLeft();
+    for (KeyCode arrow : {KeyCode::UP, KeyCode::RIGHT, KeyCode::DOWN, KeyCode::LEFT}) {
+        Key(KeyCode::SPACE);
+        EXPECT_FALSE(Keys().Taken());
+        Key(arrow, true);
+        EXPECT_EQ(game->world->levelMovement->CurrentMove(), nullptr);
+    }
+    EXPECT_EQ(Input(), InputManager::State::IDLE);
+    EXPECT_EQ(MovesLeft(), moves);
+    EXPECT_EQ(Keys().Marker() ? Keys().Marker()->GetTransform().LocalScale() : glm::vec3(0.0f), glm::vec3(0.0f))
+        << "no selection shows under the overlay";
+}
+
 TEST_F(KeysOnly, TabAndReturnWalkTheWelcomeAndMainMenus)
 {
     Build("1-3");

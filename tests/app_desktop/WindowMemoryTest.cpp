@@ -1,4 +1,5 @@
 #include "app/desktop/WindowMemory.h"
+#include "engine/sdl/DesktopApp.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 
@@ -69,6 +70,41 @@ TEST_F(WindowMemoryTest, TheRememberedPlaceComesBackAndBadValuesAreLeftOut)
     Memory::Restore(fresh, App::Options{}, preferences);
     EXPECT_EQ(fresh.width, 600);
     EXPECT_EQ(fresh.height, 1000);
+}
+
+} // namespace
+
+namespace {
+
+// A real window: closed at one size and place, it opens again there. (Named as the other window tests, which the
+// sanitizer runs treat apart.)
+class DesktopFixtureWindowMemory : public WindowMemoryTest {};
+
+TEST_F(DesktopFixtureWindowMemory, AWindowClosedAtASizeOpensAgainAtIt)
+{
+    Engine::Preferences preferences(file);
+    for (int run = 0; run < 2; ++run) {
+        Engine::Sdl::DesktopOptions options;
+        options.audio = false;
+        options.window.allowOffscreen = true;
+        Memory::Restore(options.window, App::Options{}, preferences);
+        Engine::Sdl::DesktopApp app;
+        std::string error;
+        if (!app.Open(options, &error)) GTEST_SKIP() << error;
+        if (run == 0) {
+            EXPECT_EQ(app.GetWindow().Width(), 600) << "a first start opens at the configured size";
+            app.GetWindow().SetSize(500, 600);
+            app.PollEvents();
+        } else {
+            EXPECT_EQ(app.GetWindow().Width(), 500);
+            EXPECT_EQ(app.GetWindow().Height(), 600);
+            EXPECT_FALSE(app.GetWindow().IsFullscreen());
+        }
+        Memory::Remember(app.GetWindow(), preferences);
+        app.Close();
+    }
+    EXPECT_EQ(preferences.GetInt(Memory::WIDTH), 500);
+    EXPECT_EQ(preferences.GetInt(Memory::HEIGHT), 600);
 }
 
 } // namespace

@@ -295,6 +295,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->keyboardPlay->menus = self->menus;
         self->keyboardPlay->gameMenu = self->gameMenu;
         self->keyboardPlay->a = &self->assets;
+        self->keyboardPlay->hintTutorial = self->hintTutorial;
 
         self->populator = level.AddComponent<Game::Levels::LevelPopulator>();
         self->populator->level = &level;

@@ -13,6 +13,7 @@
 #include "game/levels/InputManager.h"
 #include "game/slots/Slot.h"
 #include "game/solutions/SolutionMove.h"
+#include "game/ui/hints/HintTutorial.h"
 
 #include <cmath>
 #include <limits>
@@ -62,6 +63,7 @@ void KeyboardPlay::Awake() { input_ = GetComponent<InputManager>(); }
 bool KeyboardPlay::ScreenAtRest() const
 {
     const Quillon::UI::Core::Menus* owner = menus.Get();
+    if (const UI::Hints::HintTutorial* tutorial = hintTutorial.Get(); tutorial && tutorial->InForeground()) return false;
     return owner && gameMenu.Get() && !owner->IsTransitioning() && owner->CurrentMenu() == gameMenu.Get();
 }
 
@@ -178,8 +180,10 @@ bool KeyboardPlay::Swipe(const glm::vec2& screenDirection)
     if (!input) return false;
     if (!taken_ && !Take()) return false;
     Slots::Slot* from = input->FromSlot();
-    if (!from) {
+    // A touch since the key took the creature has taken another one: that swipe is the finger's.
+    if (!from || from != SelectedSlot()) {
         taken_ = false;
+        PlaceMarker();
         return false;
     }
     const Direction& direction = GridDirectionFor(screenDirection);

@@ -21,6 +21,9 @@ class Character;
 namespace Game::Slots {
 class Slot;
 }
+namespace Game::UI::Hints {
+class HintTutorial;
+}
 
 namespace Game::Levels {
 
@@ -40,6 +43,8 @@ class KeyboardPlay : public Engine::Component {
 public:
     Engine::Ref<Quillon::UI::Core::Menus> menus;
     Engine::Ref<Quillon::UI::Core::Menu> gameMenu;
+    // While its overlay covers the board, the board takes no keys, as it takes no touches.
+    Engine::Ref<UI::Hints::HintTutorial> hintTutorial;
     const Assets::SharedAssets* a = nullptr;
 
     // Screen directions in pixels, y down: (0, -1) is up.
