@@ -28,3 +28,8 @@ add_test(NAME script_results_death_undo_and_skip_offer
           "-DARGS=--headless|--level|1-7|--script|${script_fixtures}/results-1-7.txt" -DEXPECT_CODE=0
           "-DEXPECT_OUT=\"screen\":\"SkipLevelMenu\""
           -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+add_test(NAME script_hint_tutorial_reaches_its_closing_screen
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--level|1-16|--script|${script_fixtures}/hint-tutorial-1-16.txt" -DEXPECT_CODE=0
+          "-DEXPECT_OUT=\"hintTutorialPage\":0.*\"hintTutorialPage\":1.*\"hintTutorialPage\":2.*\"screen\":\"HintTutorialCompletedMenu\".*\"screen\":\"LevelCompletedMenu\""
+          -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)

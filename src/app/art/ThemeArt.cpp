@@ -146,8 +146,10 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
             if ((look.detailStyle == "leaves" || look.detailStyle == "petals") && i % 2)
                 color = glm::mix(look.detail, look.hills, 0.4f);
             if (look.detailStyle == "clouds") {
-                // A cloud is a cluster of soft puffs, and fewer of them fill the sky.
+                // A cloud is a cluster of soft puffs, and fewer of them fill the sky. They are thin, a veil of
+                // the detail colour over the sky, so that the white level name and counter read over them.
                 if (i % 4) continue;
+                color = glm::vec4(glm::vec3(glm::mix(look.detail, look.skyTop, 0.2f)), 0.5f);
                 for (int puff = 0; puff < 4; ++puff)
                     p.SoftDisc(ox + x + puff * 5 - 8, oy + int(vv * float(H)) + (puff % 2) * 2, 4.5f + float(puff % 2) * 1.5f,
                                color, ox, oy, W, H);
