@@ -13,6 +13,7 @@
 #include "game/levels/MovesLeft.h"
 #include "game/slots/Slot.h"
 #include "game/ui/game/GameMenu.h"
+#include "game/ui/hints/HintSettings.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -210,7 +211,9 @@ TEST_F(KeysOnly, TheTutorialRefusesKeysAsItRefusesTouches)
 
 TEST_F(KeysOnly, TheBoardTakesNoKeysWhileTheHintTutorialCoversIt)
 {
-    Build("1-5"); // opens with the hint tutorial's first page over the board
+    // The hint tutorial's level opens with the tutorial's first page over the board.
+    const auto level = Game::UI::Hints::HintSettings::Load().hintTutorialLevel;
+    Build(level.DebugOutput());
     PlayFromWelcome();
     Frames(30);
     const int moves = MovesLeft();
