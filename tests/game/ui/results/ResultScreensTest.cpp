@@ -170,3 +170,16 @@ TEST_F(ResultScreensTest, TheNextLevelOfALockedPackReplaysTheLevelInsteadOfLeavi
     EXPECT_EQ(h.InputState(), Game::Levels::InputManager::State::IDLE);
     EXPECT_NE(h.CharacterAt(1, 1), nullptr) << "the board is set up again";
 }
+
+TEST_F(ResultScreensTest, TheMainMenuShowsTheCoinsEarnedSinceTheGameStarted)
+{
+    h.PlayFromStart();
+    h.Solve();
+    ASSERT_TRUE(h.Click("NextLevelButton"));
+    if (h.ScreenName() == "RateMenu") ASSERT_TRUE(h.Click("DeclineButton"));
+    ASSERT_GT(h.Progress().GetCoins(), 0);
+    h.Back();
+    ASSERT_EQ(h.ScreenName(), "MainMenu");
+    h.Frames(120);
+    EXPECT_EQ(DisplayOn(h)->amountText, std::to_string(h.Progress().GetCoins()));
+}
