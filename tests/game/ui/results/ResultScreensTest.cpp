@@ -50,9 +50,11 @@ CoinInventory* DisplayOn(ResultsHarness& h)
 TEST_F(ResultScreensTest, AFirstCompletionShowsTheEarningsAndAReplayDoesNot)
 {
     h.PlayFromStart();
+    h.Progress().AddCoins(40); // coins from elsewhere, which this screen has never shown
     const int before = h.Progress().GetCoins();
     h.Solve();
     ASSERT_EQ(h.ScreenName(), "LevelCompletedMenu");
+    EXPECT_EQ(DisplayOn(h)->PreviousCoins(), before) << "the count starts from the balance before the earnings";
     EXPECT_TRUE(Shown(h.Find("EarnedCoins")));
     EXPECT_EQ(h.Find("EarnedCoins")->FindChild("Amount")->GetComponent<Engine::UI::Text>()->GetText(),
               "Coins earned: " + std::to_string(h.Progress().GetCoins() - before));
