@@ -207,7 +207,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->coinInventory = self->gameScreen.coinInventory;
 
         // The screens between levels and the rating prompt.
-        self->resultScreens = Screens::BuildResultScreens(ui, *self->progress, self->fx);
+        self->resultScreens = Screens::BuildResultScreens(ui, *self->progress, self->fx, *self->coinInventory);
         self->levelCompletedMenu = self->resultScreens.levelCompleted;
         self->packUnlockedMenu = self->resultScreens.packUnlocked;
         self->packCompletedMenu = self->resultScreens.packCompleted;

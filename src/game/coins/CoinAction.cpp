@@ -24,6 +24,8 @@ void CoinAction::Trigger()
         return;
     }
     Play(successSound);
+    // The display counts down from the balance being spent from, whatever it last showed.
+    expenditure->coinInventory->TakeOver(expenditure->progress->GetCoins());
     expenditure->progress->SubtractCoins(price);
     expenditure->coinInventory->AnimateIfCoinsChanged();
     if (action) action();

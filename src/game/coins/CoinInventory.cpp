@@ -25,6 +25,13 @@ void CoinInventory::RestartTimers()
     outTimer.Restart();
 }
 
+void CoinInventory::TakeOver(std::int32_t amount)
+{
+    coins = amount;
+    previousCoins = amount;
+    amountText = std::to_string(amount);
+}
+
 void CoinInventory::AnimateIfCoinsChanged()
 {
     std::int32_t balance = progress->GetCoins();

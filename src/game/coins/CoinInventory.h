@@ -45,6 +45,9 @@ public:
     std::string amountText;
 
     void AnimateIfCoinsChanged();
+    // Shows `amount` at once as the amount it stands at, with no animation: the next count starts from there.
+    // For a display that sat unseen while the balance changed elsewhere.
+    void TakeOver(std::int32_t amount);
     void StartAnimatingIn();
     void StartAnimatingOut();
     void CountIfCoinsChanged();

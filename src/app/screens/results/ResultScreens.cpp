@@ -223,7 +223,8 @@ std::vector<Quillon::Assets::LocalizedTextAssetRef> Compliments(const ScreenLayo
 
 } // namespace
 
-ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& progress, Game::Audio::GameFx* fx)
+ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& progress, Game::Audio::GameFx* fx,
+                                 Game::Coins::CoinInventory& spendingDisplay)
 {
     const ScreenLayout layout = ScreenLayout::Load("results");
     const Game::UI::Results::ResultsSettings settings = Game::UI::Results::ResultsSettings::Load();
@@ -291,10 +292,9 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         SceneObject& panel = b.Panel(*menu);
         b.Line(panel, "Title", "title", "out_of_moves_title");
         b.Line(panel, "Text", "subtitle", "out_of_moves_text");
-        auto& display = b.Display(menu->GetSceneObject());
         SceneObject& notice = b.Notice(panel);
         b.PricedButton(panel, "ExtraMoveButton", "buttonTop", "extra_move_price", settings.extraMovePrice,
-                       b.SpendingOn(menu->GetSceneObject(), display), notice, [menu] { menu->ExtraMoveTriggered(); });
+                       b.SpendingOn(menu->GetSceneObject(), spendingDisplay), notice, [menu] { menu->ExtraMoveTriggered(); });
         menu->optionalBackButton = &b.Button(panel, "UndoButton", "buttonMiddle", "undo", [menu] { menu->UndoClicked(); });
         b.Button(panel, "RestartButton", "buttonBottom", "restart", [menu] { menu->RestartClicked(); });
     }
@@ -312,10 +312,9 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         SceneObject& panel = b.Panel(*menu);
         b.Line(panel, "Title", "title", "skip_level_title");
         b.Line(panel, "Text", "subtitle", "skip_level_text");
-        auto& display = b.Display(menu->GetSceneObject());
         SceneObject& notice = b.Notice(panel);
         b.PricedButton(panel, "SkipLevelButton", "buttonMiddle", "skip_price", settings.skipLevelPrice,
-                       b.SpendingOn(menu->GetSceneObject(), display), notice, [menu] { menu->SkipTriggered(); });
+                       b.SpendingOn(menu->GetSceneObject(), spendingDisplay), notice, [menu] { menu->SkipTriggered(); });
         menu->optionalBackButton =
             &b.Button(panel, "RestartAnywayButton", "buttonBottom", "restart_anyway", [menu] { menu->RestartClicked(); });
     }

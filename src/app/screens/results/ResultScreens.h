@@ -7,6 +7,9 @@ class SceneObject;
 namespace Game::Audio {
 class GameFx;
 }
+namespace Game::Coins {
+class CoinInventory;
+}
 namespace Game::Persistence {
 class Progress;
 }
@@ -43,7 +46,10 @@ struct ResultScreens {
 
 // Builds every result screen as a child menu of the interface root. The screens' own content (badges, coin
 // displays, flows, buttons) is complete; their references to level play are made by ConnectResultScreens.
-ResultScreens BuildResultScreens(Engine::SceneObject& ui, Game::Persistence::Progress& progress, Game::Audio::GameFx* fx);
+// The extra move and the skip lead back to the game screen, so their price is shown by its coin display,
+// `spendingDisplay`.
+ResultScreens BuildResultScreens(Engine::SceneObject& ui, Game::Persistence::Progress& progress, Game::Audio::GameFx* fx,
+                                 Game::Coins::CoinInventory& spendingDisplay);
 
 // Hands the screens the level object's components once the scene has them.
 void ConnectResultScreens(const ResultScreens& screens, Level::LevelScene& scene);

@@ -52,7 +52,11 @@ void HintTutorial::ControlReturningAfterMove(bool shouldOfferHint)
         return;
     }
     active = false;
-    if (auto* owner = menus.Get()) owner->Transition<Results::HintTutorialCompletedMenu>();
+    if (auto* owner = menus.Get()) {
+        auto& completed = owner->Get<Results::HintTutorialCompletedMenu>();
+        completed.SetFollowingScreen(nullptr);
+        owner->Transition(completed);
+    }
 }
 
 bool HintTutorial::LevelCompleted(Quillon::UI::Core::Menu& resultScreen)

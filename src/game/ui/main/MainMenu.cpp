@@ -129,6 +129,8 @@ void MainMenu::TransitionInStarting()
 {
     levelSelector->TransitionStarting();
     RefreshRewardEntries();
+    // Coins earned or spent on other screens since this one last showed: counted up to the balance in view.
+    if (coinInventory) coinInventory->CountIfCoinsChanged();
 }
 
 void MainMenu::TransitionOutStarting() { levelSelector->TransitionStarting(); }

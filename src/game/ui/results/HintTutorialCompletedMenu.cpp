@@ -9,9 +9,7 @@ void HintTutorialCompletedMenu::OkClicked()
 {
     auto* owner = menus.Get();
     if (!owner) return;
-    Quillon::UI::Core::Menu* next = following.Get();
-    following = nullptr;
-    if (next) owner->Transition(*next);
+    if (Quillon::UI::Core::Menu* next = following.Get()) owner->Transition(*next);
     else owner->Transition<Game::GameMenu>();
 }
 

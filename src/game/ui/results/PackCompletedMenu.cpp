@@ -33,6 +33,9 @@ void PackCompletedMenu::TransitionInStarting()
     if (auto* text = earnedCoinsText.Get(); text && show && currentLevel)
         text->Populate({progress->GetEarningsForLevel(currentLevel->id)});
     coinFlow.CleanUp();
+    // As on the level-completed screen: the count starts from the balance before these earnings.
+    if (auto* display = coinInventory.Get(); display && progress && currentLevel)
+        display->TakeOver(progress->GetCoins() - (show ? progress->GetEarningsForLevel(currentLevel->id) : 0));
     if (auto* graphics = levelPackGraphics.Get(); graphics && progress && currentLevel)
         graphics->ConfigureForCompletion(progress->GetLevelPack(currentLevel->id.packNo));
     if (auto* line = allLevelsCompleted.Get()) line->SetActive(progress && EveryPackCompleted(*progress));

@@ -34,6 +34,10 @@ void ProceedMenu::PrepareEarnings()
     if (auto* text = earnedCoinsText.Get(); text && show && currentLevel)
         text->Populate({progress->GetEarningsForLevel(currentLevel->id)});
     coinFlow.CleanUp();
+    // The display sat unseen while coins came and went on other screens: it starts from the balance before
+    // these earnings.
+    if (auto* display = coinInventory.Get(); display && progress && currentLevel)
+        display->TakeOver(progress->GetCoins() - (show ? progress->GetEarningsForLevel(currentLevel->id) : 0));
 }
 
 void ProceedMenu::ShowEarnings()

@@ -104,7 +104,8 @@ TEST_F(HintsTest, ACoinHintTakesThePriceAndTheHintPointerShowsTheNextStretch)
     EXPECT_TRUE(h.level->gameScreen.hintChoices->IsVisible());
     EXPECT_TRUE(Clickable("CoinHintButton"));
     EXPECT_TRUE(Clickable("VideoHintButton"));
-    EXPECT_EQ(h.level->coinInventory->anchoredPosition.y, -236.0f) << "the balance slides into view with the choices";
+    EXPECT_EQ(h.level->coinInventory->anchoredPosition.y, h.level->coinInventory->ySpan.from)
+        << "the balance slides into view with the choices";
 
     ASSERT_EQ(Click("CoinHintButton"), "");
     EXPECT_EQ(Saved().GetCoins(), 5);
@@ -116,7 +117,8 @@ TEST_F(HintsTest, ACoinHintTakesThePriceAndTheHintPointerShowsTheNextStretch)
     h.Frames(120);
     EXPECT_EQ(h.level->coinInventory->amountText, "5");
     EXPECT_EQ(h.level->gameScreen.coinAmount->GetText(), "5") << "the screen shows what the display counts";
-    EXPECT_EQ(Engine::UI::RectTransform::Of(h.level->coinInventory->GetSceneObject()).AnchoredPosition().y, 200.0f)
+    EXPECT_EQ(Engine::UI::RectTransform::Of(h.level->coinInventory->GetSceneObject()).AnchoredPosition().y,
+              h.level->coinInventory->ySpan.to)
         << "after a spending the display slides away";
     EXPECT_FALSE(Clickable("HintButton"));
     EXPECT_FALSE(Clickable("CoinHintButton"));

@@ -80,6 +80,22 @@ TEST_F(LossTest, AnExtraMoveCostsCoinsAndUndoesNothing)
     EXPECT_NE(h.level->levelMovement->CurrentMove(), nullptr) << "the bought move can be played";
 }
 
+TEST_F(LossTest, TheExtraMovesPriceCountsDownFromTheBalanceOnTheGameScreen)
+{
+    OpenOutOfMoves();
+    // Coins that came after the screens were built (earned on other screens, say).
+    h.Progress().AddCoins(25);
+    h.audio.oneShots.clear();
+    ASSERT_TRUE(h.Click("ExtraMoveButton"));
+    auto* display = h.level->coinInventory;
+    EXPECT_EQ(display->PreviousCoins(), 25) << "the count starts from what was spent from";
+    EXPECT_EQ(display->Coins(), 15);
+    EXPECT_EQ(h.Count("coinIncrease"), 0) << "a spending is no earning";
+    h.Frames(90);
+    EXPECT_EQ(h.Count("coinIncrease"), 0);
+    EXPECT_EQ(display->amountText, "15");
+}
+
 TEST_F(LossTest, AnExtraMoveWithTooFewCoinsOnlyShowsTheNotice)
 {
     OpenOutOfMoves();

@@ -50,9 +50,11 @@ CoinInventory* DisplayOn(ResultsHarness& h)
 TEST_F(ResultScreensTest, AFirstCompletionShowsTheEarningsAndAReplayDoesNot)
 {
     h.PlayFromStart();
+    h.Progress().AddCoins(40); // coins from elsewhere, which this screen has never shown
     const int before = h.Progress().GetCoins();
     h.Solve();
     ASSERT_EQ(h.ScreenName(), "LevelCompletedMenu");
+    EXPECT_EQ(DisplayOn(h)->PreviousCoins(), before) << "the count starts from the balance before the earnings";
     EXPECT_TRUE(Shown(h.Find("EarnedCoins")));
     EXPECT_EQ(h.Find("EarnedCoins")->FindChild("Amount")->GetComponent<Engine::UI::Text>()->GetText(),
               "Coins earned: " + std::to_string(h.Progress().GetCoins() - before));
@@ -169,4 +171,17 @@ TEST_F(ResultScreensTest, TheNextLevelOfALockedPackReplaysTheLevelInsteadOfLeavi
     EXPECT_EQ(h.level->currentLevel->id, LevelId(2, 1));
     EXPECT_EQ(h.InputState(), Game::Levels::InputManager::State::IDLE);
     EXPECT_NE(h.CharacterAt(1, 1), nullptr) << "the board is set up again";
+}
+
+TEST_F(ResultScreensTest, TheMainMenuShowsTheCoinsEarnedSinceTheGameStarted)
+{
+    h.PlayFromStart();
+    h.Solve();
+    ASSERT_TRUE(h.Click("NextLevelButton"));
+    if (h.ScreenName() == "RateMenu") ASSERT_TRUE(h.Click("DeclineButton"));
+    ASSERT_GT(h.Progress().GetCoins(), 0);
+    h.Back();
+    ASSERT_EQ(h.ScreenName(), "MainMenu");
+    h.Frames(120);
+    EXPECT_EQ(DisplayOn(h)->amountText, std::to_string(h.Progress().GetCoins()));
 }
