@@ -198,9 +198,10 @@ TEST_F(ProgressFileIoTest, WritingCreatesTheFolderWhenFirstNeeded)
 {
     mainPath = folder / "deeper" / "p-1.dat";
     backupPath = folder / "deeper" / "b-1.dat";
+    EXPECT_FALSE(std::filesystem::exists(folder));
     {
+        // The writer's start-up check may make the folder at once, to tell the player early if it cannot.
         ProgressFileIo<Sample> io(mainPath, backupPath, KEY);
-        EXPECT_FALSE(std::filesystem::exists(folder));
         io.WriteFileAsynchronously(Sample{5, {}});
     }
     EXPECT_EQ(Read(), (Sample{5, {}}));

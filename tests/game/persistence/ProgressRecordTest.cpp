@@ -196,7 +196,10 @@ TEST_F(ProgressFilesTest, ADamagedMainFileFallsBackToTheBackupAndIsKept)
     Store("b-1.dat", stored, settings.key);
     std::ofstream(folder / "p-1.dat") << "sixteen bytes!!!but damaged";
     LogCapture log;
-    EXPECT_EQ(Start().GetCoins(), 12);
+    Progress& progress = Start();
+    EXPECT_EQ(progress.GetCoins(), 12);
+    // The writer's start-up check of the folder must be over before the folder is listed.
+    progress.Quit();
     EXPECT_THAT(log.All(), HasSubstr("Progress - p-1.dat cannot be read"));
     EXPECT_EQ(Names().size(), 2u);
 }
