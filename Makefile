@@ -59,7 +59,7 @@ bench: configure
 # a crash is written to build-fuzz/crash-<harness>-*, to be added to fuzz/corpus/<harness> once fixed.
 FUZZERS   = level progress solution creatures texts preferences command_line
 FUZZ_TIME ?= 60
-FUZZ_JOBS ?= 6
+FUZZ_JOBS ?= 4
 fuzz:
 	@bash scripts/install-deps.sh fuzz
 	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=address \

@@ -2,6 +2,7 @@
 #include "../tests/game/levels/play/LevelHarness.h"
 
 #include "engine/Log.h"
+#include "game/levels/LevelStarter.h"
 #include "game/ui/game/GameMenu.h"
 #include "game/undos/UndoManager.h"
 
@@ -48,3 +49,31 @@ void BM_LevelFramePushOfThree(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_LevelFramePushOfThree)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// Reading and building the largest board a level file may have (198 x 198 platforms): every cell of the grid
+// finds its platform in one pass, not by a scan of every platform.
+void BM_RestartLargestBoard(benchmark::State& state)
+{
+    using namespace PlayTests;
+    Engine::Log::SetMinimumLevel(Engine::Log::Level::ERROR);
+    LevelHarness h;
+    std::vector<std::string> rows;
+    std::string row = ".";
+    for (int x = 1; x < 198; ++x) row.append(" .");
+    rows.assign(198, row);
+    rows.front()[0] = 'G';
+    rows.back() = ".S" + rows.back().substr(1);
+    h.world.WriteLevel(LevelId(1, 1), LevelJson(rows, "1,1,N"));
+    h.Start();
+    h.Settle();
+    for (auto _ : state) {
+        h.level->levelStarter->ConfirmRestart();
+        h.Frames(1);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_RestartLargestBoard)->Unit(benchmark::kMillisecond)->Iterations(3);

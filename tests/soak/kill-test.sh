@@ -34,10 +34,10 @@ completed() { grep -oE '"completedLevels":\[[^]]*\]' <<<"$1" | grep -oE '"packNo
               sed -E 's/"packNo":([0-9]+),"levelNo":([0-9]+)/\1:\2/'; }
 
 worker() {
-    local id=$1 count=$2 data="" fails=0 kills=0 i=0 before after
+    local id=$1 count=$2 data="" fails=0 kills=0 i=0 max_wait=$MAX_WAIT_US
     declare -A best
     # Until this worker's share of kills has landed mid-run (a run that ends before its kill is checked as well).
-    for ((i = 0; kills < count && i < 2 * count; i++)); do
+    for ((i = 0; kills < count && i < 4 * count; i++)); do
         if ((i % FRESH_EVERY == 0)); then
             data="$root/w$id-$i"
             mkdir -p "$data"
@@ -46,9 +46,10 @@ worker() {
         "$GAME" --headless --autoplay all --data-dir "$data" >/dev/null 2>&1 &
         local pid=$!
         # $RANDOM is 15 bits; two of them give 30.
-        local wait_us=$(( (RANDOM * 32768 + RANDOM) % MAX_WAIT_US ))
+        local wait_us=$(( (RANDOM * 32768 + RANDOM) % max_wait ))
         sleep "$(printf '%d.%06d' $((wait_us / 1000000)) $((wait_us % 1000000)))"
-        kill -KILL "$pid" 2>/dev/null && kills=$((kills + 1))
+        # A run that ended before its kill: the machine is quicker now than when the run was timed; wait less.
+        if kill -KILL "$pid" 2>/dev/null; then kills=$((kills + 1)); else max_wait=$((max_wait * 9 / 10 + 1)); fi
         wait "$pid" 2>/dev/null
         local out err
         err=$("$GAME" --dump-progress --data-dir "$data" 2>&1 >/dev/null)

@@ -200,7 +200,12 @@ TEST_F(ProgressFileIoTest, WritingCreatesTheFolderWhenFirstNeeded)
     backupPath = folder / "deeper" / "b-1.dat";
     EXPECT_FALSE(std::filesystem::exists(folder));
     {
-        // The writer's start-up check may make the folder at once, to tell the player early if it cannot.
+        // The writer's start-up check of the folder may make it, but leaves nothing in it.
+        ProgressFileIo<Sample> io(mainPath, backupPath, KEY);
+        io.Quit();
+        EXPECT_TRUE(!std::filesystem::exists(folder / "deeper") || std::filesystem::is_empty(folder / "deeper"));
+    }
+    {
         ProgressFileIo<Sample> io(mainPath, backupPath, KEY);
         io.WriteFileAsynchronously(Sample{5, {}});
     }
