@@ -3,8 +3,10 @@
 #include "app/art/ThemeArt.h"
 #include "app/level/LevelScene.h"
 #include "engine/Scene.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 
+#include <future>
 #include <memory>
 
 namespace App {
@@ -15,6 +17,8 @@ struct DesktopGame {
     Engine::Scene scene;
     std::unique_ptr<Level::LevelScene> world;
     Art::ThemeLibrary themes;
+    // The music, synthesised on a worker while the loading scene shows (the game scene takes it when built).
+    std::shared_future<std::shared_ptr<Engine::AudioClip>> music;
 };
 
 // Input comes from the given queue, or the main one (where the window's events go) when null.

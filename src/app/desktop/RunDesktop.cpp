@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <vector>
 
 namespace App {
@@ -142,16 +143,17 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
     const float musicVolume = Art::ReadFloat(Art::ReadObject(presentation, "music", "config/presentation.json"),
                                              "volume", "config/presentation.json");
     since = Engine::StartupTimeline::Now();
-    scene.Instantiate(Engine::Template{"Music", [musicVolume](Engine::SceneObject& root) {
+    const auto prepared = game->music;
+    scene.Instantiate(Engine::Template{"Music", [musicVolume, prepared](Engine::SceneObject& root) {
         auto* source = root.AddComponent<Engine::AudioSource>();
-        source->clip = Audio::MakeMusic();
+        source->clip = prepared.valid() ? prepared.get() : Audio::MakeMusic();
         source->loop = true;
         source->volume = musicVolume;
         source->playOnAwake = true;
         // The music switch: the stored preference may keep it muted.
         root.AddComponent<Quillon::Audio::Music>();
     }});
-    Engine::StartupTimeline::Step("game scene: music", since);
+    Engine::StartupTimeline::Step("game scene: music taken", since);
     auto* music = scene.FindComponent<Quillon::Audio::Music>();
     world.settingsMenu->music = music;
     world.musicIndicator->enableable = music;
@@ -168,6 +170,11 @@ void BuildStartUpScene(DesktopGame& game, const Options& o, Engine::InputQueue* 
     // The loading scene draws at once; the game scene replaces it when its short delay has passed. The options
     // are copied: the builder runs later, from the main loop.
     DesktopGame* g = &game;
+    // Sixteen seconds of music take a good part of the loading scene's time to synthesise: a worker makes them.
+    game.music = std::async(std::launch::async, [] {
+                     Engine::StartupTimeline::Scope step("music (worker)");
+                     return Audio::MakeMusic();
+                 }).share();
     Engine::SceneLoader::Register(GAME_SCENE, [g, o, inputQueue](Engine::Scene&) { BuildGameScene(*g, o, inputQueue); });
     AddAppSettings(game.scene);
     Screens::BuildLoadingScene(game.scene, GAME_SCENE);

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 
 namespace Engine::Sdl {
 
@@ -46,13 +47,21 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     }
     ui_ = std::make_unique<UiRenderer>(renderer_, text_);
     if (options.audio) {
+        // The device can take a tenth of a second or more to open: it opens beside the first frames.
         since = StartupTimeline::Now();
-        const bool audio = audio_.Open(&why);
-        StartupTimeline::Step("audio device", since);
-        if (audio)
-            AudioOutput::Install(&audio_);
-        else
+        if (audio_.StartSubsystem(&why)) {
+            AudioOutput::Install(&startingAudio_);
+            audioOpening_ = std::async(std::launch::async, [this] {
+                const double opening = StartupTimeline::Now();
+                std::string reason;
+                if (!audio_.OpenDevice(&reason) && reason.empty()) reason = "No audio device";
+                StartupTimeline::Step("audio device (worker)", opening);
+                return reason;
+            });
+        } else {
             Log::Info("Audio - " + why + "; running silent");
+        }
+        StartupTimeline::Step("audio subsystem", since);
     }
     settingsApplied_ = false;
     ApplyRuntimeSettings();
@@ -61,12 +70,30 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     return true;
 }
 
+void DesktopApp::FinishAudio(bool wait)
+{
+    if (!audioOpening_.valid()) return;
+    if (!wait && audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::string why = audioOpening_.get();
+    const bool current = &AudioOutput::Current() == &startingAudio_;
+    if (!why.empty()) {
+        Log::Info("Audio - " + why + "; running silent");
+        if (current) AudioOutput::Install(nullptr);
+    } else if (current) {
+        AudioOutput::Install(&audio_);
+        if (startingAudio_.music) audio_.PlayMusic(startingAudio_.music, startingAudio_.musicVolume);
+    }
+    startingAudio_.music.reset();
+}
+
+void DesktopApp::WaitForAudio() { FinishAudio(true); }
+
 void DesktopApp::Close()
 {
-    if (audio_.IsOpen()) {
-        if (&AudioOutput::Current() == &audio_) AudioOutput::Install(nullptr);
-        audio_.Close();
-    }
+    FinishAudio(true);
+    if (&AudioOutput::Current() == &startingAudio_) AudioOutput::Install(nullptr);
+    if (&AudioOutput::Current() == &audio_) AudioOutput::Install(nullptr);
+    audio_.Close();
     if (layout_) {
         UI::TextLayout::SetCurrent(nullptr);
         layout_.reset();
@@ -101,6 +128,7 @@ void DesktopApp::UpdateScreenSize()
 bool DesktopApp::PollEvents()
 {
     if (!window_.IsOpen()) return false;
+    FinishAudio(false);
     ApplyRuntimeSettings();
     PumpResult result = pump_.Poll(glm::vec2(float(window_.Width()), float(window_.Height())),
         glm::vec2(float(window_.DrawableWidth()), float(window_.DrawableHeight())));
@@ -135,7 +163,7 @@ void DesktopApp::Present()
 {
     window_.Swap();
     // Converted sounds of clips that have gone are freed now and then, not every frame.
-    if (audio_.IsOpen() && ++frames_ % 300 == 0) audio_.Collect();
+    if (!audioOpening_.valid() && audio_.IsOpen() && ++frames_ % 300 == 0) audio_.Collect();
 }
 
 float DesktopApp::NextDeltaTime()
