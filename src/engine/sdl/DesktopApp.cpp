@@ -67,6 +67,8 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     ApplyRuntimeSettings();
     UpdateScreenSize();
     lastFrame_ = SDL_GetPerformanceCounter();
+    paced_ = false;
+    frames_ = 0;
     return true;
 }
 
@@ -162,15 +164,19 @@ bool DesktopApp::Screenshot(const std::string& path, std::string* error)
 void DesktopApp::Present()
 {
     window_.Swap();
+    // Once the first picture is up, the 3D shaders are compiled for the frames to come.
+    if (frames_ == 0) renderer_.WarmUp();
     // Converted sounds of clips that have gone are freed now and then, not every frame.
-    if (!audioOpening_.valid() && audio_.IsOpen() && ++frames_ % 300 == 0) audio_.Collect();
+    ++frames_;
+    if (!audioOpening_.valid() && audio_.IsOpen() && frames_ % 300 == 0) audio_.Collect();
 }
 
 float DesktopApp::NextDeltaTime()
 {
     const RuntimeSettings& settings = RuntimeSettings::Current();
     const double frequency = double(SDL_GetPerformanceFrequency());
-    if (settings.targetFrameRate > 0) {
+    // The first frame is drawn at once: nothing was shown yet that pacing could keep even.
+    if (settings.targetFrameRate > 0 && paced_) {
         const double frame = 1.0 / double(settings.targetFrameRate);
         for (;;) {
             double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
@@ -180,6 +186,7 @@ float DesktopApp::NextDeltaTime()
             SDL_Delay(rest > 0.002 ? Uint32((rest - 0.001) * 1000.0) : 0);
         }
     }
+    paced_ = true;
     std::uint64_t now = SDL_GetPerformanceCounter();
     float delta = float(double(now - lastFrame_) / frequency);
     lastFrame_ = now;

@@ -107,6 +107,7 @@ private:
     bool settingsApplied_ = false;
     bool quit_ = false;
     std::uint64_t lastFrame_ = 0;
+    bool paced_ = false; // a frame has been paced since the window opened
     long frames_ = 0;
 };
 

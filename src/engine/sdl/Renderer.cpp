@@ -96,8 +96,11 @@ bool IsTransparent(const Material& m) { return m.blend != BlendMode::OPAQUE; }
 Renderer::Renderer() = default;
 Renderer::~Renderer() { Shutdown(); }
 
-void Renderer::Initialise()
+void Renderer::WarmUp() { BuildMeshProgram(); }
+
+void Renderer::BuildMeshProgram()
 {
+    if (meshProgram_.Id()) return;
     meshProgram_.Build(MESH_VERTEX, MESH_FRAGMENT);
     uModel_ = meshProgram_.Uniform("uModel");
     uViewProjection_ = meshProgram_.Uniform("uViewProjection");
@@ -109,7 +112,12 @@ void Renderer::Initialise()
     uLightColor_ = meshProgram_.Uniform("uLightColor");
     uAmbient_ = meshProgram_.Uniform("uAmbient");
     uTexture_ = meshProgram_.Uniform("uTexture");
+}
 
+void Renderer::Initialise()
+{
+    // The 3D program waits for WarmUp or the first 3D frame: the first picture (a loading screen) needs only
+    // the interface's.
     overlayProgram_.Build(OVERLAY_VERTEX, OVERLAY_FRAGMENT);
     oProjection_ = overlayProgram_.Uniform("uProjection");
     oColor_ = overlayProgram_.Uniform("uColor");
@@ -268,6 +276,7 @@ void Renderer::Render(const Scene& scene, int width, int height)
     }
     if (glm::dot(lightDirection, lightDirection) > 0.0f) lightDirection = glm::normalize(lightDirection);
 
+    BuildMeshProgram();
     Gl::Enable(GL_DEPTH_TEST);
     Gl::DepthFunc(GL_LEQUAL);
     Gl::CullFace(GL_BACK);

@@ -33,8 +33,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Compiles the shaders; call once the context is current.
+    // Compiles the interface's shaders; call once the context is current.
     void Initialise();
+    // Compiles the 3D shaders if that has not happened yet (else the first 3D frame does it).
+    void WarmUp();
     void Shutdown();
 
     // Clears to the main camera's colour (grey without a camera) and draws the scene into a width x height
@@ -64,6 +66,7 @@ private:
         const glm::vec3& up);
     void AppendTrail(const TrailEmitter& trail);
     void ApplyMaterialState(const Material& material);
+    void BuildMeshProgram();
 
     GpuCache cache_;
     ShaderProgram meshProgram_;
