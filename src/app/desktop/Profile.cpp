@@ -95,7 +95,10 @@ bool StartUp(Engine::Sdl::DesktopApp& app, DesktopGame& game, double& slowestAft
             const double drawn = Timeline::Now();
             app.Present();
             Timeline::Step(name + ": present", drawn);
-            if (frame == 0) Timeline::Mark("first frame presented");
+            if (frame == 0) {
+                Timeline::Mark("first frame presented");
+                StartPreparation(game);
+            }
         } else {
             app.RunFrame(scene, delta);
         }

@@ -124,9 +124,12 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
         Engine::StartupTimeline::Scope step("game scene: shared assets");
         Art::ConfigureSharedAssets(assets);
     };
-    options.configureFx = [](Game::Audio::GameFx& fx) {
+    options.configureFx = [prepared = game->fx](Game::Audio::GameFx& fx) {
         Engine::StartupTimeline::Scope step("game scene: sound effects");
-        Audio::ConfigureFx(fx);
+        if (prepared.valid())
+            Audio::ApplyFx(prepared.get(), fx);
+        else
+            Audio::ConfigureFx(fx);
     };
     options.defaultTheme = game->themes.defaultTheme;
     options.inputQueue = inputQueue;
@@ -165,16 +168,24 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
     }
 }
 
+void StartPreparation(DesktopGame& game)
+{
+    if (game.music.valid() || game.world) return;
+    game.music = std::async(std::launch::async, [] {
+                     Engine::StartupTimeline::Scope step("music (worker)");
+                     return Audio::MakeMusic();
+                 }).share();
+    game.fx = std::async(std::launch::async, [] {
+                  Engine::StartupTimeline::Scope step("sound effects (worker)");
+                  return Audio::PrepareFx();
+              }).share();
+}
+
 void BuildStartUpScene(DesktopGame& game, const Options& o, Engine::InputQueue* inputQueue)
 {
     // The loading scene draws at once; the game scene replaces it when its short delay has passed. The options
     // are copied: the builder runs later, from the main loop.
     DesktopGame* g = &game;
-    // Sixteen seconds of music take a good part of the loading scene's time to synthesise: a worker makes them.
-    game.music = std::async(std::launch::async, [] {
-                     Engine::StartupTimeline::Scope step("music (worker)");
-                     return Audio::MakeMusic();
-                 }).share();
     Engine::SceneLoader::Register(GAME_SCENE, [g, o, inputQueue](Engine::Scene&) { BuildGameScene(*g, o, inputQueue); });
     AddAppSettings(game.scene);
     Screens::BuildLoadingScene(game.scene, GAME_SCENE);
@@ -263,7 +274,11 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
 
     if (profile) return RunProfile(app, *game, o);
 
-    while (app.RunFrame(scene, app.NextDeltaTime())) Engine::SceneLoader::ApplyPending(scene);
+    for (bool first = true; app.RunFrame(scene, app.NextDeltaTime()); first = false) {
+        // The first picture is up: what the game scene needs is made while the loading scene shows.
+        if (first) StartPreparation(*game);
+        Engine::SceneLoader::ApplyPending(scene);
+    }
     return 0;
 }
 
