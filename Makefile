@@ -53,6 +53,7 @@ endif
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@bash bench/figures.sh $(BUILD)
 
 # libFuzzer harnesses under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang in build-fuzz/.
 # Each runs FUZZ_TIME seconds (FUZZ_JOBS at once) on a working corpus seeded from fuzz/corpus/<harness>;

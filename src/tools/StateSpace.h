@@ -103,9 +103,16 @@ public:
 
     std::uint64_t Hash(const std::uint64_t* key) const
     {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (std::size_t i = 0; i < Words(); ++i) h = MixBits(h ^ key[i]);
-        return h;
+        if constexpr (WIDTH == 1) {
+            return MixBits(key[0] ^ 0x9E3779B97F4A7C15ull);
+        } else if constexpr (WIDTH == 2) {
+            // One finaliser over both words folded together: half the multiplications of the general loop.
+            return MixBits(key[0] ^ ((key[1] * 0x9E3779B97F4A7C15ull) >> 7 | (key[1] * 0x9E3779B97F4A7C15ull) << 57));
+        } else {
+            std::uint64_t h = 0x9E3779B97F4A7C15ull;
+            for (std::size_t i = 0; i < Words(); ++i) h = MixBits(h ^ key[i]);
+            return h;
+        }
     }
     // The table outgrows every cache: asking for a slot early lets several lookups wait for memory at once.
     void Prefetch(std::uint64_t h) const { __builtin_prefetch(&table_[(h & mask_) * slotWords_]); }

@@ -63,6 +63,8 @@ TEST_F(ShippedThemes, AtLeastThreeCompleteThemesWithTheirOwnLook)
         ASSERT_NE(atlas, nullptr);
         EXPECT_EQ(atlas->width % library->uCount, 0);
         EXPECT_EQ(atlas->height % library->vCount, 0);
+        EXPECT_TRUE(atlas->rgba.empty()) << "painted before it is shown";
+        atlas->EnsurePainted();
         EXPECT_EQ(atlas->rgba.size(), std::size_t(atlas->width * atlas->height * 4));
         backgrounds.insert(atlas->rgba);
     }

@@ -17,6 +17,7 @@
 #include "game/themes/ThemeSelector.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace App::Art {
@@ -78,9 +79,27 @@ ThemeLook ThemeLook::FromJson(const Engine::Json& json, const std::string& sourc
     return look;
 }
 
+namespace {
+constexpr int TILE_TEXTURE_SIDE = 64;
+constexpr int PICTURE_WIDTH = 128, PICTURE_HEIGHT = 192;
+
+// A texture of the given size whose pixels `make` paints when it is first drawn: a theme's art costs nothing
+// until a level of the theme shows.
+std::shared_ptr<Engine::Texture> PaintedWhenShown(const std::string& name, int width, int height,
+                                                  std::function<std::shared_ptr<Engine::Texture>()> make)
+{
+    auto texture = std::make_shared<Engine::Texture>();
+    texture->name = name;
+    texture->width = width;
+    texture->height = height;
+    texture->PaintLater([make = std::move(make)](Engine::Texture& self) { self.rgba = std::move(make()->rgba); });
+    return texture;
+}
+} // namespace
+
 std::shared_ptr<Engine::Texture> MakeTileTexture(const ThemeLook& look)
 {
-    const int S = 64;
+    const int S = TILE_TEXTURE_SIDE;
     Pixmap p(3 * S, S);
     const std::uint32_t seed = std::uint32_t(std::hash<std::string>{}(look.name));
     for (int y = 0; y < S; ++y)
@@ -112,7 +131,7 @@ std::shared_ptr<Engine::Texture> MakeTileTexture(const ThemeLook& look)
 
 std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int uCount, int vCount)
 {
-    const int W = 128, H = 192;
+    const int W = PICTURE_WIDTH, H = PICTURE_HEIGHT;
     Pixmap p(W * uCount, H * vCount);
     const std::uint32_t seed = std::uint32_t(std::hash<std::string>{}(look.name + " sky"));
     for (int picture = 0; picture < uCount * vCount; ++picture) {
@@ -165,7 +184,8 @@ Engine::Template MakeSlotTemplate(const ThemeLook& look)
 {
     auto material = std::make_shared<Engine::Material>();
     material->name = look.name + " tile";
-    material->texture = MakeTileTexture(look);
+    material->texture = PaintedWhenShown(look.name + " tiles", 3 * TILE_TEXTURE_SIDE, TILE_TEXTURE_SIDE,
+                                         [look] { return MakeTileTexture(look); });
     auto mesh = std::make_shared<Engine::Mesh>();
     {
         MeshBuilder b(look.name + " tile");
@@ -227,7 +247,9 @@ std::shared_ptr<Game::Assets::Theme> MakeTheme(const ThemeLook& look, int uCount
     theme->levelButtonColor = look.levelButtonColor;
     theme->backgroundMaterial = std::make_shared<Engine::Material>();
     theme->backgroundMaterial->name = look.name + " background";
-    theme->backgroundMaterial->texture = MakeBackgroundAtlas(look, uCount, vCount);
+    theme->backgroundMaterial->texture =
+        PaintedWhenShown(look.name + " background", PICTURE_WIDTH * uCount, PICTURE_HEIGHT * vCount,
+                         [look, uCount, vCount] { return MakeBackgroundAtlas(look, uCount, vCount); });
     theme->backgroundMaterial->lit = false;
     theme->backgroundMaterial->depthWrite = false;
     return theme;

@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 
 #include <memory>
+#include <vector>
 
 namespace Game::Audio {
 class GameFx;
@@ -12,6 +13,10 @@ namespace App::Audio {
 // Placeholder sounds made by code until recorded ones arrive: one clip per kind of leg, the hatch, the goal, the
 // buttons and the level's results.
 void ConfigureFx(Game::Audio::GameFx& fx);
+// The same in two steps: the clips made (on any thread: it touches nothing shared), then handed to the effects.
+using PreparedFx = std::vector<std::shared_ptr<Engine::AudioClip>>;
+PreparedFx PrepareFx();
+void ApplyFx(const PreparedFx& clips, Game::Audio::GameFx& fx);
 // A gentle looping music track.
 std::shared_ptr<Engine::AudioClip> MakeMusic();
 

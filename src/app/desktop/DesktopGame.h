@@ -1,10 +1,13 @@
 #pragma once
 #include "app/Options.h"
 #include "app/art/ThemeArt.h"
+#include "app/audio/Sounds.h"
 #include "app/level/LevelScene.h"
 #include "engine/Scene.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 
+#include <future>
 #include <memory>
 
 namespace App {
@@ -15,6 +18,10 @@ struct DesktopGame {
     Engine::Scene scene;
     std::unique_ptr<Level::LevelScene> world;
     Art::ThemeLibrary themes;
+    // The music, synthesised on a worker while the loading scene shows (the game scene takes it when built).
+    std::shared_future<std::shared_ptr<Engine::AudioClip>> music;
+    // The sound effects, made on a worker likewise.
+    std::shared_future<Audio::PreparedFx> fx;
 };
 
 // Input comes from the given queue, or the main one (where the window's events go) when null.
@@ -24,6 +31,9 @@ inline constexpr const char* GAME_SCENE = "Game";
 // Fills the game's empty scene with the loading scene and registers the game scene, which the main loop's
 // SceneLoader::ApplyPending builds in its place once the loading scene asks for it.
 void BuildStartUpScene(DesktopGame& game, const Options& options, Engine::InputQueue* inputQueue = nullptr);
+// Starts making the game scene's music and sound effects on workers (call once the first frame is up); without
+// it the game scene makes them itself.
+void StartPreparation(DesktopGame& game);
 // Builds the game scene into the game's scene (empty, or holding only what outlives a scene load).
 void BuildGameScene(DesktopGame& game, const Options& options, Engine::InputQueue* inputQueue = nullptr);
 

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 namespace App {
 
 namespace {
@@ -93,7 +95,10 @@ bool StartUp(Engine::Sdl::DesktopApp& app, DesktopGame& game, double& slowestAft
             const double drawn = Timeline::Now();
             app.Present();
             Timeline::Step(name + ": present", drawn);
-            if (frame == 0) Timeline::Mark("first frame presented");
+            if (frame == 0) {
+                Timeline::Mark("first frame presented");
+                StartPreparation(game);
+            }
         } else {
             app.RunFrame(scene, delta);
         }
@@ -110,6 +115,7 @@ bool StartUp(Engine::Sdl::DesktopApp& app, DesktopGame& game, double& slowestAft
         }
         // A second of play after that, where work left for later frames shows up.
         if (readyFrame >= 0 && frame - readyFrame >= 60) return true;
+        if (Engine::SceneLoader::HasPending(scene)) Timeline::Mark("loading scene's wait over");
         if (Engine::SceneLoader::ApplyPending(scene)) Timeline::Step("game scene built", presented);
         if (presented > START_UP_LIMIT_MS) return false;
     }
@@ -140,16 +146,36 @@ void OpenLevel(DesktopGame& game, const Quillon::Levels::Core::LevelId& id)
     world.levelStarter->StartCurrentLevel(true, false);
 }
 
+// Processor time of the whole process (every rendering thread included), in ms.
+double ProcessorMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+struct LevelTimes {
+    Percentiles wall;
+    // Processor time per frame over all threads: the work itself, which a busy machine disturbs less than the
+    // wall-clock time.
+    double processorMedian = 0.0;
+};
+
 // The level's frames on the game screen, after its intro has settled; unpaced.
-Percentiles LevelFrames(Engine::Sdl::DesktopApp& app, DesktopGame& game, int frames, double* slowestSettle = nullptr)
+LevelTimes LevelFrames(Engine::Sdl::DesktopApp& app, DesktopGame& game, int frames, double* slowestSettle = nullptr)
 {
     double settle = 0.0;
     for (int i = 0; i < SETTLE_FRAMES; ++i) settle = std::max(settle, TimedFrame(app, game.scene, FRAME));
     if (slowestSettle) *slowestSettle = settle;
-    std::vector<double> times;
+    std::vector<double> times, processor;
     times.reserve(std::size_t(frames));
-    for (int i = 0; i < frames; ++i) times.push_back(TimedFrame(app, game.scene, FRAME));
-    return Summarise(times);
+    for (int i = 0; i < frames; ++i) {
+        const double before = ProcessorMs();
+        times.push_back(TimedFrame(app, game.scene, FRAME));
+        processor.push_back(ProcessorMs() - before);
+    }
+    return {Summarise(times), Summarise(processor).median};
 }
 
 // Every shipped level, pack by pack: Levels/<pack>/<level>.json among the resources.
@@ -181,7 +207,9 @@ int RunProfile(Engine::Sdl::DesktopApp& app, DesktopGame& game, const Options& o
     const auto first = Timeline::Find("first frame presented");
     const auto ready = Timeline::Find("game screen ready");
     std::printf("first frame presented after: %.1f ms\n", first ? first->at : 0.0);
-    std::printf("game screen ready after: %.1f ms\n", ready ? ready->at : 0.0);
+    const auto waited = Timeline::Find("loading scene's wait over");
+    std::printf("game screen ready after: %.1f ms (the loading scene's configured wait: %.1f ms of it)\n",
+                ready ? ready->at : 0.0, waited && first ? waited->at - first->at : 0.0);
     std::printf("slowest frame after the first (first second of play included): %.1f ms (frame %d)\n", slowest, slowestFrame);
 
     // Onto the game screen, as a player pressing play.
@@ -189,17 +217,18 @@ int RunProfile(Engine::Sdl::DesktopApp& app, DesktopGame& game, const Options& o
     for (int i = 0; i < 120 && game.world->menus->IsTransitioning(); ++i) TimedFrame(app, game.scene, FRAME);
 
     if (o.profileAll) {
-        std::printf("%-6s %-16s %9s %9s %9s\n", "level", "theme", "median", "p95", "worst");
+        std::printf("%-6s %-16s %9s %9s %9s %9s %6s\n", "level", "theme", "median", "p95", "worst", "cpu", "draws");
         double worstMedian = 0.0, worstP95 = 0.0, worstSettle = 0.0;
         std::string worstMedianLevel, worstP95Level;
         const int frames = o.frames > 60 ? o.frames : FRAMES_PER_LEVEL;
         for (const auto& id : ShippedLevels()) {
             OpenLevel(game, id);
             double settle = 0.0;
-            const Percentiles p = LevelFrames(app, game, frames, &settle);
+            const LevelTimes t = LevelFrames(app, game, frames, &settle);
+            const Percentiles& p = t.wall;
             const std::string name = std::to_string(id.packNo) + "-" + std::to_string(id.levelNo);
-            std::printf("%-6s %-16s %9.2f %9.2f %9.2f\n", name.c_str(), ThemeOf(game, id).c_str(), p.median, p.p95,
-                        p.worst);
+            std::printf("%-6s %-16s %9.2f %9.2f %9.2f %9.2f %6d\n", name.c_str(), ThemeOf(game, id).c_str(), p.median,
+                        p.p95, p.worst, t.processorMedian, app.GetRenderer().LastStats().drawCalls);
             std::fflush(stdout);
             if (p.median > worstMedian) worstMedian = p.median, worstMedianLevel = name;
             if (p.p95 > worstP95) worstP95 = p.p95, worstP95Level = name;
@@ -210,11 +239,14 @@ int RunProfile(Engine::Sdl::DesktopApp& app, DesktopGame& game, const Options& o
         std::printf("slowest frame starting a level: %.2f ms\n", worstSettle);
     } else {
         const auto& id = game.world->currentLevel->id;
-        const Percentiles p = LevelFrames(app, game, std::max(o.frames, SINGLE_LEVEL_FRAMES));
-        std::printf("level %d-%d (%s): %d draw calls, %d particles\n", id.packNo, id.levelNo, ThemeOf(game, id).c_str(),
-                    app.GetRenderer().LastStats().drawCalls, app.GetRenderer().LastStats().particles);
-        std::printf("median frame time: %.2f ms (95th percentile %.2f ms, slowest %.2f ms, %zu frames)\n", p.median,
-                    p.p95, p.worst, p.count);
+        const LevelTimes t = LevelFrames(app, game, std::max(o.frames, SINGLE_LEVEL_FRAMES));
+        const Percentiles& p = t.wall;
+        const auto& stats = app.GetRenderer().LastStats();
+        std::printf("level %d-%d (%s): %d draw calls, %d triangles, %d particles\n", id.packNo, id.levelNo,
+                    ThemeOf(game, id).c_str(), stats.drawCalls, stats.triangles, stats.particles);
+        std::printf("median frame time: %.2f ms (95th percentile %.2f ms, slowest %.2f ms, %zu frames; processor "
+                    "time %.2f ms a frame over all threads)\n",
+                    p.median, p.p95, p.worst, p.count, t.processorMedian);
     }
     std::printf("peak resident memory: %.1f MB\n", PeakResidentMb());
     return 0;

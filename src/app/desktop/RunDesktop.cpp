@@ -41,6 +41,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <vector>
 
 namespace App {
@@ -124,9 +125,12 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
         Engine::StartupTimeline::Scope step("game scene: shared assets");
         Art::ConfigureSharedAssets(assets);
     };
-    options.configureFx = [](Game::Audio::GameFx& fx) {
+    options.configureFx = [prepared = game->fx](Game::Audio::GameFx& fx) {
         Engine::StartupTimeline::Scope step("game scene: sound effects");
-        Audio::ConfigureFx(fx);
+        if (prepared.valid())
+            Audio::ApplyFx(prepared.get(), fx);
+        else
+            Audio::ConfigureFx(fx);
     };
     options.defaultTheme = game->themes.defaultTheme;
     options.inputQueue = inputQueue;
@@ -143,16 +147,17 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
     const float musicVolume = Art::ReadFloat(Art::ReadObject(presentation, "music", "config/presentation.json"),
                                              "volume", "config/presentation.json");
     since = Engine::StartupTimeline::Now();
-    scene.Instantiate(Engine::Template{"Music", [musicVolume](Engine::SceneObject& root) {
+    const auto prepared = game->music;
+    scene.Instantiate(Engine::Template{"Music", [musicVolume, prepared](Engine::SceneObject& root) {
         auto* source = root.AddComponent<Engine::AudioSource>();
-        source->clip = Audio::MakeMusic();
+        source->clip = prepared.valid() ? prepared.get() : Audio::MakeMusic();
         source->loop = true;
         source->volume = musicVolume;
         source->playOnAwake = true;
         // The music switch: the stored preference may keep it muted.
         root.AddComponent<Quillon::Audio::Music>();
     }});
-    Engine::StartupTimeline::Step("game scene: music", since);
+    Engine::StartupTimeline::Step("game scene: music taken", since);
     auto* music = scene.FindComponent<Quillon::Audio::Music>();
     world.settingsMenu->music = music;
     world.musicIndicator->enableable = music;
@@ -162,6 +167,19 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
         if (!id) throw Engine::DataError("--level " + o.level + ": expected P-L, as in 1-3");
         world.currentLevel->ChangeTo(Quillon::Levels::Core::LevelId(id->first, id->second));
     }
+}
+
+void StartPreparation(DesktopGame& game)
+{
+    if (game.music.valid() || game.world) return;
+    game.music = std::async(std::launch::async, [] {
+                     Engine::StartupTimeline::Scope step("music (worker)");
+                     return Audio::MakeMusic();
+                 }).share();
+    game.fx = std::async(std::launch::async, [] {
+                  Engine::StartupTimeline::Scope step("sound effects (worker)");
+                  return Audio::PrepareFx();
+              }).share();
 }
 
 void BuildStartUpScene(DesktopGame& game, const Options& o, Engine::InputQueue* inputQueue)
@@ -258,7 +276,11 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
 
     if (profile) return RunProfile(app, *game, o);
 
-    while (app.RunFrame(scene, app.NextDeltaTime())) Engine::SceneLoader::ApplyPending(scene);
+    for (bool first = true; app.RunFrame(scene, app.NextDeltaTime()); first = false) {
+        // The first picture is up: what the game scene needs is made while the loading scene shows.
+        if (first) StartPreparation(*game);
+        Engine::SceneLoader::ApplyPending(scene);
+    }
     if (remembersWindow) Desktop::WindowMemory::Remember(app.GetWindow(), Engine::Preferences::Shared());
     return 0;
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -32,7 +35,39 @@ struct Texture {
     std::vector<std::uint8_t> rgba;
     bool smooth = true;
     std::uint64_t version = 0;
+
+    // Art that costs time to paint can be painted on first need: width and height are known at once, `rgba` is
+    // filled by the painter the first time EnsurePainted runs (the renderer calls it before uploading; a worker
+    // may call it earlier). Safe to call from several threads.
+    void PaintLater(std::function<void(Texture&)> painter);
+    void EnsurePainted();
+    bool IsPainted() const;
+
+private:
+    struct Painting {
+        std::once_flag once;
+        std::function<void(Texture&)> painter;
+        std::atomic<bool> done{false};
+    };
+    std::shared_ptr<Painting> painting_;
 };
+
+inline void Texture::PaintLater(std::function<void(Texture&)> painter)
+{
+    painting_ = std::make_shared<Painting>();
+    painting_->painter = std::move(painter);
+}
+
+inline void Texture::EnsurePainted()
+{
+    if (!painting_) return;
+    std::call_once(painting_->once, [this] {
+        painting_->painter(*this);
+        painting_->done = true;
+    });
+}
+
+inline bool Texture::IsPainted() const { return !painting_ || painting_->done; }
 
 enum class BlendMode { OPAQUE, ALPHA, ADDITIVE };
 

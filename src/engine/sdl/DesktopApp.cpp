@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <chrono>
 
 namespace Engine::Sdl {
 
@@ -49,27 +50,55 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     }
     ui_ = std::make_unique<UiRenderer>(renderer_, text_);
     if (options.audio) {
+        // The device can take a tenth of a second or more to open: it opens beside the first frames.
         since = StartupTimeline::Now();
-        const bool audio = audio_.Open(&why);
-        StartupTimeline::Step("audio device", since);
-        if (audio)
-            AudioOutput::Install(&audio_);
-        else
+        if (audio_.StartSubsystem(&why)) {
+            AudioOutput::Install(&startingAudio_);
+            audioOpening_ = std::async(std::launch::async, [this] {
+                const double opening = StartupTimeline::Now();
+                std::string reason;
+                if (!audio_.OpenDevice(&reason) && reason.empty()) reason = "No audio device";
+                StartupTimeline::Step("audio device (worker)", opening);
+                return reason;
+            });
+        } else {
             Log::Info("Audio - " + why + "; running silent");
+        }
+        StartupTimeline::Step("audio subsystem", since);
     }
     settingsApplied_ = false;
     ApplyRuntimeSettings();
     UpdateScreenSize();
     lastFrame_ = SDL_GetPerformanceCounter();
+    paced_ = false;
+    frames_ = 0;
     return true;
 }
 
+void DesktopApp::FinishAudio(bool wait)
+{
+    if (!audioOpening_.valid()) return;
+    if (!wait && audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    const std::string why = audioOpening_.get();
+    const bool current = &AudioOutput::Current() == &startingAudio_;
+    if (!why.empty()) {
+        Log::Info("Audio - " + why + "; running silent");
+        if (current) AudioOutput::Install(nullptr);
+    } else if (current) {
+        AudioOutput::Install(&audio_);
+        if (startingAudio_.music) audio_.PlayMusic(startingAudio_.music, startingAudio_.musicVolume);
+    }
+    startingAudio_.music.reset();
+}
+
+void DesktopApp::WaitForAudio() { FinishAudio(true); }
+
 void DesktopApp::Close()
 {
-    if (audio_.IsOpen()) {
-        if (&AudioOutput::Current() == &audio_) AudioOutput::Install(nullptr);
-        audio_.Close();
-    }
+    FinishAudio(true);
+    if (&AudioOutput::Current() == &startingAudio_) AudioOutput::Install(nullptr);
+    if (&AudioOutput::Current() == &audio_) AudioOutput::Install(nullptr);
+    audio_.Close();
     if (layout_) {
         UI::TextLayout::SetCurrent(nullptr);
         layout_.reset();
@@ -106,6 +135,7 @@ void DesktopApp::UpdateScreenSize()
 bool DesktopApp::PollEvents()
 {
     if (!window_.IsOpen()) return false;
+    FinishAudio(false);
     ApplyRuntimeSettings();
     PumpResult result = pump_.Poll(glm::vec2(float(window_.Width()), float(window_.Height())),
         glm::vec2(float(window_.DrawableWidth()), float(window_.DrawableHeight())));
@@ -140,15 +170,19 @@ bool DesktopApp::Screenshot(const std::string& path, std::string* error)
 void DesktopApp::Present()
 {
     window_.Swap();
+    // Once the first picture is up, the 3D shaders are compiled for the frames to come.
+    if (frames_ == 0) renderer_.WarmUp();
     // Converted sounds of clips that have gone are freed now and then, not every frame.
-    if (audio_.IsOpen() && ++frames_ % 300 == 0) audio_.Collect();
+    ++frames_;
+    if (!audioOpening_.valid() && audio_.IsOpen() && frames_ % 300 == 0) audio_.Collect();
 }
 
 float DesktopApp::NextDeltaTime()
 {
     const RuntimeSettings& settings = RuntimeSettings::Current();
     const double frequency = double(SDL_GetPerformanceFrequency());
-    if (settings.targetFrameRate > 0) {
+    // The first frame is drawn at once: nothing was shown yet that pacing could keep even.
+    if (settings.targetFrameRate > 0 && paced_) {
         const double frame = 1.0 / double(settings.targetFrameRate);
         for (;;) {
             double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
@@ -158,6 +192,7 @@ float DesktopApp::NextDeltaTime()
             SDL_Delay(rest > 0.002 ? Uint32((rest - 0.001) * 1000.0) : 0);
         }
     }
+    paced_ = true;
     std::uint64_t now = SDL_GetPerformanceCounter();
     float delta = float(double(now - lastFrame_) / frequency);
     lastFrame_ = now;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -68,9 +69,28 @@ public:
     UiRenderer& GetUiRenderer() { return *ui_; }
     MixerAudioOutput& GetAudio() { return audio_; }
     EventPump& GetEventPump() { return pump_; }
-    bool HasAudio() const { return audio_.IsOpen(); }
+    bool HasAudio() const { return !audioOpening_.valid() && audio_.IsOpen(); }
+    // The audio device opens on a worker while the first frames draw; this waits for it (tests, shutdown).
+    void WaitForAudio();
 
 private:
+    // Stands in for the audio output while the device opens: one-shots are dropped (nothing plays yet), the music
+    // asked for is remembered and started on the device once it is there.
+    class StartingAudio : public AudioOutput {
+    public:
+        void PlayOneShot(const std::shared_ptr<AudioClip>&, float) override {}
+        void PlayMusic(const std::shared_ptr<AudioClip>& clip, float volume) override
+        {
+            music = clip;
+            musicVolume = volume;
+        }
+        void SetMusicVolume(float volume) override { musicVolume = volume; }
+        void StopMusic() override { music.reset(); }
+        std::shared_ptr<AudioClip> music;
+        float musicVolume = 1.0f;
+    };
+    // Installs the device once the worker has opened it (or logs why not); called every frame.
+    void FinishAudio(bool wait);
     void ApplyRuntimeSettings();
     void UpdateScreenSize();
 
@@ -80,11 +100,14 @@ private:
     std::unique_ptr<UiRenderer> ui_;
     std::shared_ptr<SdlTextLayout> layout_;
     MixerAudioOutput audio_;
+    StartingAudio startingAudio_;
+    std::future<std::string> audioOpening_; // the reason when it failed, empty when it opened
     EventPump pump_;
     RuntimeSettings applied_;
     bool settingsApplied_ = false;
     bool quit_ = false;
     std::uint64_t lastFrame_ = 0;
+    bool paced_ = false; // a frame has been paced since the window opened
     long frames_ = 0;
 };
 

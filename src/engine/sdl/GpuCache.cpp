@@ -70,6 +70,30 @@ const GpuMesh* GpuCache::Get(const std::shared_ptr<Mesh>& mesh)
     return &entry.gpu;
 }
 
+namespace {
+// The next smaller mip level by a 2 x 2 box filter (the last row or column of an odd side counted twice).
+std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int width, int height, int& outWidth,
+                                   int& outHeight)
+{
+    outWidth = std::max(1, width / 2);
+    outHeight = std::max(1, height / 2);
+    std::vector<std::uint8_t> half(std::size_t(outWidth) * std::size_t(outHeight) * 4);
+    for (int y = 0; y < outHeight; ++y) {
+        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < outWidth; ++x) {
+            const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            const std::uint8_t* a = &rgba[(std::size_t(y0) * std::size_t(width) + std::size_t(x0)) * 4];
+            const std::uint8_t* b = &rgba[(std::size_t(y0) * std::size_t(width) + std::size_t(x1)) * 4];
+            const std::uint8_t* c = &rgba[(std::size_t(y1) * std::size_t(width) + std::size_t(x0)) * 4];
+            const std::uint8_t* d = &rgba[(std::size_t(y1) * std::size_t(width) + std::size_t(x1)) * 4];
+            std::uint8_t* out = &half[(std::size_t(y) * std::size_t(outWidth) + std::size_t(x)) * 4];
+            for (int k = 0; k < 4; ++k) out[k] = std::uint8_t((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
+    }
+    return half;
+}
+} // namespace
+
 GLuint GpuCache::UploadTexture(const Texture& texture, GLuint existing)
 {
     GLuint id = existing;
@@ -84,10 +108,22 @@ GLuint GpuCache::UploadTexture(const Texture& texture, GLuint existing)
     Gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
         flipped.data());
     if (texture.smooth) {
-        Gl::GenerateMipmap(GL_TEXTURE_2D);
+        // The smaller levels are made here rather than by glGenerateMipmap: a software renderer builds and
+        // compiles a drawing pipeline for that the first time, a tenth of a second before the first picture.
+        int width = texture.width, height = texture.height, level = 0;
+        std::vector<std::uint8_t> pixels = std::move(flipped);
+        while (width > 1 || height > 1) {
+            int w = 0, h = 0;
+            pixels = HalfSize(pixels, width, height, w, h);
+            width = w;
+            height = h;
+            Gl::TexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        }
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     }
@@ -98,6 +134,7 @@ GLuint GpuCache::UploadTexture(const Texture& texture, GLuint existing)
 
 GLuint GpuCache::Get(const std::shared_ptr<Texture>& texture)
 {
+    if (texture) texture->EnsurePainted();
     if (!texture || texture->width <= 0 || texture->height <= 0
         || texture->rgba.size() < std::size_t(texture->width) * std::size_t(texture->height) * 4)
         return 0;

@@ -16,14 +16,28 @@ MixerAudioOutput::~MixerAudioOutput() { Close(); }
 
 bool MixerAudioOutput::Open(std::string* error)
 {
+    if (!StartSubsystem(error)) return false;
+    if (OpenDevice(error)) return true;
+    Close();
+    return false;
+}
+
+bool MixerAudioOutput::StartSubsystem(std::string* error)
+{
     Close();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("No audio: ") + SDL_GetError();
         return false;
     }
+    subsystem_ = true;
+    return true;
+}
+
+bool MixerAudioOutput::OpenDevice(std::string* error)
+{
+    // The subsystem is left to Close, on the thread that started it.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         if (error) *error = std::string("No audio device: ") + Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_QuerySpec(&frequency_, &format_, &channels_);
@@ -35,14 +49,16 @@ bool MixerAudioOutput::Open(std::string* error)
 
 void MixerAudioOutput::Close()
 {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [key, converted] : chunks_) Free(converted);
-    chunks_.clear();
-    music_.reset();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    open_ = false;
+    if (open_) {
+        Mix_HaltChannel(-1);
+        for (auto& [key, converted] : chunks_) Free(converted);
+        chunks_.clear();
+        music_.reset();
+        Mix_CloseAudio();
+        open_ = false;
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
 }
 
 void MixerAudioOutput::Free(Converted& converted)

@@ -20,6 +20,10 @@ public:
 
     // False when there is no audio device (the game then stays on the null output).
     bool Open(std::string* error = nullptr);
+    // Open in its two steps: the audio subsystem (main thread, beside the other SDL subsystems), then the device,
+    // which may take a good part of a second and can be opened on another thread while nothing else uses this.
+    bool StartSubsystem(std::string* error = nullptr);
+    bool OpenDevice(std::string* error = nullptr);
     void Close();
     bool IsOpen() const { return open_; }
 
@@ -54,6 +58,7 @@ private:
     void ApplyMusicVolume();
 
     bool open_ = false;
+    bool subsystem_ = false;
     int frequency_ = 0;
     unsigned short format_ = 0;
     int channels_ = 0;

@@ -15,7 +15,10 @@
 namespace Engine::Sdl {
 namespace {
 
-const char* MESH_VERTEX = R"(#version 330 core
+// The mesh shaders come in four variants, lit or not and textured or not, chosen per material: a software
+// renderer runs every instruction of a shader for every pixel, so an unlit picture (the sky behind the board
+// fills most of the screen) must not pay for lighting, nor an untextured creature for a texture look-up.
+const char* MESH_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -28,21 +31,23 @@ out vec4 vColor;
 out vec2 vUv;
 void main()
 {
+#if LIT
     vNormal = uNormalMatrix * aNormal;
+#else
+    vNormal = aNormal;
+#endif
     vColor = aColor;
     vUv = aUv;
     gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
 }
 )";
 
-const char* MESH_FRAGMENT = R"(#version 330 core
+const char* MESH_FRAGMENT = R"(
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform int uUseTexture;
-uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -50,13 +55,15 @@ out vec4 fragColor;
 void main()
 {
     vec4 c = uColor * vColor;
-    if (uUseTexture != 0) c *= texture(uTexture, vUv);
-    if (uLit != 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float diffuse = max(dot(n, -uLightDirection), 0.0);
-        c.rgb *= uAmbient + uLightColor * diffuse;
-    }
+#if TEXTURED
+    c *= texture(uTexture, vUv);
+#endif
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    c.rgb *= uAmbient + uLightColor * diffuse;
+#endif
     fragColor = c;
 }
 )";
@@ -96,20 +103,51 @@ bool IsTransparent(const Material& m) { return m.blend != BlendMode::OPAQUE; }
 Renderer::Renderer() = default;
 Renderer::~Renderer() { Shutdown(); }
 
+void Renderer::WarmUp() { BuildMeshProgram(); }
+
+void Renderer::BuildMeshProgram()
+{
+    if (meshVariants_[0].program.Id()) return;
+    for (int lit = 0; lit < 2; ++lit)
+        for (int textured = 0; textured < 2; ++textured) {
+            MeshVariant& v = meshVariants_[lit * 2 + textured];
+            const std::string head = std::string("#version 330 core\n#define LIT ") + (lit ? "1" : "0")
+                + "\n#define TEXTURED " + (textured ? "1" : "0") + "\n";
+            v.program.Build((head + MESH_VERTEX).c_str(), (head + MESH_FRAGMENT).c_str());
+            v.uModel = v.program.Uniform("uModel");
+            v.uViewProjection = v.program.Uniform("uViewProjection");
+            v.uNormalMatrix = v.program.Uniform("uNormalMatrix");
+            v.uColor = v.program.Uniform("uColor");
+            v.uLightDirection = v.program.Uniform("uLightDirection");
+            v.uLightColor = v.program.Uniform("uLightColor");
+            v.uAmbient = v.program.Uniform("uAmbient");
+            v.uTexture = v.program.Uniform("uTexture");
+        }
+}
+
+Renderer::MeshVariant& Renderer::UseVariant(bool lit, bool textured)
+{
+    MeshVariant& v = meshVariants_[(lit ? 2 : 0) + (textured ? 1 : 0)];
+    if (&v != currentVariant_) {
+        v.program.Use();
+        currentVariant_ = &v;
+    }
+    // The frame's camera and light, given to each program the first time the frame uses it.
+    if (v.frame != frame_) {
+        v.frame = frame_;
+        Gl::Uniform1i(v.uTexture, 0);
+        Gl::UniformMatrix4fv(v.uViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+        Gl::Uniform3fv(v.uLightDirection, 1, glm::value_ptr(lightDirection_));
+        Gl::Uniform3fv(v.uLightColor, 1, glm::value_ptr(lightColor_));
+        Gl::Uniform3fv(v.uAmbient, 1, glm::value_ptr(ambient_));
+    }
+    return v;
+}
+
 void Renderer::Initialise()
 {
-    meshProgram_.Build(MESH_VERTEX, MESH_FRAGMENT);
-    uModel_ = meshProgram_.Uniform("uModel");
-    uViewProjection_ = meshProgram_.Uniform("uViewProjection");
-    uNormalMatrix_ = meshProgram_.Uniform("uNormalMatrix");
-    uColor_ = meshProgram_.Uniform("uColor");
-    uUseTexture_ = meshProgram_.Uniform("uUseTexture");
-    uLit_ = meshProgram_.Uniform("uLit");
-    uLightDirection_ = meshProgram_.Uniform("uLightDirection");
-    uLightColor_ = meshProgram_.Uniform("uLightColor");
-    uAmbient_ = meshProgram_.Uniform("uAmbient");
-    uTexture_ = meshProgram_.Uniform("uTexture");
-
+    // The 3D program waits for WarmUp or the first 3D frame: the first picture (a loading screen) needs only
+    // the interface's.
     overlayProgram_.Build(OVERLAY_VERTEX, OVERLAY_FRAGMENT);
     oProjection_ = overlayProgram_.Uniform("uProjection");
     oColor_ = overlayProgram_.Uniform("uColor");
@@ -140,7 +178,8 @@ void Renderer::Shutdown()
 {
     if (!initialised_) return;
     cache_.Clear();
-    meshProgram_.Release();
+    for (MeshVariant& v : meshVariants_) v.program.Release();
+    currentVariant_ = nullptr;
     overlayProgram_.Release();
     Gl::DeleteVertexArrays(1, &overlayArray_);
     Gl::DeleteBuffers(1, &overlayBuffer_);
@@ -204,22 +243,24 @@ void Renderer::DrawItem(const Item& item)
     bool flipped = mirrored_ != (glm::determinant(glm::mat3(item.model)) < 0.0f);
     Gl::FrontFace(flipped ? GL_CW : GL_CCW);
     GLuint texture = cache_.Get(m.texture);
-    Gl::Uniform1i(uUseTexture_, texture ? 1 : 0);
+    MeshVariant& v = UseVariant(m.lit, texture != 0);
     if (texture) {
         Gl::ActiveTexture(GL_TEXTURE0);
         Gl::BindTexture(GL_TEXTURE_2D, texture);
     }
-    Gl::Uniform1i(uLit_, m.lit ? 1 : 0);
-    Gl::Uniform4fv(uColor_, 1, glm::value_ptr(m.color));
-    Gl::UniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(item.model));
-    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    Gl::UniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    Gl::Uniform4fv(v.uColor, 1, glm::value_ptr(m.color));
+    Gl::UniformMatrix4fv(v.uModel, 1, GL_FALSE, glm::value_ptr(item.model));
+    if (m.lit) {
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        Gl::UniformMatrix3fv(v.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    }
     Gl::BindVertexArray(gpu->vertexArray);
     if (gpu->indexCount > 0)
         Gl::DrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
     else
         Gl::DrawArrays(GL_TRIANGLES, 0, gpu->vertexCount);
     ++stats_.drawCalls;
+    stats_.triangles += (gpu->indexCount > 0 ? gpu->indexCount : gpu->vertexCount) / 3;
 }
 
 void Renderer::Render(const Scene& scene, int width, int height)
@@ -268,15 +309,16 @@ void Renderer::Render(const Scene& scene, int width, int height)
     }
     if (glm::dot(lightDirection, lightDirection) > 0.0f) lightDirection = glm::normalize(lightDirection);
 
+    BuildMeshProgram();
     Gl::Enable(GL_DEPTH_TEST);
     Gl::DepthFunc(GL_LEQUAL);
     Gl::CullFace(GL_BACK);
-    meshProgram_.Use();
-    Gl::Uniform1i(uTexture_, 0);
-    Gl::UniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    Gl::Uniform3fv(uLightDirection_, 1, glm::value_ptr(lightDirection));
-    Gl::Uniform3fv(uLightColor_, 1, glm::value_ptr(lightColor));
-    Gl::Uniform3fv(uAmbient_, 1, glm::value_ptr(ambient));
+    ++frame_;
+    currentVariant_ = nullptr;
+    viewProjection_ = viewProjection;
+    lightDirection_ = lightDirection;
+    lightColor_ = lightColor;
+    ambient_ = ambient;
 
     for (const Item& item : opaque_) DrawItem(item);
     for (const Item& item : transparent_) DrawItem(item);
@@ -386,13 +428,10 @@ void Renderer::DrawEffects(const glm::mat4& view)
     Gl::Disable(GL_CULL_FACE);
     Gl::DepthMask(GL_FALSE);
     glm::mat4 identity(1.0f);
-    glm::mat3 normal(1.0f);
     glm::vec4 white(1.0f);
-    Gl::UniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(identity));
-    Gl::UniformMatrix3fv(uNormalMatrix_, 1, GL_FALSE, glm::value_ptr(normal));
-    Gl::Uniform4fv(uColor_, 1, glm::value_ptr(white));
-    Gl::Uniform1i(uLit_, 0);
-    Gl::Uniform1i(uUseTexture_, 1);
+    MeshVariant& v = UseVariant(false, true);
+    Gl::UniformMatrix4fv(v.uModel, 1, GL_FALSE, glm::value_ptr(identity));
+    Gl::Uniform4fv(v.uColor, 1, glm::value_ptr(white));
     Gl::ActiveTexture(GL_TEXTURE0);
     Gl::BindTexture(GL_TEXTURE_2D, particleTexture_);
     Gl::BindVertexArray(dynamicArray_);
@@ -405,6 +444,7 @@ void Renderer::DrawEffects(const glm::mat4& view)
 
 void Renderer::BeginOverlay(int width, int height)
 {
+    currentVariant_ = nullptr;
     Gl::Viewport(0, 0, width, height);
     Gl::Disable(GL_DEPTH_TEST);
     Gl::Disable(GL_CULL_FACE);

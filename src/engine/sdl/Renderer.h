@@ -4,6 +4,7 @@
 #include "engine/sdl/ShaderProgram.h"
 
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
         int drawCalls = 0;
         int culledByScale = 0;
         int particles = 0;
+        int triangles = 0;
     };
 
     Renderer();
@@ -33,8 +35,10 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Compiles the shaders; call once the context is current.
+    // Compiles the interface's shaders; call once the context is current.
     void Initialise();
+    // Compiles the 3D shaders if that has not happened yet (else the first 3D frame does it).
+    void WarmUp();
     void Shutdown();
 
     // Clears to the main camera's colour (grey without a camera) and draws the scene into a width x height
@@ -64,12 +68,24 @@ private:
         const glm::vec3& up);
     void AppendTrail(const TrailEmitter& trail);
     void ApplyMaterialState(const Material& material);
+    void BuildMeshProgram();
+
+    // One mesh program per lighting and texturing: [lit * 2 + textured].
+    struct MeshVariant {
+        ShaderProgram program;
+        GLint uModel = -1, uViewProjection = -1, uNormalMatrix = -1, uColor = -1, uLightDirection = -1,
+              uLightColor = -1, uAmbient = -1, uTexture = -1;
+        std::uint64_t frame = 0; // the frame whose camera and light it holds
+    };
+    MeshVariant& UseVariant(bool lit, bool textured);
 
     GpuCache cache_;
-    ShaderProgram meshProgram_;
+    MeshVariant meshVariants_[4];
+    MeshVariant* currentVariant_ = nullptr;
+    std::uint64_t frame_ = 0;
+    glm::mat4 viewProjection_{1.0f};
+    glm::vec3 lightDirection_{0.0f}, lightColor_{1.0f}, ambient_{0.4f};
     ShaderProgram overlayProgram_;
-    GLint uModel_ = -1, uViewProjection_ = -1, uNormalMatrix_ = -1, uColor_ = -1, uUseTexture_ = -1, uLit_ = -1,
-          uLightDirection_ = -1, uLightColor_ = -1, uAmbient_ = -1, uTexture_ = -1;
     GLint oProjection_ = -1, oColor_ = -1, oUseTexture_ = -1, oTexture_ = -1;
     GLuint overlayArray_ = 0, overlayBuffer_ = 0;
     GLuint dynamicArray_ = 0, dynamicBuffer_ = 0;

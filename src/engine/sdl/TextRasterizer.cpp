@@ -85,21 +85,16 @@ bool TextRasterizer::Open(std::string* error)
         if (error) *error = std::string("Text rasteriser unavailable: ") + TTF_GetError();
         return false;
     }
+    // Only the Latin face is looked for now; the Thai and CJK faces on the first text that needs them, since
+    // each look-up costs the first frame a few milliseconds.
     files_.assign(FONT_FACE_COUNT, std::string());
-    for (FontFace face : {FontFace::LATIN, FontFace::THAI, FontFace::CJK, FontFace::KOREAN})
-        files_[std::size_t(face)] = FindFontFile(face);
+    resolved_.assign(FONT_FACE_COUNT, false);
+    files_[std::size_t(FontFace::LATIN)] = FindFontFile(FontFace::LATIN);
+    resolved_[std::size_t(FontFace::LATIN)] = true;
     if (files_[std::size_t(FontFace::LATIN)].empty()) {
         if (error) *error = "No Latin font found";
         TTF_Quit();
         return false;
-    }
-    const char* names[] = {"Latin", "Thai", "Chinese and Japanese", "Korean"};
-    for (FontFace face : {FontFace::THAI, FontFace::CJK, FontFace::KOREAN}) {
-        if (files_[std::size_t(face)].empty()) {
-            Log::Warning(std::string("Display - no font for ") + names[std::size_t(face)]
-                + " text; it falls back to the Latin face");
-            files_[std::size_t(face)] = files_[std::size_t(FontFace::LATIN)];
-        }
     }
     int major = 0, minor = 0, patch = 0;
     TTF_GetHarfBuzzVersion(&major, &minor, &patch);
@@ -116,8 +111,29 @@ void TextRasterizer::Close()
     fonts_.clear();
     patternFaces_.clear();
     files_.clear();
+    resolved_.clear();
     if (open_) TTF_Quit();
     open_ = false;
+}
+
+void TextRasterizer::Resolve(int face) const
+{
+    if (face < 0 || std::size_t(face) >= resolved_.size() || resolved_[std::size_t(face)]) return;
+    resolved_[std::size_t(face)] = true;
+    std::string file = FindFontFile(FontFace(face));
+    if (file.empty()) {
+        const char* names[] = {"Latin", "Thai", "Chinese and Japanese", "Korean"};
+        Log::Warning(std::string("Display - no font for ") + names[std::size_t(face)]
+            + " text; it falls back to the Latin face");
+        file = files_[std::size_t(FontFace::LATIN)];
+    }
+    files_[std::size_t(face)] = file;
+}
+
+const std::string& TextRasterizer::FontFile(FontFace face) const
+{
+    Resolve(int(face));
+    return files_[std::size_t(face)];
 }
 
 int TextRasterizer::FaceForPattern(const std::string& pattern)
@@ -129,7 +145,7 @@ int TextRasterizer::FaceForPattern(const std::string& pattern)
     int face = -1;
     if (!file.empty()) {
         for (std::size_t i = 0; i < files_.size(); ++i)
-            if (files_[i] == file) face = int(i);
+            if ((i >= resolved_.size() || resolved_[i]) && files_[i] == file) face = int(i);
         if (face < 0) {
             files_.push_back(file);
             face = int(files_.size() - 1);
@@ -142,6 +158,7 @@ int TextRasterizer::FaceForPattern(const std::string& pattern)
 TTF_Font* TextRasterizer::Font(int face, int pixelSize)
 {
     if (!open_ || face < 0 || std::size_t(face) >= files_.size()) return nullptr;
+    Resolve(face);
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
     auto key = std::make_pair(face, pixelSize);
     auto it = fonts_.find(key);

@@ -55,7 +55,8 @@ public:
     bool IsOpen() const { return open_; }
     // True when SDL_ttf shapes through HarfBuzz.
     bool Shapes() const { return shapes_; }
-    const std::string& FontFile(FontFace face) const { return files_[std::size_t(face)]; }
+    // Looked up on first use (the Latin face when opening).
+    const std::string& FontFile(FontFace face) const;
 
     TextSize Measure(std::string_view text, const TextStyle& style);
     TextBitmap Render(std::string_view text, const TextStyle& style);
@@ -87,7 +88,11 @@ private:
 
     bool open_ = false;
     bool shapes_ = false;
-    std::vector<std::string> files_;
+    void Resolve(int face) const;
+
+    // Per face; the built-in faces are found on first use.
+    mutable std::vector<std::string> files_;
+    mutable std::vector<bool> resolved_;
     std::map<std::string, int> patternFaces_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
 };

@@ -49,9 +49,11 @@ std::vector<char32_t> DecodeUtf8(std::string_view s)
     return out;
 }
 
+// Empty until asked for or installed. The FreeType default is made only when nobody installed another layout
+// first: it loads a font configuration of its own, a good part of the window's start-up time.
 std::shared_ptr<TextLayout>& CurrentLayout()
 {
-    static std::shared_ptr<TextLayout> layout = std::make_shared<FreeTypeTextLayout>();
+    static std::shared_ptr<TextLayout> layout;
     return layout;
 }
 
@@ -59,12 +61,14 @@ std::shared_ptr<TextLayout>& CurrentLayout()
 
 float TextLayout::LineHeight(const std::string&, float fontSize) { return fontSize * 1.2f; }
 
-TextLayout& TextLayout::Current() { return *CurrentLayout(); }
-
-void TextLayout::SetCurrent(std::shared_ptr<TextLayout> layout)
+TextLayout& TextLayout::Current()
 {
-    CurrentLayout() = layout ? std::move(layout) : std::make_shared<FreeTypeTextLayout>();
+    if (!CurrentLayout()) CurrentLayout() = std::make_shared<FreeTypeTextLayout>();
+    return *CurrentLayout();
 }
+
+// Null puts the default back (made on its next use).
+void TextLayout::SetCurrent(std::shared_ptr<TextLayout> layout) { CurrentLayout() = std::move(layout); }
 
 float EstimatedTextLayout::MeasureWidth(std::string_view utf8, const std::string&, float fontSize)
 {
