@@ -132,7 +132,9 @@ protected:
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        // Hidden names are the writer's own short-lived temporaries (its start-up check of the folder makes one).
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().rfind('.', 0) != 0) names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

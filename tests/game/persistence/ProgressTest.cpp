@@ -76,7 +76,9 @@ TEST_F(ProgressTest, ANewPlayerStartsWithDefaultsAndNothingIsWrittenUntilTheFirs
     EXPECT_FALSE(progress.HasRatedGame());
     EXPECT_FALSE(progress.HasVisitedSocialMediaPage());
     EXPECT_FALSE(progress.WasFirstCompletion());
-    EXPECT_FALSE(std::filesystem::exists(folder));
+    // The writer's start-up check may make the folder; no progress file is written before the first change.
+    EXPECT_FALSE(std::filesystem::exists(folder / "p-1.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "b-1.dat"));
 
     progress.UpdateCurrentLevel(LevelId::FirstLevel());
     progress.Quit();
