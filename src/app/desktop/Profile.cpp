@@ -222,6 +222,10 @@ int RunProfile(Engine::Sdl::DesktopApp& app, DesktopGame& game, const Options& o
         std::string worstMedianLevel, worstP95Level;
         const int frames = o.frames > 60 ? o.frames : FRAMES_PER_LEVEL;
         for (const auto& id : ShippedLevels()) {
+            if (app.QuitRequested()) {
+                std::printf("the window was closed; the table stops here\n");
+                break;
+            }
             OpenLevel(game, id);
             double settle = 0.0;
             const LevelTimes t = LevelFrames(app, game, frames, &settle);
