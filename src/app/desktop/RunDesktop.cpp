@@ -192,6 +192,13 @@ void BuildStartUpScene(DesktopGame& game, const Options& o, Engine::InputQueue* 
     Screens::BuildLoadingScene(game.scene, GAME_SCENE);
 }
 
+int ConfiguredMultisamples()
+{
+    return int(Art::ReadFloat(
+        Art::ReadObject(LoadConfig("config/presentation.json"), "window", "config/presentation.json"), "multisamples",
+        "config/presentation.json window"));
+}
+
 int RunDesktop(const Options& o) { return RunDesktop(o, {}); }
 
 int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
@@ -213,9 +220,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     // The profile starts as a player's game does, audio device included.
     desktop.audio = !capture;
     // Multisampling costs a software renderer (a machine without a GPU) more than the frame has to spare.
-    desktop.window.multisamples = int(Art::ReadFloat(
-        Art::ReadObject(LoadConfig("config/presentation.json"), "window", "config/presentation.json"), "multisamples",
-        "config/presentation.json window"));
+    desktop.window.multisamples = ConfiguredMultisamples();
 
     // Interactive play opens the window where the player left it, and remembers it when it closes.
     const bool remembersWindow = !(capture || profile);

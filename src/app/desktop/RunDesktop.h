@@ -18,4 +18,8 @@ struct ScriptedSwipe {
 };
 int RunDesktop(const Options& options, const std::vector<ScriptedSwipe>& swipes);
 
+// The window's multisampling as the game is shipped (config/presentation.json), so that every windowed run
+// looks and costs what a player's does.
+int ConfiguredMultisamples();
+
 } // namespace App

@@ -2,6 +2,7 @@
 
 #include "app/ScratchDataFolder.h"
 #include "app/desktop/DesktopGame.h"
+#include "app/desktop/RunDesktop.h"
 #include "app/script/ScriptSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
@@ -56,6 +57,7 @@ int RunWindowedScript(const Options& o, std::istream& in)
     desktop.window.allowOffscreen = true;
     desktop.window.vsync = false;
     desktop.audio = false;
+    desktop.window.multisamples = ConfiguredMultisamples();
     Engine::Sdl::DesktopApp app;
     std::string error;
     if (!app.Open(desktop, &error)) {
