@@ -8,6 +8,7 @@
 #include "engine/services/AnalyticsService.h"
 #include "engine/ui/SceneLoader.h"
 #include "framework/tracking/AnalyticsLog.h"
+#include "PlayerFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,8 @@ class AnalyticsSession : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "meadowstep-analytics-session-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = DesktopTests::MakePlayerFolder("analytics-session");
         Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
-        Engine::FileSystem::SetDataFolder(folder);
-        Engine::Preferences::ResetShared(folder / "preferences.json");
         Engine::AudioOutput::Install(&audio);
         Engine::Clock::SetSource([this] { return now; });
         log = std::make_unique<Quillon::Tracking::AnalyticsLog>(folder / "analytics.jsonl");

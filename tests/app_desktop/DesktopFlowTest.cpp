@@ -11,6 +11,7 @@
 #include "game/levels/LevelMovement.h"
 #include "game/slots/Slot.h"
 #include "game/ui/game/GameMenu.h"
+#include "PlayerFolder.h"
 
 #include <array>
 #include <cstdlib>
@@ -29,12 +30,8 @@ class DesktopScene : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "meadowstep-desktop-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = DesktopTests::MakePlayerFolder("desktop");
         Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
-        Engine::FileSystem::SetDataFolder(folder);
-        Engine::Preferences::ResetShared(folder / "preferences.json");
     }
     void TearDown() override
     {

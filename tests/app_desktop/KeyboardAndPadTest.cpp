@@ -14,6 +14,7 @@
 #include "game/slots/Slot.h"
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/hints/HintSettings.h"
+#include "PlayerFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,12 +36,8 @@ class KeysOnly : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "meadowstep-keys-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = DesktopTests::MakePlayerFolder("keys");
         Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
-        Engine::FileSystem::SetDataFolder(folder);
-        Engine::Preferences::ResetShared(folder / "preferences.json");
     }
     void TearDown() override
     {

@@ -29,6 +29,7 @@
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/welcome/WelcomeMenu.h"
+#include "PlayerFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -68,12 +69,8 @@ class StartUp : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "meadowstep-startup-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = DesktopTests::MakePlayerFolder("startup");
         Engine::Resources::SetRoot(CraftResources(folder / "resources"));
-        Engine::FileSystem::SetDataFolder(folder);
-        Engine::Preferences::ResetShared(folder / "preferences.json");
         Engine::AudioOutput::Install(&audio);
     }
     void TearDown() override
