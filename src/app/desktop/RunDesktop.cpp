@@ -79,6 +79,15 @@ Engine::Json ConfigurePresentation(Level::LevelScene& world)
     p.tallExtremeZMultiplier = Art::ReadFloat(camera, "tallExtremeZMultiplier", source);
     p.wideExtremeAspect = Art::ReadFloat(camera, "wideExtremeAspect", source);
     p.wideExtremeZMultiplier = Art::ReadFloat(camera, "wideExtremeZMultiplier", source);
+    // Keeping the board clear of the game screen's buttons and labels.
+    const Engine::Json& framing = Art::ReadObject(camera, "framing", source);
+    Engine::ConfigReader f(framing, source, "camera framing");
+    p.framing.creatureHeight = f.Positive("creatureHeight", 10.0f);
+    p.framing.creatureHalfWidth = f.Positive("creatureHalfWidth", 2.0f);
+    p.framing.pointerHeight = f.Float("pointerHeight", 0.0f, 10.0f);
+    p.framing.margin = f.Float("margin", 0.0f, 0.2f);
+    p.framing.maxPullBack = f.Float("maxPullBack", 1.0f, 10.0f);
+    p.framing.verticalSteps = int(f.Positive("verticalSteps", 99.0f));
     const Engine::Json& intro = Art::ReadObject(json, "intro", source);
     auto& i = *world.introAnimation;
     i.delayMax = Art::ReadFloat(intro, "delayMax", source);
