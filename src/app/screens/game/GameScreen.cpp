@@ -269,7 +269,7 @@ std::vector<Engine::UI::Rect> GameScreenOccupiedAreas(const ScreenLayout& layout
     std::vector<Engine::UI::Rect> areas;
     for (const char* name : {"levelTitle", "movesLeft", "restartButton", "undoButton", "mainMenuButton",
                              "coinInventory", "hintButton", "coinHintButton", "videoHintButton"}) {
-        const Engine::Json& e = layout.Element(name);
+        const Engine::Json e = layout.ForAspect(layout.Element(name), size.x / size.y);
         const glm::vec2 anchor = layout.Vec2(e, "anchor", {0.5f, 0.5f});
         const glm::vec2 anchorMin = layout.Vec2(e, "anchorMin", anchor);
         const glm::vec2 anchorMax = layout.Vec2(e, "anchorMax", anchor);
