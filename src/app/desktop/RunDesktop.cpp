@@ -30,6 +30,7 @@
 #include "framework/audio/Music.h"
 #include "framework/settings/AppSettings.h"
 #include "game/cameras/CameraPositioner.h"
+#include "game/characters/CreatureSettings.h"
 #include "game/cameras/LevelIntroAnimation.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelStarter.h"
@@ -83,7 +84,18 @@ Engine::Json ConfigurePresentation(Level::LevelScene& world)
     const Engine::Json& framing = Art::ReadObject(camera, "framing", source);
     Engine::ConfigReader f(framing, source, "camera framing");
     p.framing.creatureHeight = f.Positive("creatureHeight", 10.0f);
-    p.framing.creatureHalfWidth = f.Positive("creatureHalfWidth", 2.0f);
+    p.framing.creatureReach = f.Positive("creatureReach", 3.0f);
+    p.framing.reachByKind.clear();
+    if (auto kinds = framing.find("reachByKind"); kinds != framing.end()) {
+        if (!kinds->is_object()) throw Engine::DataError(source + ": camera framing \"reachByKind\" must be an object");
+        const Engine::ConfigReader byKind(*kinds, source, "camera framing reachByKind");
+        for (auto it = kinds->begin(); it != kinds->end(); ++it) {
+            Game::Characters::CharacterType type;
+            if (!Game::Characters::CharacterTypeForName(it.key(), type))
+                throw Engine::DataError(source + ": camera framing \"reachByKind\": no creature kind \"" + it.key() + "\"");
+            p.framing.reachByKind[type] = byKind.Positive(it.key(), 3.0f);
+        }
+    }
     p.framing.pointerHeight = f.Float("pointerHeight", 0.0f, 10.0f);
     p.framing.margin = f.Float("margin", 0.0f, 0.2f);
     p.framing.maxPullBack = f.Float("maxPullBack", 1.0f, 10.0f);

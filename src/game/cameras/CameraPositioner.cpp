@@ -33,17 +33,20 @@ std::vector<Box> ShownBoxes(const Levels::LevelBlueprint& blueprint, const Board
     std::vector<Box> boxes;
     for (const auto& p : blueprint.platforms)
         boxes.push_back({{float(p.x) - 0.5f, 0.0f, float(p.z) - 0.5f}, {float(p.x) + 0.5f, 0.0f, float(p.z) + 0.5f}});
-    const float w = f.creatureHalfWidth;
-    auto standing = [&](float x, float z, float height) {
-        boxes.push_back({{x - w, 0.0f, z - w}, {x + w, height, z + w}});
+    auto standing = [&](float x, float z, float height, float reach) {
+        boxes.push_back({{x - reach, 0.0f, z - reach}, {x + reach, height, z + reach}});
     };
-    for (const auto& c : blueprint.characters) standing(float(c.x), float(c.z), f.creatureHeight);
-    for (const auto& e : blueprint.eggs) standing(float(e.x), float(e.z), f.creatureHeight);
+    auto reachOf = [&](Characters::CharacterType type) {
+        const auto found = f.reachByKind.find(type);
+        return found == f.reachByKind.end() ? f.creatureReach : found->second;
+    };
+    for (const auto& c : blueprint.characters) standing(float(c.x), float(c.z), f.creatureHeight, reachOf(c.type));
+    for (const auto& e : blueprint.eggs) standing(float(e.x), float(e.z), f.creatureHeight, f.creatureReach);
     if (f.pointerHeight > 0.0f) {
         if (const auto solution = Solutions::SolutionFactory::Create(blueprint.metadata.solutionString))
             for (const auto& move : solution->moves) {
-                standing(float(move.x), float(move.z), f.pointerHeight);
-                standing(float(move.x + move.direction->x), float(move.z + move.direction->z), f.pointerHeight);
+                standing(float(move.x), float(move.z), f.pointerHeight, 0.5f);
+                standing(float(move.x + move.direction->x), float(move.z + move.direction->z), f.pointerHeight, 0.5f);
             }
     }
     return boxes;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -22,7 +23,10 @@ struct BoardFraming {
     // What the board shows above a cell, in world units: creatures and eggs stand up to creatureHeight over their
     // tile, the hint and tutorial hands reach pointerHeight over the cells of the stored solution.
     float creatureHeight = 0.8f;
-    float creatureHalfWidth = 0.4f;
+    // How far a creature reaches from its cell's centre across the board; kinds with long legs or feelers reach
+    // further.
+    float creatureReach = 0.6f;
+    std::map<Characters::CharacterType, float> reachByKind;
     float pointerHeight = 1.0f;
     // Gap kept between the board and an occupied area, as a fraction of the screen height.
     float margin = 0.01f;
