@@ -102,11 +102,14 @@ void CameraPositioner::FrameClearOfOccupiedAreas(const Levels::LevelBlueprint& b
         if (bounds) *bounds = all;
         return ok;
     };
-    if (clear(nullptr)) return;
+    Engine::UI::Rect spread;
+    if (clear(&spread)) return;
 
-    // The free band: below the lowest of the areas in the screen's upper half, above the highest of the rest.
+    // The free band: below the lowest of the areas in the screen's upper half, above the highest of the rest;
+    // areas off to the side of where the board spreads leave it be.
     float bandTop = 0.0f, bandBottom = screen.y;
     for (const auto& o : occupied) {
+        if (o.max.x <= spread.min.x || o.min.x >= spread.max.x) continue;
         if (o.Center().y < screen.y * 0.5f) bandTop = std::max(bandTop, o.max.y);
         else bandBottom = std::min(bandBottom, o.min.y);
     }
