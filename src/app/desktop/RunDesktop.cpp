@@ -30,6 +30,7 @@
 #include "framework/audio/Music.h"
 #include "framework/settings/AppSettings.h"
 #include "game/cameras/CameraPositioner.h"
+#include "game/characters/CreatureSettings.h"
 #include "game/cameras/LevelIntroAnimation.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelStarter.h"
@@ -80,6 +81,26 @@ Engine::Json ConfigurePresentation(Level::LevelScene& world)
     p.tallExtremeZMultiplier = Art::ReadFloat(camera, "tallExtremeZMultiplier", source);
     p.wideExtremeAspect = Art::ReadFloat(camera, "wideExtremeAspect", source);
     p.wideExtremeZMultiplier = Art::ReadFloat(camera, "wideExtremeZMultiplier", source);
+    // Keeping the board clear of the game screen's buttons and labels.
+    const Engine::Json& framing = Art::ReadObject(camera, "framing", source);
+    Engine::ConfigReader f(framing, source, "camera framing");
+    p.framing.creatureHeight = f.Positive("creatureHeight", 10.0f);
+    p.framing.creatureReach = f.Positive("creatureReach", 3.0f);
+    p.framing.reachByKind.clear();
+    if (auto kinds = framing.find("reachByKind"); kinds != framing.end()) {
+        if (!kinds->is_object()) throw Engine::DataError(source + ": camera framing \"reachByKind\" must be an object");
+        const Engine::ConfigReader byKind(*kinds, source, "camera framing reachByKind");
+        for (auto it = kinds->begin(); it != kinds->end(); ++it) {
+            Game::Characters::CharacterType type;
+            if (!Game::Characters::CharacterTypeForName(it.key(), type))
+                throw Engine::DataError(source + ": camera framing \"reachByKind\": no creature kind \"" + it.key() + "\"");
+            p.framing.reachByKind[type] = byKind.Positive(it.key(), 3.0f);
+        }
+    }
+    p.framing.pointerHeight = f.Float("pointerHeight", 0.0f, 10.0f);
+    p.framing.margin = f.Float("margin", 0.0f, 0.2f);
+    p.framing.maxPullBack = f.Float("maxPullBack", 1.0f, 10.0f);
+    p.framing.verticalSteps = int(f.Positive("verticalSteps", 99.0f));
     const Engine::Json& intro = Art::ReadObject(json, "intro", source);
     auto& i = *world.introAnimation;
     i.delayMax = Art::ReadFloat(intro, "delayMax", source);

@@ -184,7 +184,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
 
     // The screens.
     scene.Instantiate(Template{"UI", [self, &input](SceneObject& ui) {
-        ui.AddComponent<Engine::UI::Canvas>();
+        auto* canvas = ui.AddComponent<Engine::UI::Canvas>();
         RectTransform::Of(ui);
         SceneObject* veilObject = ui.CreateChild("Veil");
         RectTransform::Of(*veilObject).Stretch();
@@ -199,6 +199,11 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->gameScreenContext.rewardedVideo = self->rewardedVideo;
         self->gameScreenContext.movesLeftAnimationDuration = input.movesLeftAnimationDuration;
         self->gameScreen = Screens::BuildGameScreen(*game, self->gameScreenContext);
+        // The board is framed clear of the game screen's labels and buttons.
+        self->cameraPositioner->occupiedScreenAreas = [layout = Screens::ScreenLayout::Load("game"),
+                                                       canvas = Engine::Ref<Engine::UI::Canvas>(canvas)] {
+            return canvas ? Screens::GameScreenOccupiedAreas(layout, *canvas.Get()) : std::vector<Engine::UI::Rect>{};
+        };
         self->movesLeft = self->gameScreen.movesLeft;
         self->restartButton = self->gameScreen.restartButton;
         self->undoButton = self->gameScreen.undoButton;

@@ -10,6 +10,7 @@
 #include "framework/assets/AssetText.h"
 #include "framework/assets/LocalizedTextLibrary.h"
 #include "framework/ui/Menus.h"
+#include "framework/ui/ViewportTracker.h"
 
 namespace App::Screens {
 
@@ -40,6 +41,34 @@ Engine::UI::TextAnchor ReadAlignment(const std::string& name, const std::string&
     if (name == "topLeft") return TextAnchor::UPPER_LEFT;
     throw Engine::DataError(where + ": \"align\" must be center, left, right, top, bottom or topLeft");
 }
+
+void PlaceRect(Engine::UI::RectTransform& rect, const ScreenLayout& layout, const Engine::Json& element)
+{
+    if (element.contains("anchor")) rect.SetAnchors(layout.Vec2(element, "anchor", {0.5f, 0.5f}));
+    rect.anchorMin = layout.Vec2(element, "anchorMin", rect.anchorMin);
+    rect.anchorMax = layout.Vec2(element, "anchorMax", rect.anchorMax);
+    rect.pivot = layout.Vec2(element, "pivot", rect.pivot);
+    rect.sizeDelta = layout.Vec2(element, "size", rect.sizeDelta);
+    if (element.contains("position")) rect.SetAnchoredPosition(layout.Vec2(element, "position", {0.0f, 0.0f}));
+}
+
+// Lays an element with a wide variant out again whenever the window changes shape.
+class ShapeDependentRect : public Engine::Component {
+public:
+    ScreenLayout layout;
+    Engine::Json element;
+
+protected:
+    void Update(float) override
+    {
+        if (!tracker.HasChanged()) return;
+        if (auto* rect = GetComponent<Engine::UI::RectTransform>())
+            PlaceRect(*rect, layout, layout.ForAspect(element, Quillon::UI::Core::ViewportTracker::GetAspectRatio()));
+    }
+
+private:
+    Quillon::UI::Core::ViewportTracker tracker;
+};
 
 } // namespace
 
@@ -109,14 +138,33 @@ std::string ScreenLayout::String(const Engine::Json& element, const std::string&
     return it->get<std::string>();
 }
 
+Engine::Json ScreenLayout::ForAspect(const Engine::Json& element, float aspect) const
+{
+    const auto wide = element.find("wide");
+    if (wide == element.end()) return element;
+    if (!wide->is_object()) throw Engine::DataError(source + ": \"wide\" must be an object");
+    const auto threshold = json.find("wideAspect");
+    if (threshold == json.end() || !threshold->is_number())
+        throw Engine::DataError(source + ": an element has a \"wide\" entry but \"wideAspect\" is not a number");
+    if (aspect <= threshold->get<float>()) return element;
+    Engine::Json merged = element;
+    for (auto it = wide->begin(); it != wide->end(); ++it) merged[it.key()] = it.value();
+    // A wide entry that anchors by "anchor" drops the stretched anchors of the narrow one, and the other way round.
+    if (wide->contains("anchor")) {
+        merged.erase("anchorMin");
+        merged.erase("anchorMax");
+    }
+    return merged;
+}
+
 void ApplyRect(Engine::UI::RectTransform& rect, const ScreenLayout& layout, const Engine::Json& element)
 {
-    if (element.contains("anchor")) rect.SetAnchors(layout.Vec2(element, "anchor", {0.5f, 0.5f}));
-    rect.anchorMin = layout.Vec2(element, "anchorMin", rect.anchorMin);
-    rect.anchorMax = layout.Vec2(element, "anchorMax", rect.anchorMax);
-    rect.pivot = layout.Vec2(element, "pivot", rect.pivot);
-    rect.sizeDelta = layout.Vec2(element, "size", rect.sizeDelta);
-    if (element.contains("position")) rect.SetAnchoredPosition(layout.Vec2(element, "position", {0.0f, 0.0f}));
+    PlaceRect(rect, layout, layout.ForAspect(element, Quillon::UI::Core::ViewportTracker::GetAspectRatio()));
+    if (element.contains("wide")) {
+        auto* follow = rect.GetSceneObject().AddComponent<ShapeDependentRect>();
+        follow->layout = layout;
+        follow->element = element;
+    }
 }
 
 Engine::SceneObject& MakeRect(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,

@@ -25,7 +25,9 @@ namespace App::Screens {
 //   { "anchor": [0.5, 1], "pivot": [0.5, 1], "size": [300, 140], "position": [0, -30],
 //     "color": [1, 1, 1, 0.9], "fontSize": 48, "textColor": [1, 1, 1, 1], "align": "center" }
 // where "anchor" may be replaced by "anchorMin" and "anchorMax" (a stretched element), and every member is
-// optional. A malformed member is a DataError naming the file and the member.
+// optional. A malformed member is a DataError naming the file and the member. An element may add a "wide" entry
+// whose members replace its own on screens wider (width / height) than the file's "wideAspect"; such an element
+// follows the screen's shape as the window changes.
 
 // A parsed layout file together with its name, for error messages.
 struct ScreenLayout {
@@ -43,9 +45,11 @@ struct ScreenLayout {
     glm::vec2 Vec2(const Engine::Json& element, const std::string& member, const glm::vec2& fallback) const;
     glm::vec4 Color(const Engine::Json& element, const std::string& member, const glm::vec4& fallback) const;
     std::string String(const Engine::Json& element, const std::string& member, const std::string& fallback) const;
+    // The element as laid out on a screen of the given width / height: its "wide" members in force on wide screens.
+    Engine::Json ForAspect(const Engine::Json& element, float aspect) const;
 };
 
-// Places a rectangle as the element says; members it lacks leave the rectangle as it is.
+// Places a rectangle as the element says for the screen's shape; members it lacks leave the rectangle as it is.
 void ApplyRect(Engine::UI::RectTransform& rect, const ScreenLayout& layout, const Engine::Json& element);
 
 // A child laid out by the element, with only its rectangle.

@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "game/cameras/CameraPositioner.h"
 
+#include <glm/glm.hpp>
+
 #include <gtest/gtest.h>
 
 using Game::Cameras::CameraPositioner;
@@ -110,3 +112,52 @@ TEST_F(Rig, ResetPutsRigAndCameraAtTheOrigin)
 }
 
 } // namespace
+
+namespace {
+
+// The screen rectangles of the board's tile tops as the camera sees them now.
+std::vector<Engine::UI::Rect> TileRects(const Engine::Camera& camera, const LevelBlueprint& board)
+{
+    std::vector<Engine::UI::Rect> rects;
+    for (const auto& p : board.platforms) {
+        Engine::UI::Rect r{glm::vec2(1e9f), glm::vec2(-1e9f)};
+        for (const glm::vec2 corner : {glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(-0.5f, 0.5f), glm::vec2(0.5f, 0.5f)}) {
+            const glm::vec2 s = camera.WorldToScreenPoint({float(p.x) + corner.x, 0.0f, float(p.z) + corner.y},
+                                                          Engine::Device::ScreenSize());
+            r.min = glm::min(r.min, s);
+            r.max = glm::max(r.max, s);
+        }
+        rects.push_back(r);
+    }
+    return rects;
+}
+
+} // namespace
+
+TEST_F(Rig, TheBoardStaysWhereTheWidthPutsItUnlessItRunsUnderAnOccupiedArea)
+{
+    Engine::Device::SetScreenSize(500, 1000);
+    positioner->GetTransform().SetEulerAngles({50.0f, 45.0f, 0.0f}); // looking down on the board, as in play
+    const LevelBlueprint board = Board({{1, 1, false}, {2, 1, false}, {1, 2, false}, {2, 2, false}});
+    positioner->framing.pointerHeight = 0.0f;
+
+    // Areas well away from the board change nothing.
+    positioner->occupiedScreenAreas = [] { return std::vector<Engine::UI::Rect>{{{0, 0}, {500, 20}}}; };
+    positioner->PositionForLevel(board);
+    EXPECT_FLOAT_EQ(CameraZ(), -10.0f);
+    EXPECT_FLOAT_EQ(camera->GetTransform().LocalPosition().y, 0.0f);
+
+    // A bar across the screen just below its middle, where the board shows: the camera slides and pulls back until the
+    // tiles are clear of it, and never comes closer than the width asks.
+    const std::vector<Engine::UI::Rect> bar = {{{0, 520}, {500, 600}}, {{0, 0}, {500, 40}}};
+    bool overlapsBefore = false;
+    for (const auto& r : TileRects(*camera, board)) overlapsBefore |= r.max.y > bar[0].min.y && r.min.y < bar[0].max.y;
+    ASSERT_TRUE(overlapsBefore) << "the fixture must put the board under the bar";
+    positioner->occupiedScreenAreas = [bar] { return bar; };
+    positioner->PositionForLevel(board);
+    EXPECT_LE(CameraZ(), -10.0f);
+    for (const auto& r : TileRects(*camera, board)) {
+        EXPECT_TRUE(r.max.y <= bar[0].min.y || r.min.y >= bar[0].max.y) << r.min.y << ".." << r.max.y;
+        EXPECT_GE(r.min.y, bar[1].max.y);
+    }
+}

@@ -7,6 +7,7 @@
 #include "engine/Template.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -259,6 +260,30 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
         removal->curve.duration = arrowLayout.Number(attention, "removeDuration", 0.25f);
     }};
     return s;
+}
+
+std::vector<Engine::UI::Rect> GameScreenOccupiedAreas(const ScreenLayout& layout, const Engine::UI::Canvas& canvas)
+{
+    const glm::vec2 size = canvas.Size();
+    const float scale = canvas.ScaleFactor();
+    std::vector<Engine::UI::Rect> areas;
+    for (const char* name : {"levelTitle", "movesLeft", "restartButton", "undoButton", "mainMenuButton",
+                             "coinInventory", "hintButton", "coinHintButton", "videoHintButton"}) {
+        const Engine::Json e = layout.ForAspect(layout.Element(name), size.x / size.y);
+        const glm::vec2 anchor = layout.Vec2(e, "anchor", {0.5f, 0.5f});
+        const glm::vec2 anchorMin = layout.Vec2(e, "anchorMin", anchor);
+        const glm::vec2 anchorMax = layout.Vec2(e, "anchorMax", anchor);
+        const glm::vec2 pivot = layout.Vec2(e, "pivot", {0.5f, 0.5f});
+        glm::vec2 position = layout.Vec2(e, "position", {0.0f, 0.0f});
+        // The coin display slides away and back: keep room for it where it shows.
+        position.y = layout.Number(e, "shownY", position.y);
+        const glm::vec2 own = (anchorMax - anchorMin) * size + layout.Vec2(e, "size", {0.0f, 0.0f});
+        const glm::vec2 pivotPoint = anchorMin * size + (anchorMax - anchorMin) * size * pivot + position;
+        const glm::vec2 low = pivotPoint - own * pivot, high = low + own;
+        // Canvas units run up from the bottom; screen pixels down from the top.
+        areas.push_back({{low.x * scale, (size.y - high.y) * scale}, {high.x * scale, (size.y - low.y) * scale}});
+    }
+    return areas;
 }
 
 void ConnectGameScreen(const GameScreen& s, const LevelPlay& play, const GameScreenContext& context)

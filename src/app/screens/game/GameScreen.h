@@ -1,6 +1,8 @@
 #pragma once
 #include "app/screens/ScreenKit.h"
 
+#include <vector>
+
 namespace Engine {
 class SceneObject;
 }
@@ -9,7 +11,9 @@ class RewardedVideo;
 }
 namespace Engine::UI {
 class Button;
+class Canvas;
 class Text;
+struct Rect;
 }
 namespace Quillon::Items {
 class RegenerationTimer;
@@ -99,5 +103,11 @@ struct LevelPlay {
     Quillon::UI::Core::Menus* menus = nullptr;
 };
 void ConnectGameScreen(const GameScreen& screen, const LevelPlay& play, const GameScreenContext& context);
+
+// Where the game screen's labels and buttons sit, in screen pixels (top left origin), for a canvas of the
+// current screen size: the title, the moves counter, the corner buttons, the coin display where it shows, and
+// the hint button with its choices as if open. Worked out from data/config/screens/game.json alone, so that
+// slides, openings and hidden states never move the board.
+std::vector<Engine::UI::Rect> GameScreenOccupiedAreas(const ScreenLayout& layout, const Engine::UI::Canvas& canvas);
 
 } // namespace App::Screens

@@ -3,6 +3,7 @@
 
 #include "game/levels/LevelStarter.h"
 #include "game/undos/UndoManager.h"
+#include "engine/ui/EventSystem.h"
 
 using namespace GameScreenTests;
 
@@ -22,6 +23,11 @@ TEST_F(GameScreenTest, ASecondSwipeWhileAMoveStillPlaysIsRefusedEvenWhenTheScree
 
     // Try again: the board takes swipes while the game screen slides in.
     h.level->levelStarter->ConfirmRestart();
+    ASSERT_TRUE(h.level->menus->IsTransitioning());
+    // Wherever the board is framed, the leaving screen's buttons may still pass over the spider: swipe once they
+    // have slid off it, the slide still going.
+    for (int i = 0; i < 120 && h.level->eventSystem->IsPointerOverInterface(h.Screen(1.0f, 1.0f)); ++i)
+        h.scene.Update(LevelHarness::FRAME);
     ASSERT_TRUE(h.level->menus->IsTransitioning());
     h.Swipe(1, 1, E);
     auto* first = Current();
