@@ -34,6 +34,9 @@ void BuildStartUpScene(DesktopGame& game, const Options& options, Engine::InputQ
 // Starts making the game scene's music and sound effects on workers (call once the first frame is up); without
 // it the game scene makes them itself.
 void StartPreparation(DesktopGame& game);
+// True once the workers StartPreparation began have finished (or none were started). The main loop builds the
+// game scene only then: building it earlier would wait for them inside one frame, a visible stall.
+bool PreparationDone(const DesktopGame& game);
 // Builds the game scene into the game's scene (empty, or holding only what outlives a scene load).
 void BuildGameScene(DesktopGame& game, const Options& options, Engine::InputQueue* inputQueue = nullptr);
 

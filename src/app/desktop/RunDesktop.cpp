@@ -182,6 +182,14 @@ void StartPreparation(DesktopGame& game)
               }).share();
 }
 
+bool PreparationDone(const DesktopGame& game)
+{
+    auto done = [](const auto& future) {
+        return !future.valid() || future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    return done(game.music) && done(game.fx);
+}
+
 void BuildStartUpScene(DesktopGame& game, const Options& o, Engine::InputQueue* inputQueue)
 {
     // The loading scene draws at once; the game scene replaces it when its short delay has passed. The options
@@ -284,7 +292,8 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     for (bool first = true; app.RunFrame(scene, app.NextDeltaTime()); first = false) {
         // The first picture is up: what the game scene needs is made while the loading scene shows.
         if (first) StartPreparation(*game);
-        Engine::SceneLoader::ApplyPending(scene);
+        // The loading scene stays (its creature keeps growing) until the workers are done.
+        if (PreparationDone(*game)) Engine::SceneLoader::ApplyPending(scene);
     }
     if (remembersWindow) Desktop::WindowMemory::Remember(app.GetWindow(), Engine::Preferences::Shared());
     return 0;
