@@ -255,6 +255,21 @@ std::shared_ptr<Game::Assets::Theme> MakeTheme(const ThemeLook& look, int uCount
     return theme;
 }
 
+std::vector<Engine::Material> LevelDrawingStates(const ThemeLibrary& library)
+{
+    std::vector<Engine::Material> states;
+    if (library.defaultTheme && library.defaultTheme->backgroundMaterial)
+        states.push_back(*library.defaultTheme->backgroundMaterial);
+    Engine::Material tile;
+    tile.name = "tile";
+    tile.texture = std::make_shared<Engine::Texture>();
+    tile.texture->width = 3 * TILE_TEXTURE_SIDE;
+    tile.texture->height = TILE_TEXTURE_SIDE;
+    states.push_back(tile);
+    states.push_back(*LitMaterial());
+    return states;
+}
+
 ThemeLibrary ThemeLibrary::Load()
 {
     const std::string text = Engine::Resources::LoadTextOrFail(RESOURCE);
