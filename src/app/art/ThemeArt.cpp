@@ -211,6 +211,8 @@ Engine::Template MakeWallTemplate(const ThemeLook& look)
     auto mesh = std::make_shared<Engine::Mesh>();
     MeshBuilder b(look.name + " wall");
     BuildWall(b, look);
+    // A wall's parts overlap (tufts sunk into the hedge, stones into each other): what lies inside goes.
+    b.RemoveHiddenFaces();
     mesh = b.Build();
     return {"Wall", [mesh](Engine::SceneObject& root) {
                 auto* wall = root.AddComponent<Game::Slots::Wall>();
