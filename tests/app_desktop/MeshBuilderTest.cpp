@@ -60,3 +60,37 @@ TEST(MeshBuilder, BuildHandsOverTheMeshAndStartsAFreshOne)
 }
 
 } // namespace
+
+// Faces wholly inside another solid go; every face that can show stays, whole.
+TEST(MeshBuilder, RemoveHiddenFacesDropsOnlyWhatLiesInsideAnotherSolid)
+{
+    struct Case {
+        const char* what;
+        glm::vec3 innerAt, innerSize;
+        std::size_t triangles; // outer box (12) plus what is left of the inner one
+    };
+    const Case cases[] = {
+        {"wholly inside", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, 12},
+        {"poking out of the top: its top and sides stay", {0, 0.8f, 0}, {0.5f, 0.5f, 0.5f}, 12 + 10},
+        {"its bottom on the outer top: kept", {0, 1.25f, 0}, {0.5f, 0.5f, 0.5f}, 12 + 12},
+        {"far away", {5, 0, 0}, {0.5f, 0.5f, 0.5f}, 12 + 12},
+    };
+    for (const Case& c : cases) {
+        MeshBuilder b("test");
+        b.Box(glm::mat4(1.0f), {2, 2, 2});
+        b.Box(At(c.innerAt), c.innerSize);
+        b.RemoveHiddenFaces();
+        const auto mesh = b.Build();
+        EXPECT_EQ(mesh->indices.size() / 3, c.triangles) << c.what;
+        for (std::uint32_t i : mesh->indices) ASSERT_LT(i, mesh->vertices.size()) << c.what;
+        ExpectOutwardWinding(*mesh, c.what);
+    }
+    // A tuft sunk to its middle into a slab loses only its bottom cap (the ring that touches the slab's top stays);
+    // the slab loses nothing.
+    MeshBuilder b("tuft");
+    b.Box(glm::mat4(1.0f), {1, 0.4f, 1});
+    b.Ellipsoid(At({0, 0.2f, 0}), {0.1f, 0.1f, 0.1f}, 6, 4);
+    b.RemoveHiddenFaces();
+    const auto mesh = b.Build();
+    EXPECT_EQ(mesh->indices.size() / 3, 12u + 36u - 6u);
+}

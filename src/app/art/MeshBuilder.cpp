@@ -22,6 +22,72 @@ glm::mat4 At(const glm::vec3& position, const glm::vec3& eulerDegrees, const glm
     return glm::scale(At(position, eulerDegrees), scale);
 }
 
+void MeshBuilder::RemoveHiddenFaces()
+{
+    const auto& vertices = mesh_->vertices;
+    const auto& indices = mesh_->indices;
+    // Each solid as the planes of its faces, normals outwards, with its bounds for a quick first test.
+    struct Hull {
+        std::vector<glm::vec4> planes;
+        glm::vec3 low{1e30f}, high{-1e30f};
+    };
+    constexpr float INSIDE = 1e-4f; // strictly inside: a face on another's surface stays
+    std::vector<Hull> hulls(solids_.size());
+    std::vector<int> owner(indices.size() / 3, -1);
+    for (std::size_t s = 0; s < solids_.size(); ++s) {
+        Hull& hull = hulls[s];
+        glm::vec3 centre(0.0f);
+        const std::size_t corners = solids_[s].endIndex - solids_[s].firstIndex;
+        for (std::size_t i = solids_[s].firstIndex; i < solids_[s].endIndex; ++i) {
+            const glm::vec3& p = vertices[indices[i]].position;
+            hull.low = glm::min(hull.low, p);
+            hull.high = glm::max(hull.high, p);
+            centre += p / float(corners);
+        }
+        for (std::size_t i = solids_[s].firstIndex; i + 2 < solids_[s].endIndex; i += 3) {
+            owner[i / 3] = int(s);
+            const glm::vec3 &a = vertices[indices[i]].position, &b = vertices[indices[i + 1]].position,
+                            &c = vertices[indices[i + 2]].position;
+            glm::vec3 n = glm::cross(b - a, c - a);
+            const float length = glm::length(n);
+            if (length < 1e-9f) continue;
+            n /= length;
+            if (glm::dot(n, centre - a) > 0.0f) n = -n;
+            hull.planes.emplace_back(n, -glm::dot(n, a));
+        }
+    }
+    auto inside = [&](const Hull& hull, const glm::vec3& p) {
+        if (glm::any(glm::lessThan(p, hull.low)) || glm::any(glm::greaterThan(p, hull.high))) return false;
+        for (const glm::vec4& plane : hull.planes)
+            if (glm::dot(glm::vec3(plane), p) + plane.w > -INSIDE) return false;
+        return true;
+    };
+    std::vector<std::uint32_t> kept;
+    kept.reserve(indices.size());
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        bool hidden = false;
+        for (std::size_t s = 0; s < hulls.size() && !hidden; ++s) {
+            if (int(s) == owner[t / 3] || hulls[s].planes.size() < 4) continue;
+            hidden = inside(hulls[s], vertices[indices[t]].position) && inside(hulls[s], vertices[indices[t + 1]].position)
+                && inside(hulls[s], vertices[indices[t + 2]].position);
+        }
+        if (!hidden) kept.insert(kept.end(), {indices[t], indices[t + 1], indices[t + 2]});
+    }
+    // Keep only the vertices the remaining triangles use, in their order.
+    std::vector<std::uint32_t> remap(vertices.size(), UINT32_MAX);
+    std::vector<Engine::Vertex> used;
+    for (std::uint32_t& i : kept) {
+        if (remap[i] == UINT32_MAX) {
+            remap[i] = std::uint32_t(used.size());
+            used.push_back(vertices[i]);
+        }
+        i = remap[i];
+    }
+    mesh_->vertices = std::move(used);
+    mesh_->indices = std::move(kept);
+    solids_.clear();
+}
+
 std::uint32_t MeshBuilder::Add(const glm::mat4& m, const glm::mat3& n, const glm::vec3& p, const glm::vec3& normal,
                                const glm::vec2& uv)
 {
@@ -47,6 +113,7 @@ void MeshBuilder::Box(const glm::mat4& m, const glm::vec3& size, const glm::vec4
 {
     const glm::mat3 nm = NormalMatrix(m);
     flip_ = glm::determinant(glm::mat3(m)) < 0.0f;
+    const std::size_t firstIndex = mesh_->indices.size();
     const glm::vec3 h = size * 0.5f;
     const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (int f = 0; f < 6; ++f) {
@@ -71,6 +138,7 @@ void MeshBuilder::Box(const glm::mat4& m, const glm::vec3& size, const glm::vec4
         Triangle(idx[0], idx[1], idx[2]);
         Triangle(idx[0], idx[2], idx[3]);
     }
+    AddSolid(firstIndex);
 }
 
 void MeshBuilder::RoundedSlab(const glm::mat4& m, const glm::vec3& size, float bevel)
@@ -86,6 +154,7 @@ void MeshBuilder::Ellipsoid(const glm::mat4& m, const glm::vec3& radii, int slic
 {
     const glm::mat3 nm = NormalMatrix(m);
     flip_ = glm::determinant(glm::mat3(m)) < 0.0f;
+    const std::size_t firstIndex = mesh_->indices.size();
     const std::uint32_t base = static_cast<std::uint32_t>(mesh_->vertices.size());
     for (int i = 0; i <= stacks; ++i) {
         const float phi = PI * float(i) / float(stacks); // 0 at the top
@@ -102,6 +171,7 @@ void MeshBuilder::Ellipsoid(const glm::mat4& m, const glm::vec3& radii, int slic
             if (i != 0) Triangle(a, c, b);
             if (i != stacks - 1) Triangle(b, c, d);
         }
+    AddSolid(firstIndex);
 }
 
 void MeshBuilder::Cylinder(const glm::mat4& m, float radiusBottom, float radiusTop, float height, int slices)
@@ -204,6 +274,7 @@ void MeshBuilder::Tube(const glm::mat4& m, const std::vector<glm::vec3>& path, c
 std::shared_ptr<Engine::Mesh> MeshBuilder::Build()
 {
     mesh_->Touch();
+    solids_.clear();
     auto built = mesh_;
     mesh_ = std::make_shared<Engine::Mesh>();
     mesh_->name = built->name;

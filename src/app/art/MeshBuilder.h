@@ -47,6 +47,11 @@ public:
             mesh_->vertices[i].color = colorOf(mesh_->vertices[i].position);
     }
 
+    // Drops the triangles that lie wholly inside one of the boxes or ellipsoids added so far (another solid's
+    // faces where the solids overlap, as tufts sunk into a hedge): nothing outside can ever see them, and a
+    // software renderer pays for every triangle it is given. Vertices no triangle uses go too.
+    void RemoveHiddenFaces();
+
     std::shared_ptr<Engine::Mesh> Build();
 
 private:
@@ -54,7 +59,14 @@ private:
                       const glm::vec2& uv);
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
+    // A closed convex solid among the mesh's triangles [firstIndex, endIndex).
+    struct Solid {
+        std::size_t firstIndex, endIndex;
+    };
+    void AddSolid(std::size_t firstIndex) { solids_.push_back({firstIndex, mesh_->indices.size()}); }
+
     std::shared_ptr<Engine::Mesh> mesh_ = std::make_shared<Engine::Mesh>();
+    std::vector<Solid> solids_;
     glm::vec4 color_{1.0f};
     // Mirroring placements turn the winding over; undo that so faces stay outward.
     bool flip_ = false;

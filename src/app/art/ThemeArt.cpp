@@ -16,8 +16,10 @@
 #include "game/slots/Wall.h"
 #include "game/themes/ThemeSelector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <map>
 
 namespace App::Art {
@@ -82,6 +84,7 @@ ThemeLook ThemeLook::FromJson(const Engine::Json& json, const std::string& sourc
 namespace {
 constexpr int TILE_TEXTURE_SIDE = 64;
 constexpr int PICTURE_WIDTH = 128, PICTURE_HEIGHT = 192;
+constexpr int PAINTING_THREADS = 4;
 
 // A texture of the given size whose pixels `make` paints when it is first drawn: a theme's art costs nothing
 // until a level of the theme shows.
@@ -134,7 +137,9 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
     const int W = PICTURE_WIDTH, H = PICTURE_HEIGHT;
     Pixmap p(W * uCount, H * vCount);
     const std::uint32_t seed = std::uint32_t(std::hash<std::string>{}(look.name + " sky"));
-    for (int picture = 0; picture < uCount * vCount; ++picture) {
+    // Each picture keeps to its own rectangle, so the pictures are painted side by side on a few threads: the
+    // atlas is painted when a level of its theme first shows, and that frame waits for it.
+    auto paint = [&](int picture) {
         const int ox = (picture % uCount) * W, oy = (picture / uCount) * H;
         const std::uint32_t s = seed + std::uint32_t(picture) * 101u;
         const float hillBase = 0.55f + 0.12f * float(Hash(picture, 1, seed) % 100) / 100.0f;
@@ -176,7 +181,16 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
             }
             p.SoftDisc(ox + x, oy + int(vv * float(H)), radius, color, ox, oy, W, H);
         }
-    }
+    };
+    const int pictures = uCount * vCount;
+    const int threads = std::min(pictures, PAINTING_THREADS);
+    std::vector<std::future<void>> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.push_back(std::async(std::launch::async, [&, t] {
+            for (int picture = t; picture < pictures; picture += threads) paint(picture);
+        }));
+    for (int picture = 0; picture < pictures; picture += threads) paint(picture);
+    for (auto& helper : helpers) helper.get();
     return p.ToTexture(look.name + " background");
 }
 
@@ -211,6 +225,8 @@ Engine::Template MakeWallTemplate(const ThemeLook& look)
     auto mesh = std::make_shared<Engine::Mesh>();
     MeshBuilder b(look.name + " wall");
     BuildWall(b, look);
+    // A wall's parts overlap (tufts sunk into the hedge, stones into each other): what lies inside goes.
+    b.RemoveHiddenFaces();
     mesh = b.Build();
     return {"Wall", [mesh](Engine::SceneObject& root) {
                 auto* wall = root.AddComponent<Game::Slots::Wall>();
@@ -253,6 +269,21 @@ std::shared_ptr<Game::Assets::Theme> MakeTheme(const ThemeLook& look, int uCount
     theme->backgroundMaterial->lit = false;
     theme->backgroundMaterial->depthWrite = false;
     return theme;
+}
+
+std::vector<Engine::Material> LevelDrawingStates(const ThemeLibrary& library)
+{
+    std::vector<Engine::Material> states;
+    if (library.defaultTheme && library.defaultTheme->backgroundMaterial)
+        states.push_back(*library.defaultTheme->backgroundMaterial);
+    Engine::Material tile;
+    tile.name = "tile";
+    tile.texture = std::make_shared<Engine::Texture>();
+    tile.texture->width = 3 * TILE_TEXTURE_SIDE;
+    tile.texture->height = TILE_TEXTURE_SIDE;
+    states.push_back(tile);
+    states.push_back(*LitMaterial());
+    return states;
 }
 
 ThemeLibrary ThemeLibrary::Load()

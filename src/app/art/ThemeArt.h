@@ -70,4 +70,8 @@ struct ThemeLibrary {
     void Configure(Game::Themes::ThemeSelector& selector) const;
 };
 
+// The drawing states of a level's sky, tiles and walls, for the renderer to prepare before the game scene first
+// draws (their textures stay unpainted).
+std::vector<Engine::Material> LevelDrawingStates(const ThemeLibrary& library);
+
 } // namespace App::Art

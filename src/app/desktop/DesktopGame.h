@@ -10,6 +10,10 @@
 #include <future>
 #include <memory>
 
+namespace Engine::Sdl {
+class Renderer;
+}
+
 namespace App {
 
 // The desktop game's scene: the level scene with the game's art, sounds, themes, background, music, runtime
@@ -34,6 +38,12 @@ void BuildStartUpScene(DesktopGame& game, const Options& options, Engine::InputQ
 // Starts making the game scene's music and sound effects on workers (call once the first frame is up); without
 // it the game scene makes them itself.
 void StartPreparation(DesktopGame& game);
+// True once the workers StartPreparation began have finished (or none were started). The main loop builds the
+// game scene only then: building it earlier would wait for them inside one frame, a visible stall.
+bool PreparationDone(const DesktopGame& game);
+// Loads the themes now (the game scene takes them when built) and has the renderer prepare the game scene's
+// drawing states, a few frames' work, while the loading scene shows. Call once the first frame is up.
+void PrepareDrawing(DesktopGame& game, Engine::Sdl::Renderer& renderer);
 // Builds the game scene into the game's scene (empty, or holding only what outlives a scene load).
 void BuildGameScene(DesktopGame& game, const Options& options, Engine::InputQueue* inputQueue = nullptr);
 

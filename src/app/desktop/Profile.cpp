@@ -98,6 +98,7 @@ bool StartUp(Engine::Sdl::DesktopApp& app, DesktopGame& game, double& slowestAft
             if (frame == 0) {
                 Timeline::Mark("first frame presented");
                 StartPreparation(game);
+                PrepareDrawing(game, app.GetRenderer());
             }
         } else {
             app.RunFrame(scene, delta);
@@ -116,7 +117,8 @@ bool StartUp(Engine::Sdl::DesktopApp& app, DesktopGame& game, double& slowestAft
         // A second of play after that, where work left for later frames shows up.
         if (readyFrame >= 0 && frame - readyFrame >= 60) return true;
         if (Engine::SceneLoader::HasPending(scene)) Timeline::Mark("loading scene's wait over");
-        if (Engine::SceneLoader::ApplyPending(scene)) Timeline::Step("game scene built", presented);
+        // As the game's loop does: the game scene is built once the workers are done.
+        if (PreparationDone(game) && !app.GetRenderer().Preparing() && Engine::SceneLoader::ApplyPending(scene)) Timeline::Step("game scene built", presented);
         if (presented > START_UP_LIMIT_MS) return false;
     }
 }

@@ -139,7 +139,7 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
     AddAppSettings(scene);
 
     double since = Engine::StartupTimeline::Now();
-    game->themes = Art::ThemeLibrary::Load();
+    if (!game->themes.defaultTheme) game->themes = Art::ThemeLibrary::Load();
     Engine::StartupTimeline::Step("game scene: themes (tile and sky art)", since);
     Level::LevelSceneOptions options;
     options.configureAssets = [](Game::Assets::SharedAssets& assets) {
@@ -201,6 +201,24 @@ void StartPreparation(DesktopGame& game)
                   Engine::StartupTimeline::Scope step("sound effects (worker)");
                   return Audio::PrepareFx();
               }).share();
+}
+
+void PrepareDrawing(DesktopGame& game, Engine::Sdl::Renderer& renderer)
+{
+    if (game.world) return;
+    if (!game.themes.defaultTheme) {
+        Engine::StartupTimeline::Scope step("themes (tile and sky art)");
+        game.themes = Art::ThemeLibrary::Load();
+    }
+    for (const Engine::Material& state : Art::LevelDrawingStates(game.themes)) renderer.Prepare(state);
+}
+
+bool PreparationDone(const DesktopGame& game)
+{
+    auto done = [](const auto& future) {
+        return !future.valid() || future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    return done(game.music) && done(game.fx);
 }
 
 void BuildStartUpScene(DesktopGame& game, const Options& o, Engine::InputQueue* inputQueue)
@@ -304,8 +322,12 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
 
     for (bool first = true; app.RunFrame(scene, app.NextDeltaTime()); first = false) {
         // The first picture is up: what the game scene needs is made while the loading scene shows.
-        if (first) StartPreparation(*game);
-        Engine::SceneLoader::ApplyPending(scene);
+        if (first) {
+            StartPreparation(*game);
+            PrepareDrawing(*game, app.GetRenderer());
+        }
+        // The loading scene stays (its creature keeps growing) until the workers and the renderer are done.
+        if (PreparationDone(*game) && !app.GetRenderer().Preparing()) Engine::SceneLoader::ApplyPending(scene);
     }
     if (remembersWindow) Desktop::WindowMemory::Remember(app.GetWindow(), Engine::Preferences::Shared());
     return 0;

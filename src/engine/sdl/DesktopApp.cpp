@@ -171,7 +171,10 @@ void DesktopApp::Present()
 {
     window_.Swap();
     // Once the first picture is up, the 3D shaders are compiled for the frames to come.
-    if (frames_ == 0) renderer_.WarmUp();
+    if (frames_ == 0)
+        renderer_.WarmUp();
+    else
+        renderer_.PrepareStep();
     // Converted sounds of clips that have gone are freed now and then, not every frame.
     ++frames_;
     if (!audioOpening_.valid() && audio_.IsOpen() && frames_ % 300 == 0) audio_.Collect();

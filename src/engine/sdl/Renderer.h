@@ -39,6 +39,14 @@ public:
     void Initialise();
     // Compiles the 3D shaders if that has not happened yet (else the first 3D frame does it).
     void WarmUp();
+    // A software renderer compiles the code for each drawing state (program, blending, depth writes, texture
+    // kind) on the first draw that uses it, several milliseconds each. Prepare queues a material's state, as the
+    // next scene will draw it; each PrepareStep (one a frame, while another scene shows) draws one queued state
+    // with a one-pixel triangle that the next frame clears, so that the scene's first frame finds it ready.
+    // Only the texture's size and smoothness count: its pixels are neither painted nor uploaded.
+    void Prepare(const Material& material);
+    void PrepareStep();
+    bool Preparing() const { return !prepared_.empty(); }
     void Shutdown();
 
     // Clears to the main camera's colour (grey without a camera) and draws the scene into a width x height
@@ -78,6 +86,13 @@ private:
         std::uint64_t frame = 0; // the frame whose camera and light it holds
     };
     MeshVariant& UseVariant(bool lit, bool textured);
+
+    struct DrawingState {
+        Material material;
+        int textureWidth = 0, textureHeight = 0;
+        bool smooth = true;
+    };
+    std::vector<DrawingState> prepared_;
 
     GpuCache cache_;
     MeshVariant meshVariants_[4];
