@@ -62,7 +62,11 @@ Engine::KeyframeCurve ReadCurve(const ScreenLayout& layout, const Engine::Json& 
 {
     const auto found = element.find(member);
     if (found == element.end()) return Engine::KeyframeCurve::Linear();
-    return Engine::KeyframeCurve::FromJson(*found);
+    try {
+        return Engine::KeyframeCurve::FromJson(*found);
+    } catch (const std::exception& e) {
+        throw Engine::DataError(layout.source + ": \"" + member + "\": " + e.what());
+    }
 }
 
 // A label whose text is a localised template filled with the given values.
