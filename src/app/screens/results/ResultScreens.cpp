@@ -206,6 +206,22 @@ struct Builder {
         flow.count = parts.count;
         return flow;
     }
+    // A completion screen's earnings: the badge on its panel (shown on a first completion) ...
+    template <typename M> SceneObject& Earnings(M& menu, SceneObject& panel) const
+    {
+        Quillon::Assets::LocalizedTemplateText* amount = nullptr;
+        SceneObject& badge = Badge(panel, amount);
+        menu.earnedCoins = &badge;
+        menu.earnedCoinsText = amount;
+        return badge;
+    }
+    // ... and, built after the screen's buttons, its coin display with the coins flowing into it from the badge.
+    template <typename M> void EarningsFlow(M& menu, SceneObject& badge) const
+    {
+        auto& display = Display(menu.GetSceneObject());
+        menu.coinInventory = &display;
+        menu.coinFlow = Flow(menu.GetSceneObject(), badge, display);
+    }
 };
 
 std::vector<Quillon::Assets::LocalizedTextAssetRef> Compliments(const ScreenLayout& layout)
@@ -239,39 +255,26 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         auto* series = compliment.GetSceneObject().AddComponent<Quillon::Assets::SeriesText>();
         series->texts = Compliments(layout);
         menu->levelCompletedCompliment = series;
-        Quillon::Assets::LocalizedTemplateText* amount = nullptr;
-        SceneObject& badge = b.Badge(panel, amount);
-        menu->earnedCoins = &badge;
-        menu->earnedCoinsText = amount;
+        SceneObject& badge = b.Earnings(*menu, panel);
         menu->optionalBackButton = &b.Button(panel, "NextLevelButton", "buttonBottom", "next_level", [menu] { menu->NextLevelClicked(); });
-        auto& display = b.Display(menu->GetSceneObject());
-        menu->coinInventory = &display;
-        menu->coinFlow = b.Flow(menu->GetSceneObject(), badge, display);
+        b.EarningsFlow(*menu, badge);
     }
     {
         auto* menu = s.packUnlocked = b.Screen<PackUnlockedMenu>("PackUnlockedMenu");
         SceneObject& panel = b.Panel(*menu);
         auto& caption = b.TemplateLine(panel, "Title", "title", "pack_unlocked");
         menu->packGraphics = &b.Emblem(panel, caption);
-        Quillon::Assets::LocalizedTemplateText* amount = nullptr;
-        SceneObject& badge = b.Badge(panel, amount);
-        menu->earnedCoins = &badge;
-        menu->earnedCoinsText = amount;
+        SceneObject& badge = b.Earnings(*menu, panel);
         menu->optionalBackButton = &b.Button(panel, "NextLevelButton", "buttonMiddle", "next_level", [menu] { menu->NextLevelClicked(); });
         menu->mainMenuButton = &b.Button(panel, "MainMenuButton", "buttonBottom", "main_menu", [menu] { menu->MainMenuClicked(); }).GetSceneObject();
-        auto& display = b.Display(menu->GetSceneObject());
-        menu->coinInventory = &display;
-        menu->coinFlow = b.Flow(menu->GetSceneObject(), badge, display);
+        b.EarningsFlow(*menu, badge);
     }
     {
         auto* menu = s.packCompleted = b.Screen<PackCompletedMenu>("PackCompletedMenu");
         SceneObject& panel = b.Panel(*menu);
         auto& caption = b.TemplateLine(panel, "Title", "title", "pack_completed");
         menu->levelPackGraphics = &b.Emblem(panel, caption);
-        Quillon::Assets::LocalizedTemplateText* amount = nullptr;
-        SceneObject& badge = b.Badge(panel, amount);
-        menu->earnedCoins = &badge;
-        menu->earnedCoinsText = amount;
+        SceneObject& badge = b.Earnings(*menu, panel);
         SceneObject& allDone = b.Line(panel, "AllLevelsCompleted", "line", "all_levels_completed").GetSceneObject();
         menu->allLevelsCompleted = &allDone;
         Engine::UI::Button& button = b.Button(panel, "MainMenuButton", "buttonBottom", "main_menu", [menu] { menu->MenuClicked(); });
@@ -282,9 +285,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         dependent->originalPosition = RectTransform::Of(button.GetSceneObject()).AnchoredPosition();
         dependent->conditions.push_back({&allDone, {0.0f, 0.0f}, layout.Vec2(b.E("line"), "shiftWhenAbsent", {0.0f, 0.0f})});
         menu->dependents.push_back(dependent);
-        auto& display = b.Display(menu->GetSceneObject());
-        menu->coinInventory = &display;
-        menu->coinFlow = b.Flow(menu->GetSceneObject(), badge, display);
+        b.EarningsFlow(*menu, badge);
         menu->fx = fx;
     }
     {
