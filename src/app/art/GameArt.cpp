@@ -174,6 +174,7 @@ Game::Themes::LevelSpecificBackground* CreateBackground(Engine::Scene& scene, En
         b.Quad(glm::mat4(1.0f), {1, 1}, {0.0f, 1.0f - 1.0f / float(vCount), 1.0f / float(uCount), 1.0f});
         renderer->mesh = b.Build();
         renderer->material = UnlitMaterial();
+        renderer->staticGeometry = true;
         auto* fill = root.AddComponent<FillView>();
         fill->camera = &camera;
         fill->distance = camera.farPlane * 0.8f;

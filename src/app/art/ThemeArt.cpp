@@ -234,6 +234,7 @@ Engine::Template MakeWallTemplate(const ThemeLook& look)
                 auto* renderer = main->AddComponent<Engine::MeshRenderer>();
                 renderer->mesh = mesh;
                 renderer->material = LitMaterial();
+                renderer->staticGeometry = true;
                 wall->mainWallObject = main;
             }};
 }

@@ -11,6 +11,9 @@ class MeshRenderer : public Component {
 public:
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
+    // Opaque geometry that stays where it is while a level plays (walls, the backdrop). The renderer keeps a
+    // picture of all of it and copies that into each frame for as long as none of it and the camera change.
+    bool staticGeometry = false;
 };
 
 } // namespace Engine

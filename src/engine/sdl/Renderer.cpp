@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/StartupTimeline.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/particles/ParticleSystem.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -94,6 +96,28 @@ void main()
 }
 )";
 
+// Puts the static layer into the frame: its colour, and its depth so that what is drawn after it is hidden
+// where the layer is nearer. One triangle covers the whole viewport.
+const char* LAYER_VERTEX = R"(#version 330 core
+void main()
+{
+    vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+    gl_Position = vec4(corner - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* LAYER_FRAGMENT = R"(#version 330 core
+uniform sampler2D uLayerColor;
+uniform sampler2D uLayerDepth;
+out vec4 fragColor;
+void main()
+{
+    ivec2 p = ivec2(gl_FragCoord.xy);
+    fragColor = texelFetch(uLayerColor, p, 0);
+    gl_FragDepth = texelFetch(uLayerDepth, p, 0).r;
+}
+)";
+
 bool HasZeroAxis(const glm::vec3& s) { return s.x == 0.0f || s.y == 0.0f || s.z == 0.0f; }
 
 bool IsTransparent(const Material& m) { return m.blend != BlendMode::OPAQUE; }
@@ -136,6 +160,7 @@ void Renderer::Prepare(const Material& material)
         effects.material.depthWrite = false;
         effects.textureWidth = effects.textureHeight = 32;
         prepared_.push_back(effects);
+        warmLayer_ = true;
     }
     DrawingState state;
     state.material = material;
@@ -150,7 +175,12 @@ void Renderer::Prepare(const Material& material)
 
 void Renderer::PrepareStep()
 {
-    if (prepared_.empty() || !initialised_) return;
+    if (!initialised_) return;
+    if (warmLayer_) {
+        WarmLayer();
+        return;
+    }
+    if (prepared_.empty()) return;
     const DrawingState state = prepared_.front();
     prepared_.erase(prepared_.begin());
     BuildMeshProgram();
@@ -198,6 +228,12 @@ void Renderer::PrepareStep()
     Gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
     Gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(corners)), corners, GL_STREAM_DRAW);
     Gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    // The static layer's buffers have formats of their own, and code is compiled for each.
+    if (layerFramebuffer_) {
+        Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+        Gl::DrawArrays(GL_TRIANGLES, 0, 3);
+        Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
     Gl::BindVertexArray(0);
     if (texture) Gl::DeleteTextures(1, &texture);
     Gl::DepthMask(GL_TRUE);
@@ -257,6 +293,10 @@ void Renderer::Initialise()
 void Renderer::Shutdown()
 {
     if (!initialised_) return;
+    ReleaseLayer();
+    layerProgram_.Release();
+    if (layerArray_) Gl::DeleteVertexArrays(1, &layerArray_);
+    layerArray_ = 0;
     cache_.Clear();
     for (MeshVariant& v : meshVariants_) v.program.Release();
     currentVariant_ = nullptr;
@@ -343,23 +383,179 @@ void Renderer::DrawItem(const Item& item)
     stats_.triangles += (gpu->indexCount > 0 ? gpu->indexCount : gpu->vertexCount) / 3;
 }
 
+void Renderer::DrawOpaque(const std::vector<Item>& items)
+{
+    for (const Item& item : items) DrawItem(item);
+}
+
+void Renderer::ReleaseLayer()
+{
+    if (layerFramebuffer_) Gl::DeleteFramebuffers(1, &layerFramebuffer_);
+    if (layerColor_) Gl::DeleteTextures(1, &layerColor_);
+    if (layerDepth_) Gl::DeleteTextures(1, &layerDepth_);
+    layerFramebuffer_ = layerColor_ = layerDepth_ = 0;
+    layerWidth_ = layerHeight_ = 0;
+    layerValid_ = false;
+    layerEntries_.clear();
+}
+
+bool Renderer::MakeLayerBuffers(int width, int height)
+{
+    if (layerFramebuffer_ && width == layerWidth_ && height == layerHeight_) return true;
+    ReleaseLayer();
+    if (!layerProgram_.Id()) {
+        layerProgram_.Build(LAYER_VERTEX, LAYER_FRAGMENT);
+        layerProgram_.Use();
+        Gl::Uniform1i(layerProgram_.Uniform("uLayerColor"), 0);
+        Gl::Uniform1i(layerProgram_.Uniform("uLayerDepth"), 1);
+        currentVariant_ = nullptr;
+        Gl::GenVertexArrays(1, &layerArray_);
+    }
+    auto makeTexture = [&](GLuint& id, GLenum format, GLenum pixelFormat, GLenum type) {
+        Gl::GenTextures(1, &id);
+        Gl::BindTexture(GL_TEXTURE_2D, id);
+        Gl::TexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, pixelFormat, type, nullptr);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    };
+    // Depth in the window's own format, so that faces meeting at an edge resolve their tie the same way in the
+    // layer as they would in the window.
+    GLint depthBits = 0, depthType = 0;
+    Gl::GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+        &depthBits);
+    Gl::GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE,
+        &depthType);
+    GLenum depthFormat = GL_DEPTH_COMPONENT32F;
+    if (depthType != GL_FLOAT) {
+        if (depthBits == 16) depthFormat = GL_DEPTH_COMPONENT16;
+        if (depthBits == 24) depthFormat = GL_DEPTH_COMPONENT24;
+        if (depthBits == 32) depthFormat = GL_DEPTH_COMPONENT32;
+    }
+    makeTexture(layerColor_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+    makeTexture(layerDepth_, depthFormat, GL_DEPTH_COMPONENT, GL_FLOAT);
+    Gl::BindTexture(GL_TEXTURE_2D, 0);
+    Gl::GenFramebuffers(1, &layerFramebuffer_);
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+    Gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerColor_, 0);
+    Gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layerDepth_, 0);
+    const bool complete = Gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) return false;
+    layerWidth_ = width;
+    layerHeight_ = height;
+    return true;
+}
+
+void Renderer::DrawLayer()
+{
+    Gl::Viewport(0, 0, layerWidth_, layerHeight_);
+    Gl::Disable(GL_BLEND);
+    Gl::Disable(GL_CULL_FACE);
+    Gl::Enable(GL_DEPTH_TEST);
+    Gl::DepthFunc(GL_ALWAYS);
+    Gl::DepthMask(GL_TRUE);
+    layerProgram_.Use();
+    currentVariant_ = nullptr;
+    Gl::ActiveTexture(GL_TEXTURE1);
+    Gl::BindTexture(GL_TEXTURE_2D, layerDepth_);
+    Gl::ActiveTexture(GL_TEXTURE0);
+    Gl::BindTexture(GL_TEXTURE_2D, layerColor_);
+    Gl::BindVertexArray(layerArray_);
+    Gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    Gl::BindVertexArray(0);
+    Gl::DepthFunc(GL_LEQUAL);
+    ++stats_.drawCalls;
+}
+
+void Renderer::WarmLayer()
+{
+    const double started = StartupTimeline::Now();
+    // The copy's code is compiled on first use too: the layer is made at the size the last frame had and
+    // drawn once over that frame, whose next one clears it again.
+    warmLayer_ = false;
+    if (layerUnsupported_ || lastWidth_ <= 0 || lastHeight_ <= 0) return;
+    if (!MakeLayerBuffers(lastWidth_, lastHeight_)) {
+        ReleaseLayer();
+        layerUnsupported_ = true;
+        return;
+    }
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+    Gl::Viewport(0, 0, lastWidth_, lastHeight_);
+    Gl::DepthMask(GL_TRUE);
+    Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawLayer();
+    StartupTimeline::Step("static layer prepared", started);
+}
+
+bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int height, const glm::vec4& clear)
+{
+    if (layerUnsupported_) return false;
+    if (!MakeLayerBuffers(width, height)) {
+        ReleaseLayer();
+        layerUnsupported_ = true;
+        return false;
+    }
+    std::vector<LayerEntry> entries;
+    entries.reserve(items.size());
+    for (const Item& item : items) {
+        const Material& m = *item.renderer->material;
+        entries.push_back({item.renderer, item.renderer->mesh.get(), &m, item.renderer->mesh->version,
+            m.texture ? m.texture->version : 0, m.color, item.model});
+    }
+    const bool current = layerValid_ && entries == layerEntries_ && layerViewProjection_ == viewProjection_
+        && layerLight_[0] == lightDirection_ && layerLight_[1] == lightColor_ && layerLight_[2] == ambient_
+        && layerClear_ == clear && layerMirrored_ == mirrored_;
+    if (!current) {
+        Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+        Gl::Viewport(0, 0, width, height);
+        Gl::ClearColor(clear.x, clear.y, clear.z, clear.w);
+        Gl::ClearDepth(1.0);
+        Gl::DepthMask(GL_TRUE);
+        Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawOpaque(items);
+        Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+        layerEntries_ = std::move(entries);
+        layerViewProjection_ = viewProjection_;
+        layerLight_[0] = lightDirection_;
+        layerLight_[1] = lightColor_;
+        layerLight_[2] = ambient_;
+        layerClear_ = clear;
+        layerMirrored_ = mirrored_;
+        layerValid_ = true;
+        stats_.staticLayerDrawn = true;
+    }
+    DrawLayer();
+    stats_.staticItems = int(items.size());
+    return true;
+}
+
 void Renderer::Render(const Scene& scene, int width, int height)
 {
     stats_ = Stats{};
+    lastWidth_ = width;
+    lastHeight_ = height;
     cache_.Collect();
     Gl::Viewport(0, 0, width, height);
     Camera* camera = Camera::Main();
     if (camera && !camera->GetSceneObject().ActiveInHierarchy()) camera = nullptr;
     glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0.2f, 0.2f, 0.2f, 1.0f);
-    Gl::ClearColor(clear.x, clear.y, clear.z, clear.w);
-    Gl::ClearDepth(1.0);
-    Gl::DepthMask(GL_TRUE);
-    Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera || width <= 0 || height <= 0) return;
+    auto clearFrame = [&] {
+        Gl::ClearColor(clear.x, clear.y, clear.z, clear.w);
+        Gl::ClearDepth(1.0);
+        Gl::DepthMask(GL_TRUE);
+        Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    };
+    if (!camera || width <= 0 || height <= 0) {
+        clearFrame();
+        return;
+    }
 
     eye_ = camera->GetTransform().Position();
     viewForward_ = camera->GetTransform().Forward();
     opaque_.clear();
+    static_.clear();
     transparent_.clear();
     particleSystems_.clear();
     trails_.clear();
@@ -373,6 +569,8 @@ void Renderer::Render(const Scene& scene, int width, int height)
     });
     // Opaque ones roughly front to back, so that hidden fragments fail the depth test early.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    std::copy_if(opaque_.begin(), opaque_.end(), std::back_inserter(static_),
+        [](const Item& item) { return item.renderer->staticGeometry; });
 
     glm::mat4 view = camera->ViewMatrix();
     glm::mat4 projection = camera->ProjectionMatrix(float(width) / float(height));
@@ -400,7 +598,17 @@ void Renderer::Render(const Scene& scene, int width, int height)
     lightColor_ = lightColor;
     ambient_ = ambient;
 
-    for (const Item& item : opaque_) DrawItem(item);
+    // Static geometry comes from the kept picture, with its depth, so that what moves is still hidden behind
+    // it; the rest is drawn on top as before. Opaque items hide each other by depth alone, so the order of
+    // the two groups does not change the picture.
+    const bool copied = !static_.empty() && CopyStaticLayer(static_, width, height, clear);
+    Gl::Viewport(0, 0, width, height);
+    if (copied) {
+        std::erase_if(opaque_, [](const Item& item) { return item.renderer->staticGeometry; });
+    } else {
+        clearFrame();
+    }
+    DrawOpaque(opaque_);
     for (const Item& item : transparent_) DrawItem(item);
     DrawEffects(view);
 

@@ -28,6 +28,9 @@ public:
         int culledByScale = 0;
         int particles = 0;
         int triangles = 0;
+        // Static items shown from the kept picture, and whether it was drawn again this frame.
+        int staticItems = 0;
+        bool staticLayerDrawn = false;
     };
 
     Renderer();
@@ -46,7 +49,7 @@ public:
     // Only the texture's size and smoothness count: its pixels are neither painted nor uploaded.
     void Prepare(const Material& material);
     void PrepareStep();
-    bool Preparing() const { return !prepared_.empty(); }
+    bool Preparing() const { return !prepared_.empty() || warmLayer_; }
     void Shutdown();
 
     // Clears to the main camera's colour (grey without a camera) and draws the scene into a width x height
@@ -69,8 +72,27 @@ private:
         glm::mat4 model;
         float depth;
     };
+    // What the static layer's picture was drawn from: when any of it differs, the picture is drawn again.
+    struct LayerEntry {
+        const MeshRenderer* renderer;
+        const Mesh* mesh;
+        const Material* material;
+        std::uint64_t meshVersion;
+        std::uint64_t textureVersion;
+        glm::vec4 color;
+        glm::mat4 model;
+        bool operator==(const LayerEntry&) const = default;
+    };
     void Collect(const SceneObject& object, const glm::mat4& parent);
+    // Puts the static items' picture (colour and depth) into the frame, drawing it first if it is out of date;
+    // false when the layer's buffers cannot be made, and the items must be drawn directly.
+    bool CopyStaticLayer(const std::vector<Item>& items, int width, int height, const glm::vec4& clear);
+    bool MakeLayerBuffers(int width, int height);
+    void ReleaseLayer();
+    void WarmLayer();
+    void DrawLayer();
     void DrawItem(const Item& item);
+    void DrawOpaque(const std::vector<Item>& items);
     void DrawEffects(const glm::mat4& view);
     void AppendParticles(const ParticleSystem& system, const glm::mat4& model, const glm::vec3& right,
         const glm::vec3& up);
@@ -105,6 +127,21 @@ private:
     GLuint overlayArray_ = 0, overlayBuffer_ = 0;
     GLuint dynamicArray_ = 0, dynamicBuffer_ = 0;
     std::vector<Item> opaque_;
+    std::vector<Item> static_;
+    // The static layer: an offscreen colour and depth texture the size of the window, with what they were
+    // drawn from. Given up for good (drawing directly) where such a framebuffer cannot be made.
+    GLuint layerFramebuffer_ = 0, layerColor_ = 0, layerDepth_ = 0, layerArray_ = 0;
+    ShaderProgram layerProgram_;
+    int layerWidth_ = 0, layerHeight_ = 0;
+    bool layerValid_ = false;
+    bool layerUnsupported_ = false;
+    bool warmLayer_ = false;
+    int lastWidth_ = 0, lastHeight_ = 0;
+    std::vector<LayerEntry> layerEntries_;
+    glm::mat4 layerViewProjection_{1.0f};
+    glm::vec3 layerLight_[3]{};
+    glm::vec4 layerClear_{0.0f};
+    bool layerMirrored_ = false;
     std::vector<Item> transparent_;
     std::vector<std::pair<const ParticleSystem*, glm::mat4>> particleSystems_;
     std::vector<const TrailEmitter*> trails_;

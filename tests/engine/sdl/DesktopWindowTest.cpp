@@ -333,6 +333,53 @@ TEST_F(DesktopFixture, TransparentAndParticlesBlendOverTheScene)
     EXPECT_GT(int(centre.x), 60);
 }
 
+TEST_F(DesktopFixture, StaticGeometryComesFromAKeptPictureThatMatchesDrawingIt)
+{
+    AddCameraAndLight();
+    MeshRenderer* wall = AddCube("Wall", {0.0f, 0.0f, 0.0f}, {0.8f, 0.3f, 0.1f, 1.0f}, 1.5f);
+    wall->staticGeometry = true;
+    // One creature half behind the wall, one in front of it: depth must come with the kept picture.
+    AddCube("Behind", {0.9f, 0.2f, 2.0f}, {0.1f, 0.8f, 0.2f, 1.0f});
+    AddCube("Front", {-0.9f, -0.2f, -1.5f}, {0.2f, 0.2f, 0.9f, 1.0f}, 0.6f);
+    const Renderer& renderer = app.GetRenderer();
+
+    Pixels first = Frame();
+    ASSERT_EQ(renderer.LastStats().staticItems, 1) << "the layer is in use";
+    EXPECT_TRUE(renderer.LastStats().staticLayerDrawn);
+    Pixels kept = Frame();
+    EXPECT_FALSE(renderer.LastStats().staticLayerDrawn) << "nothing changed: the picture is reused";
+    EXPECT_EQ(kept.rgba, first.rgba);
+
+    wall->staticGeometry = false;
+    Pixels direct = Frame();
+    EXPECT_EQ(renderer.LastStats().staticItems, 0);
+    // The same frame, but for single pixels along edges: an offscreen buffer runs upright where the window runs
+    // upside down, and the rasteriser's rule for pixels on an edge then picks the other side now and then.
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < direct.rgba.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c)
+            if (std::abs(int(direct.rgba[i + c]) - int(kept.rgba[i + c])) > 1) {
+                ++differing;
+                break;
+            }
+    EXPECT_LT(differing, direct.rgba.size() / 4 / 200) << "drawn directly, the frame is the same";
+
+    // Moving it, recolouring it or moving the camera draws the picture again.
+    wall->staticGeometry = true;
+    Frame();
+    wall->GetSceneObject().GetTransform().SetPosition({0.5f, 0.0f, 0.0f});
+    Frame();
+    EXPECT_TRUE(renderer.LastStats().staticLayerDrawn);
+    wall->material->color = {0.5f, 0.5f, 0.5f, 1.0f};
+    Frame();
+    EXPECT_TRUE(renderer.LastStats().staticLayerDrawn);
+    Frame();
+    EXPECT_FALSE(renderer.LastStats().staticLayerDrawn);
+    Camera::Main()->GetTransform().SetPosition({0.2f, 3.0f, -6.0f});
+    Frame();
+    EXPECT_TRUE(renderer.LastStats().staticLayerDrawn);
+}
+
 TEST_F(DesktopFixture, RuntimeSettingsCapTheFrameTimeAndKeepTheScreenAwake)
 {
     RuntimeSettings saved = RuntimeSettings::Current();
