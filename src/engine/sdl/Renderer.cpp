@@ -403,6 +403,10 @@ bool Renderer::MakeLayerBuffers(int width, int height)
 {
     if (layerFramebuffer_ && width == layerWidth_ && height == layerHeight_) return true;
     ReleaseLayer();
+    // A multisampled window keeps drawing everything itself: the layer would lose its smoothed edges.
+    GLint sampleBuffers = 0;
+    Gl::GetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    if (sampleBuffers > 0) return false;
     if (!layerProgram_.Id()) {
         layerProgram_.Build(LAYER_VERTEX, LAYER_FRAGMENT);
         layerProgram_.Use();
@@ -470,23 +474,30 @@ void Renderer::DrawLayer()
 
 void Renderer::WarmLayer()
 {
+    // The copy's code is compiled on first use too, in two steps of a frame each: the layer is made at the
+    // size the last frame had (its program compiled), then drawn once over that frame, whose next one clears it.
     const double started = StartupTimeline::Now();
-    // The copy's code is compiled on first use too: the layer is made at the size the last frame had and
-    // drawn once over that frame, whose next one clears it again.
-    warmLayer_ = false;
-    if (layerUnsupported_ || lastWidth_ <= 0 || lastHeight_ <= 0) return;
-    if (!MakeLayerBuffers(lastWidth_, lastHeight_)) {
-        ReleaseLayer();
-        layerUnsupported_ = true;
+    if (layerUnsupported_ || lastWidth_ <= 0 || lastHeight_ <= 0) {
+        warmLayer_ = false;
         return;
     }
+    if (!layerFramebuffer_) {
+        if (!MakeLayerBuffers(lastWidth_, lastHeight_)) {
+            ReleaseLayer();
+            layerUnsupported_ = true;
+            warmLayer_ = false;
+        }
+        StartupTimeline::Step("static layer made", started);
+        return;
+    }
+    warmLayer_ = false;
     Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
-    Gl::Viewport(0, 0, lastWidth_, lastHeight_);
+    Gl::Viewport(0, 0, layerWidth_, layerHeight_);
     Gl::DepthMask(GL_TRUE);
     Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     DrawLayer();
-    StartupTimeline::Step("static layer prepared", started);
+    StartupTimeline::Step("static layer's copy prepared", started);
 }
 
 bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int height, const glm::vec4& clear)
