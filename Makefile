@@ -38,7 +38,7 @@ SANITIZER_ENV = TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp" LSAN_OPTIO
 # Tests that open a window: the X and GL driver libraries are not instrumented. Under ThreadSanitizer they are left
 # out (the drivers take locks the sanitizer cannot see); under AddressSanitizer they run without leak checking,
 # since the GL driver is unloaded before the leak check and its one-time allocations can no longer be named.
-WINDOW_TESTS = "^(DesktopFixture|screenshot_|Links.TheWindow)"
+WINDOW_TESTS = "^(DesktopFixture|SingleSampleDesktop|screenshot_|Links.TheWindow)"
 
 test: build
 ifeq ($(SANITIZE),thread)

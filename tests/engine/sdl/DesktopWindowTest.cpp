@@ -73,9 +73,11 @@ bool Near(glm::u8vec4 a, glm::vec4 b, int tolerance = 6)
 
 class DesktopFixture : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Open(4); }
+    void Open(int samples)
     {
         DesktopOptions options;
+        options.window.multisamples = samples;
         options.audio = false;
         options.window.vsync = false;
         options.window.allowOffscreen = true;
@@ -333,7 +335,13 @@ TEST_F(DesktopFixture, TransparentAndParticlesBlendOverTheScene)
     EXPECT_GT(int(centre.x), 60);
 }
 
-TEST_F(DesktopFixture, StaticGeometryComesFromAKeptPictureThatMatchesDrawingIt)
+// The shipped window has no multisampling; a multisampled one draws everything itself.
+class SingleSampleDesktop : public DesktopFixture {
+protected:
+    void SetUp() override { Open(0); }
+};
+
+TEST_F(SingleSampleDesktop, StaticGeometryComesFromAKeptPictureThatMatchesDrawingIt)
 {
     AddCameraAndLight();
     MeshRenderer* wall = AddCube("Wall", {0.0f, 0.0f, 0.0f}, {0.8f, 0.3f, 0.1f, 1.0f}, 1.5f);
@@ -378,6 +386,15 @@ TEST_F(DesktopFixture, StaticGeometryComesFromAKeptPictureThatMatchesDrawingIt)
     Camera::Main()->GetTransform().SetPosition({0.2f, 3.0f, -6.0f});
     Frame();
     EXPECT_TRUE(renderer.LastStats().staticLayerDrawn);
+}
+
+TEST_F(DesktopFixture, AMultisampledWindowDrawsStaticGeometryItself)
+{
+    AddCameraAndLight();
+    AddCube("Wall", {0.0f, 0.0f, 0.0f}, {0.8f, 0.3f, 0.1f, 1.0f})->staticGeometry = true;
+    Pixels p = Frame();
+    EXPECT_EQ(app.GetRenderer().LastStats().staticItems, 0);
+    EXPECT_TRUE(Near(At(p, p.width / 2, p.height / 2), {0.8f, 0.3f, 0.1f, 1.0f}, 120)) << "and draws it";
 }
 
 TEST_F(DesktopFixture, RuntimeSettingsCapTheFrameTimeAndKeepTheScreenAwake)
