@@ -217,7 +217,6 @@ Engine::Template MakeSlotTemplate(const ThemeLook& look)
                 auto* renderer = platform->AddComponent<Engine::MeshRenderer>();
                 renderer->mesh = mesh;
                 renderer->material = material;
-                renderer->staticGeometry = true;
             }};
 }
 

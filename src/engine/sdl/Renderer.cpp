@@ -515,10 +515,23 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
         entries.push_back({item.renderer, item.renderer->mesh.get(), &m, item.renderer->mesh->version,
             m.texture ? m.texture->version : 0, m.color, item.model});
     }
-    const bool current = layerValid_ && entries == layerEntries_ && layerViewProjection_ == viewProjection_
+    // While any of it moves (a level flying in, the camera settling) it is drawn directly, as the picture
+    // would be out of date at once; the first frame it holds still draws the picture.
+    const bool still = entries == layerEntries_ && layerViewProjection_ == viewProjection_
         && layerLight_[0] == lightDirection_ && layerLight_[1] == lightColor_ && layerLight_[2] == ambient_
         && layerClear_ == clear && layerMirrored_ == mirrored_;
-    if (!current) {
+    if (!still) {
+        layerEntries_ = std::move(entries);
+        layerViewProjection_ = viewProjection_;
+        layerLight_[0] = lightDirection_;
+        layerLight_[1] = lightColor_;
+        layerLight_[2] = ambient_;
+        layerClear_ = clear;
+        layerMirrored_ = mirrored_;
+        layerValid_ = false;
+        return false;
+    }
+    if (!layerValid_) {
         Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
         Gl::Viewport(0, 0, width, height);
         Gl::ClearColor(clear.x, clear.y, clear.z, clear.w);
@@ -527,13 +540,6 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
         Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawOpaque(items);
         Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-        layerEntries_ = std::move(entries);
-        layerViewProjection_ = viewProjection_;
-        layerLight_[0] = lightDirection_;
-        layerLight_[1] = lightColor_;
-        layerLight_[2] = ambient_;
-        layerClear_ = clear;
-        layerMirrored_ = mirrored_;
         layerValid_ = true;
         stats_.staticLayerDrawn = true;
     }

@@ -85,7 +85,8 @@ private:
     };
     void Collect(const SceneObject& object, const glm::mat4& parent);
     // Puts the static items' picture (colour and depth) into the frame, drawing it first if it is out of date;
-    // false when the layer's buffers cannot be made, and the items must be drawn directly.
+    // false while they move (or the camera does) and when the layer's buffers cannot be made: then the items
+    // are drawn directly.
     bool CopyStaticLayer(const std::vector<Item>& items, int width, int height, const glm::vec4& clear);
     bool MakeLayerBuffers(int width, int height);
     void ReleaseLayer();

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -351,16 +352,15 @@ TEST_F(SingleSampleDesktop, StaticGeometryComesFromAKeptPictureThatMatchesDrawin
     AddCube("Front", {-0.9f, -0.2f, -1.5f}, {0.2f, 0.2f, 0.9f, 1.0f}, 0.6f);
     const Renderer& renderer = app.GetRenderer();
 
+    Pixels direct = Frame();
+    EXPECT_EQ(renderer.LastStats().staticItems, 0) << "the first frame of a new view is drawn directly";
     Pixels first = Frame();
-    ASSERT_EQ(renderer.LastStats().staticItems, 1) << "the layer is in use";
+    ASSERT_EQ(renderer.LastStats().staticItems, 1) << "then the layer is in use";
     EXPECT_TRUE(renderer.LastStats().staticLayerDrawn);
     Pixels kept = Frame();
     EXPECT_FALSE(renderer.LastStats().staticLayerDrawn) << "nothing changed: the picture is reused";
     EXPECT_EQ(kept.rgba, first.rgba);
 
-    wall->staticGeometry = false;
-    Pixels direct = Frame();
-    EXPECT_EQ(renderer.LastStats().staticItems, 0);
     // The same frame, but for single pixels along edges: an offscreen buffer runs upright where the window runs
     // upside down, and the rasteriser's rule for pixels on an edge then picks the other side now and then.
     std::size_t differing = 0;
@@ -372,20 +372,20 @@ TEST_F(SingleSampleDesktop, StaticGeometryComesFromAKeptPictureThatMatchesDrawin
             }
     EXPECT_LT(differing, direct.rgba.size() / 4 / 200) << "drawn directly, the frame is the same";
 
-    // Moving it, recolouring it or moving the camera draws the picture again.
-    wall->staticGeometry = true;
+    // Moving it, recolouring it or moving the camera: drawn directly while it changes, then a new picture.
+    auto changes = [&](const std::function<void()>& change) {
+        change();
+        Frame();
+        const bool drawnDirectly = renderer.LastStats().staticItems == 0;
+        Frame();
+        return drawnDirectly && renderer.LastStats().staticLayerDrawn;
+    };
+    EXPECT_TRUE(changes([&] { wall->GetSceneObject().GetTransform().SetPosition({0.5f, 0.0f, 0.0f}); }));
+    EXPECT_TRUE(changes([&] { wall->material->color = {0.5f, 0.5f, 0.5f, 1.0f}; }));
+    EXPECT_TRUE(changes([&] { Camera::Main()->GetTransform().SetPosition({0.2f, 3.0f, -6.0f}); }));
+    wall->staticGeometry = false;
     Frame();
-    wall->GetSceneObject().GetTransform().SetPosition({0.5f, 0.0f, 0.0f});
-    Frame();
-    EXPECT_TRUE(renderer.LastStats().staticLayerDrawn);
-    wall->material->color = {0.5f, 0.5f, 0.5f, 1.0f};
-    Frame();
-    EXPECT_TRUE(renderer.LastStats().staticLayerDrawn);
-    Frame();
-    EXPECT_FALSE(renderer.LastStats().staticLayerDrawn);
-    Camera::Main()->GetTransform().SetPosition({0.2f, 3.0f, -6.0f});
-    Frame();
-    EXPECT_TRUE(renderer.LastStats().staticLayerDrawn);
+    EXPECT_EQ(renderer.LastStats().staticItems, 0) << "no longer static: drawn directly";
 }
 
 TEST_F(DesktopFixture, AMultisampledWindowDrawsStaticGeometryItself)
