@@ -125,7 +125,47 @@ void CompactLevel::Swipe(const std::uint8_t* occ, std::uint64_t goals, int cell,
     case MovementKind::CRAWL: PlanCrawl(occ, cell, direction, movement.travelDistance, out); break;
     case MovementKind::PUSH: PlanPush(occ, cell, direction, out); break;
     }
+    // Nearly every swipe moves the swiped character alone, onto a free cell or a hole or nowhere: written
+    // directly, with exactly the outcome of the general writing step, which the rest still takes.
+    if (out.sequences.size() == 1 && out.sequences[0].kind == CompactSequenceKind::CHARACTER) {
+        const CompactSequence& s = out.sequences[0];
+        if (s.origin == s.destination || occ[s.destination] == Occupant::EMPTY) {
+            WriteAlone(goals, s, out);
+            return;
+        }
+    }
     Write(occ, goals, out);
+}
+
+void CompactLevel::WriteAlone(std::uint64_t goals, const CompactSequence& s, SwipeOutcome& out) const
+{
+    out.changes.clear();
+    out.overlap = false;
+    out.charactersDelta = 0;
+    out.goalsAfter = goals;
+    const int origin = s.origin, destination = s.destination;
+    const int g = GoalIndex(destination);
+    const bool reaches = g >= 0 && (goals & (1ull << g)) != 0;
+    if (origin == destination) {
+        // Standing still, it leaves only if it stands on a goal not yet reached.
+        out.counts = false;
+        out.fatalFall = false;
+        if (reaches) {
+            out.goalsAfter = goals & ~(1ull << g);
+            out.charactersDelta = -1;
+            out.changes.push_back({std::int16_t(origin), s.code, Occupant::EMPTY});
+        }
+        return;
+    }
+    out.counts = true;
+    out.fatalFall = !HasPlatform(destination);
+    out.changes.push_back({std::int16_t(origin), s.code, Occupant::EMPTY});
+    if (out.fatalFall || reaches) {
+        out.charactersDelta = -1;
+        if (reaches) out.goalsAfter = goals & ~(1ull << g);
+        return;
+    }
+    out.changes.push_back({std::int16_t(destination), Occupant::EMPTY, s.code});
 }
 
 void CompactLevel::PlanGround(const std::uint8_t* occ, int from, int direction, int travelDistance,

@@ -112,6 +112,8 @@ private:
     // Bounces from the creature on `to` on until a free platform or a hole; returns where the traveller ends.
     int BounceChain(const std::uint8_t* occ, int to, int direction, SwipeOutcome& out) const;
     void Write(const std::uint8_t* occ, std::uint64_t goals, SwipeOutcome& out) const;
+    // Write for a lone character's sequence whose destination is free (or its own cell).
+    void WriteAlone(std::uint64_t goals, const CompactSequence& s, SwipeOutcome& out) const;
 
     int columns_ = 0;
     int rows_ = 0;

@@ -49,12 +49,49 @@ void StateCodec::Clear(const std::uint64_t* key, std::uint8_t* occ) const
     for (std::size_t i = 0; i < creatures_ && e[i] != NONE; ++i) occ[level_->PlatformCells()[e[i] >> 5]] = Occupant::EMPTY;
 }
 
+bool StateCodec::SuccessorOfOneStep(const std::uint16_t* pe, std::size_t count, const SwipeOutcome& out,
+                                    std::uint64_t* key) const
+{
+    // The common shapes: one creature leaves its cell and maybe lands on a free one. Its entry is taken out and the
+    // new one slid into place in a single pass.
+    const auto& changes = out.changes;
+    if (changes.empty() || changes.size() > 2) return false;
+    const CellChange* left = nullptr;
+    const CellChange* landed = nullptr;
+    for (const auto& ch : changes) {
+        if (ch.after == Occupant::EMPTY && ch.before != Occupant::EMPTY) left = &ch;
+        else if (ch.before == Occupant::EMPTY && ch.after != Occupant::EMPTY) landed = &ch;
+        else return false;
+    }
+    if (left == nullptr || changes.size() != std::size_t(1 + (landed != nullptr))) return false;
+    const std::uint16_t gone = std::uint16_t(level_->PlatformIndex(left->cell) << 5 | left->before);
+    std::uint16_t entry = landed ? std::uint16_t(level_->PlatformIndex(landed->cell) << 5 | landed->after) : NONE;
+    std::uint16_t merged[MAX_CREATURES];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint16_t e = pe[i];
+        if (e == gone) continue;
+        if (entry < e) {
+            merged[n++] = entry;
+            entry = NONE;
+        }
+        merged[n++] = e;
+    }
+    if (entry != NONE) merged[n++] = entry;
+    for (std::size_t i = n; i < creatures_; ++i) merged[i] = NONE;
+    key[words_ - 1] = 0;
+    std::memcpy(key, merged, creatures_ * 2);
+    std::memcpy(reinterpret_cast<unsigned char*>(key) + creatures_ * 2, &out.goalsAfter, goalBytes_);
+    return true;
+}
+
 void StateCodec::Successor(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out, std::uint64_t* key)
 {
     // The parent's creatures (sorted) with the written cells taken out, merged with the few written ones (sorted
     // among themselves first). Built in registers and small local arrays: sorting in place in the key made the
     // processor wait on its own narrow stores.
     const auto* pe = reinterpret_cast<const std::uint16_t*>(parent);
+    if (SuccessorOfOneStep(pe, count, out, key)) return;
     const auto& platformCells = level_->PlatformCells();
     ++stamp_;
     std::uint16_t added[MAX_CHANGES];

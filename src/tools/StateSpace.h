@@ -1,4 +1,5 @@
 #pragma once
+#include "tools/BulkMemory.h"
 #include "tools/CompactBoard.h"
 
 #include <algorithm>
@@ -43,6 +44,10 @@ public:
     void Successor(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out, std::uint64_t* key);
 
 private:
+    // Successor for a swipe that moved one creature (or took it off the board); false for any other outcome.
+    bool SuccessorOfOneStep(const std::uint16_t* parent, std::size_t count, const SwipeOutcome& out,
+                            std::uint64_t* key) const;
+
     const CompactLevel* level_;
     std::size_t creatures_ = 0;
     std::size_t goalBytes_ = 0;
@@ -69,7 +74,7 @@ public:
     // Each table slot holds a whole key and its state's index + 1 (0: free), so that a lookup touches one place.
     explicit StateStoreOf(std::size_t words) : words_(WIDTH ? WIDTH : words), slotWords_(words_ + 1)
     {
-        table_.assign((std::size_t(1) << 14) * slotWords_, 0);
+        table_ = ZeroedBlock((mask_ + 1) * slotWords_ * 8);
     }
 
     std::size_t Size() const { return parents_.size(); }
@@ -82,7 +87,7 @@ public:
     {
         if (Size() == 0) return 0.0;
         const double bytes = double(keys_.capacity() * 8 + parents_.capacity() * 4 + via_.capacity() * 4
-                                    + table_.capacity() * 8);
+                                    + table_.Bytes());
         return bytes / double(Size());
     }
     // Bytes held at the height of the next growth: the table doubles beside the old one, or the lists move to
@@ -90,7 +95,7 @@ public:
     std::size_t NextPeakBytes() const
     {
         const std::size_t held = BytesHeld();
-        const std::size_t table = table_.capacity() * 8 * 2;
+        const std::size_t table = table_.Bytes() * 2;
         const std::size_t lists = (keys_.capacity() * 8 + parents_.capacity() * 4 + via_.capacity() * 4) * 2;
         return held + std::max(table, lists);
     }
@@ -98,7 +103,7 @@ public:
     bool OverBudget(std::uint64_t maxBytes) const { return NextPeakBytes() >= maxBytes; }
     std::size_t BytesHeld() const
     {
-        return keys_.capacity() * 8 + parents_.capacity() * 4 + via_.capacity() * 4 + table_.capacity() * 8;
+        return keys_.capacity() * 8 + parents_.capacity() * 4 + via_.capacity() * 4 + table_.Bytes();
     }
 
     std::uint64_t Hash(const std::uint64_t* key) const
@@ -115,18 +120,18 @@ public:
         }
     }
     // The table outgrows every cache: asking for a slot early lets several lookups wait for memory at once.
-    void Prefetch(std::uint64_t h) const { __builtin_prefetch(&table_[(h & mask_) * slotWords_]); }
+    void Prefetch(std::uint64_t h) const { __builtin_prefetch(Table() + (h & mask_) * slotWords_); }
 
     // The index of the key (whose Hash is h), added unless it is known; second is true when it was new.
     std::pair<std::size_t, bool> Insert(const std::uint64_t* key, std::uint64_t h, std::uint32_t parent, std::uint32_t via)
     {
-        std::uint64_t* slot = Find(table_, mask_, key, h);
+        std::uint64_t* slot = Find(Table(), mask_, key, h);
         const std::size_t w = Words();
         if (slot[w] != 0) return {std::size_t(slot[w] - 1), false};
         const std::size_t index = parents_.size();
         for (std::size_t i = 0; i < w; ++i) slot[i] = key[i];
         slot[w] = index + 1;
-        keys_.insert(keys_.end(), key, key + w);
+        keys_.append(key, w);
         parents_.push_back(parent);
         via_.push_back(via);
         if ((index + 1) * 2 > mask_ + 1) Grow();
@@ -141,7 +146,8 @@ private:
         else return std::equal(a, a + w, b);
     }
     // The slot holding the key, or the free slot where it belongs.
-    std::uint64_t* Find(std::vector<std::uint64_t>& table, std::size_t mask, const std::uint64_t* key, std::uint64_t h) const
+    std::uint64_t* Table() const { return static_cast<std::uint64_t*>(table_.Data()); }
+    std::uint64_t* Find(std::uint64_t* table, std::size_t mask, const std::uint64_t* key, std::uint64_t h) const
     {
         const std::size_t w = Words();
         for (std::size_t i = h & mask;; i = (i + 1) & mask) {
@@ -152,25 +158,26 @@ private:
     }
     void Grow()
     {
-        std::vector<std::uint64_t> bigger(table_.size() * 2, 0);
-        const std::size_t biggerMask = bigger.size() / slotWords_ - 1;
+        ZeroedBlock bigger(table_.Bytes() * 2);
+        const std::size_t biggerMask = (mask_ + 1) * 2 - 1;
+        auto* target = static_cast<std::uint64_t*>(bigger.Data());
         for (std::size_t i = 0; i <= mask_; ++i) {
-            const std::uint64_t* slot = &table_[i * slotWords_];
+            const std::uint64_t* slot = Table() + i * slotWords_;
             if (slot[Words()] == 0) continue;
-            std::uint64_t* target = Find(bigger, biggerMask, slot, Hash(slot));
-            std::copy(slot, slot + slotWords_, target);
+            std::uint64_t* free = Find(target, biggerMask, slot, Hash(slot));
+            std::copy(slot, slot + slotWords_, free);
         }
-        table_.swap(bigger);
+        table_ = std::move(bigger);
         mask_ = biggerMask;
     }
 
     std::size_t words_;
     std::size_t slotWords_;
     std::size_t mask_ = (std::size_t(1) << 14) - 1;
-    std::vector<std::uint64_t> keys_;
-    std::vector<std::uint32_t> parents_;
-    std::vector<std::uint32_t> via_;
-    std::vector<std::uint64_t> table_;
+    BulkArray<std::uint64_t> keys_;
+    BulkArray<std::uint32_t> parents_;
+    BulkArray<std::uint32_t> via_;
+    ZeroedBlock table_;
 };
 
 using StateStore = StateStoreOf<0>;

@@ -1,0 +1,41 @@
+#include "tools/BulkMemory.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace Tools {
+
+namespace {
+constexpr std::size_t LARGE_PAGE = std::size_t(2) << 20;
+}
+
+void AdviseLargePages(void* data, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(LARGE_PAGE - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
+ZeroedBlock::ZeroedBlock(std::size_t bytes)
+{
+    if (bytes == 0) return;
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    data_ = p;
+    bytes_ = bytes;
+    if (bytes >= LARGE_PAGE) AdviseLargePages(p, bytes);
+}
+
+void ZeroedBlock::Release()
+{
+    if (data_ != nullptr) munmap(data_, bytes_);
+    data_ = nullptr;
+    bytes_ = 0;
+}
+
+} // namespace Tools
