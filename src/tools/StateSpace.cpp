@@ -6,6 +6,17 @@
 
 namespace Tools {
 
+namespace {
+// Set bits of a word, in a few shifts and one multiplication: the portable build has no instruction for it.
+inline int Population(std::uint64_t v)
+{
+    v -= (v >> 1) & 0x5555555555555555ull;
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((v * 0x0101010101010101ull) >> 56);
+}
+} // namespace
+
 StateCodec::StateCodec(const CompactLevel& level) : level_(&level)
 {
     for (auto code : level.InitialOccupants()) creatures_ += code != Occupant::EMPTY;
@@ -14,6 +25,7 @@ StateCodec::StateCodec(const CompactLevel& level) : level_(&level)
     words_ = (creatures_ * 2 + goalBytes_ + 7) / 8;
     if (creatures_ > MAX_CREATURES) throw Engine::DataError("more than " + std::to_string(MAX_CREATURES) + " creatures");
     changedStamp_.assign(std::size_t(level.CellCount()), 0);
+    narrow_ = words_ <= 2 && level.PlatformCells().size() <= 64;
 }
 
 void StateCodec::Initial(std::uint64_t* key) const
@@ -29,17 +41,20 @@ void StateCodec::Initial(std::uint64_t* key) const
     std::memcpy(reinterpret_cast<unsigned char*>(key) + creatures_ * 2, &goals, goalBytes_);
 }
 
-std::size_t StateCodec::Decode(const std::uint64_t* key, std::uint8_t* occ, std::vector<int>& characters) const
+std::size_t StateCodec::Decode(const std::uint64_t* key, std::uint8_t* occ, std::vector<int>& characters)
 {
     const auto* e = reinterpret_cast<const std::uint16_t*>(key);
     const auto& platformCells = level_->PlatformCells();
     characters.clear();
     std::size_t count = 0;
+    std::uint64_t platforms = 0;
     for (; count < creatures_ && e[count] != NONE; ++count) {
+        if (narrow_) platforms |= 1ull << (e[count] >> 5);
         const int cell = platformCells[e[count] >> 5];
         occ[cell] = std::uint8_t(e[count] & 31);
         if (Occupant::IsCharacter(std::uint8_t(e[count] & 31))) characters.push_back(cell);
     }
+    decodedPlatforms_ = platforms;
     return count;
 }
 
@@ -49,7 +64,7 @@ void StateCodec::Clear(const std::uint64_t* key, std::uint8_t* occ) const
     for (std::size_t i = 0; i < creatures_ && e[i] != NONE; ++i) occ[level_->PlatformCells()[e[i] >> 5]] = Occupant::EMPTY;
 }
 
-bool StateCodec::SuccessorOfOneStep(const std::uint16_t* pe, std::size_t count, const SwipeOutcome& out,
+bool StateCodec::SuccessorOfOneStep(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out,
                                     std::uint64_t* key) const
 {
     // The common shapes: one creature leaves its cell and maybe lands on a free one. Its entry is taken out and the
@@ -64,6 +79,33 @@ bool StateCodec::SuccessorOfOneStep(const std::uint16_t* pe, std::size_t count, 
         else return false;
     }
     if (left == nullptr || changes.size() != std::size_t(1 + (landed != nullptr))) return false;
+    if (narrow_) {
+        // The entries as one number of 16-bit lanes: the leaving one's lane is shifted out, the landing one's
+        // shifted in at its rank, and the goal bits laid above them again.
+        using Lanes = unsigned __int128;
+        const std::size_t entryBits = creatures_ * 16;
+        const Lanes region = entryBits == 128 ? ~Lanes(0) : (Lanes(1) << entryBits) - 1;
+        Lanes lanes = Lanes(parent[0]) | (words_ == 2 ? Lanes(parent[1]) << 64 : Lanes(0));
+        lanes &= region;
+        const int from = level_->PlatformIndex(left->cell);
+        std::uint64_t platforms = decodedPlatforms_ & ~(1ull << from);
+        Lanes below = (Lanes(1) << (16 * Population(platforms & ((1ull << from) - 1)))) - 1;
+        lanes = (lanes & below) | ((lanes >> 16) & ~below);
+        if (landed) {
+            const int to = level_->PlatformIndex(landed->cell);
+            below = (Lanes(1) << (16 * Population(platforms & ((1ull << to) - 1)))) - 1;
+            const Lanes entry = Lanes(std::uint16_t(to << 5 | landed->after));
+            lanes = ((lanes & below) | (entry << (16 * Population(platforms & ((1ull << to) - 1))))
+                     | ((lanes & ~below) << 16)) & region;
+        } else {
+            lanes |= Lanes(NONE) << (entryBits - 16);
+        }
+        if (goalBytes_ > 0) lanes |= Lanes(out.goalsAfter) << entryBits;
+        key[0] = std::uint64_t(lanes);
+        if (words_ == 2) key[1] = std::uint64_t(lanes >> 64);
+        return true;
+    }
+    const auto* pe = reinterpret_cast<const std::uint16_t*>(parent);
     const std::uint16_t gone = std::uint16_t(level_->PlatformIndex(left->cell) << 5 | left->before);
     std::uint16_t entry = landed ? std::uint16_t(level_->PlatformIndex(landed->cell) << 5 | landed->after) : NONE;
     std::uint16_t merged[MAX_CREATURES];
@@ -90,8 +132,8 @@ void StateCodec::Successor(const std::uint64_t* parent, std::size_t count, const
     // The parent's creatures (sorted) with the written cells taken out, merged with the few written ones (sorted
     // among themselves first). Built in registers and small local arrays: sorting in place in the key made the
     // processor wait on its own narrow stores.
+    if (SuccessorOfOneStep(parent, count, out, key)) return;
     const auto* pe = reinterpret_cast<const std::uint16_t*>(parent);
-    if (SuccessorOfOneStep(pe, count, out, key)) return;
     const auto& platformCells = level_->PlatformCells();
     ++stamp_;
     std::uint16_t added[MAX_CHANGES];

@@ -38,20 +38,24 @@ public:
     }
     // Writes the key's creatures into `occ` (which must be all EMPTY) and lists the cells holding characters;
     // returns the number of creatures. Clear takes them off again.
-    std::size_t Decode(const std::uint64_t* key, std::uint8_t* occ, std::vector<int>& characters) const;
+    std::size_t Decode(const std::uint64_t* key, std::uint8_t* occ, std::vector<int>& characters);
     void Clear(const std::uint64_t* key, std::uint8_t* occ) const;
     // The key after a swipe from the state `parent` (decoded with Decode) whose outcome is `out`.
     void Successor(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out, std::uint64_t* key);
 
 private:
     // Successor for a swipe that moved one creature (or took it off the board); false for any other outcome.
-    bool SuccessorOfOneStep(const std::uint16_t* parent, std::size_t count, const SwipeOutcome& out,
+    bool SuccessorOfOneStep(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out,
                             std::uint64_t* key) const;
 
     const CompactLevel* level_;
     std::size_t creatures_ = 0;
     std::size_t goalBytes_ = 0;
     std::size_t words_ = 0;
+    // Keys of at most two words on a board of at most 64 platforms: the last decoded state's platforms as one
+    // mask, whose bits below a platform count the entries before it, so that a step is a few shifts of the key.
+    bool narrow_ = false;
+    std::uint64_t decodedPlatforms_ = 0;
     std::vector<std::uint32_t> changedStamp_;
     std::uint32_t stamp_ = 0;
 };
