@@ -75,10 +75,13 @@ inline std::uint64_t MixBits(std::uint64_t h)
 // become a few instructions), 0 when it is only known at run time.
 template <std::size_t WIDTH = 0> class StateStoreOf {
 public:
-    // Each table slot holds a whole key and its state's index + 1 (0: free), so that a lookup touches one place.
-    explicit StateStoreOf(std::size_t words) : words_(WIDTH ? WIDTH : words), slotWords_(words_ + 1)
+    // Each table slot is one word: the state's index + 1 (0: free) in the high half and the top 32 bits of its
+    // key's hash in the low half. The table stays a third of the size it had with whole keys in it, so that it
+    // keeps to the cache far longer; a lookup reads the stored key only when the hash bits agree, and the table
+    // grows without reading a single key, since a slot's home is the top bits of the hash it holds.
+    explicit StateStoreOf(std::size_t words) : words_(WIDTH ? WIDTH : words)
     {
-        table_ = ZeroedBlock((mask_ + 1) * slotWords_ * 8);
+        table_ = ZeroedBlock((mask_ + 1) * 8);
     }
 
     std::size_t Size() const { return parents_.size(); }
@@ -90,9 +93,7 @@ public:
     double BytesPerState() const
     {
         if (Size() == 0) return 0.0;
-        const double bytes = double(keys_.capacity() * 8 + parents_.capacity() * 4 + via_.capacity() * 4
-                                    + table_.Bytes());
-        return bytes / double(Size());
+        return double(BytesHeld()) / double(Size());
     }
     // Bytes held at the height of the next growth: the table doubles beside the old one, or the lists move to
     // twice their room, whichever comes first, with room for one more state's successors.
@@ -124,18 +125,23 @@ public:
         }
     }
     // The table outgrows every cache: asking for a slot early lets several lookups wait for memory at once.
-    void Prefetch(std::uint64_t h) const { __builtin_prefetch(Table() + (h & mask_) * slotWords_); }
+    void Prefetch(std::uint64_t h) const { __builtin_prefetch(Table() + Home(std::uint32_t(h >> 32))); }
 
     // The index of the key (whose Hash is h), added unless it is known; second is true when it was new.
     std::pair<std::size_t, bool> Insert(const std::uint64_t* key, std::uint64_t h, std::uint32_t parent, std::uint32_t via)
     {
-        std::uint64_t* slot = Find(Table(), mask_, key, h);
-        const std::size_t w = Words();
-        if (slot[w] != 0) return {std::size_t(slot[w] - 1), false};
+        const std::uint32_t tag = std::uint32_t(h >> 32);
+        std::uint64_t* table = Table();
+        std::size_t i = Home(tag);
+        for (;; i = (i + 1) & mask_) {
+            const std::uint64_t slot = table[i];
+            if (slot == 0) break;
+            if (std::uint32_t(slot) == tag && Equal(key, Key(std::size_t(slot >> 32) - 1), Words()))
+                return {std::size_t(slot >> 32) - 1, false};
+        }
         const std::size_t index = parents_.size();
-        for (std::size_t i = 0; i < w; ++i) slot[i] = key[i];
-        slot[w] = index + 1;
-        keys_.append(key, w);
+        table[i] = std::uint64_t(index + 1) << 32 | tag;
+        keys_.append(key, Words());
         parents_.push_back(parent);
         via_.push_back(via);
         if ((index + 1) * 2 > mask_ + 1) Grow();
@@ -149,34 +155,31 @@ private:
         else if constexpr (WIDTH == 2) return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
         else return std::equal(a, a + w, b);
     }
-    // The slot holding the key, or the free slot where it belongs.
     std::uint64_t* Table() const { return static_cast<std::uint64_t*>(table_.Data()); }
-    std::uint64_t* Find(std::uint64_t* table, std::size_t mask, const std::uint64_t* key, std::uint64_t h) const
-    {
-        const std::size_t w = Words();
-        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-            std::uint64_t* slot = &table[i * slotWords_];
-            if (slot[w] == 0) return slot;
-            if (Equal(key, slot, w)) return slot;
-        }
-    }
+    std::size_t Home(std::uint32_t tag) const { return std::size_t(tag) >> (32 - bits_); }
     void Grow()
     {
+        // The old slots in order land in the new table in order too (a home of p becomes 2p or 2p + 1), so the
+        // new table is written front to back.
         ZeroedBlock bigger(table_.Bytes() * 2);
-        const std::size_t biggerMask = (mask_ + 1) * 2 - 1;
         auto* target = static_cast<std::uint64_t*>(bigger.Data());
+        const std::size_t biggerMask = (mask_ + 1) * 2 - 1;
+        const int biggerBits = bits_ + 1;
+        const std::uint64_t* old = Table();
         for (std::size_t i = 0; i <= mask_; ++i) {
-            const std::uint64_t* slot = Table() + i * slotWords_;
-            if (slot[Words()] == 0) continue;
-            std::uint64_t* free = Find(target, biggerMask, slot, Hash(slot));
-            std::copy(slot, slot + slotWords_, free);
+            const std::uint64_t slot = old[i];
+            if (slot == 0) continue;
+            std::size_t j = std::size_t(std::uint32_t(slot)) >> (32 - biggerBits);
+            while (target[j] != 0) j = (j + 1) & biggerMask;
+            target[j] = slot;
         }
         table_ = std::move(bigger);
         mask_ = biggerMask;
+        bits_ = biggerBits;
     }
 
     std::size_t words_;
-    std::size_t slotWords_;
+    int bits_ = 14;
     std::size_t mask_ = (std::size_t(1) << 14) - 1;
     BulkArray<std::uint64_t> keys_;
     BulkArray<std::uint32_t> parents_;
