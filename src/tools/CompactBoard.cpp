@@ -150,6 +150,10 @@ void CompactLevel::WriteAlone(std::uint64_t goals, const CompactSequence& s, Swi
         // Standing still, it leaves only if it stands on a goal not yet reached.
         out.counts = false;
         out.fatalFall = false;
+        out.step = reaches;
+        out.stepFrom = std::int16_t(origin);
+        out.stepTo = -1;
+        out.stepCode = s.code;
         if (reaches) {
             out.goalsAfter = goals & ~(1ull << g);
             out.charactersDelta = -1;
@@ -159,12 +163,17 @@ void CompactLevel::WriteAlone(std::uint64_t goals, const CompactSequence& s, Swi
     }
     out.counts = true;
     out.fatalFall = !HasPlatform(destination);
+    out.step = true;
+    out.stepFrom = std::int16_t(origin);
+    out.stepCode = s.code;
     out.changes.push_back({std::int16_t(origin), s.code, Occupant::EMPTY});
     if (out.fatalFall || reaches) {
+        out.stepTo = -1;
         out.charactersDelta = -1;
         if (reaches) out.goalsAfter = goals & ~(1ull << g);
         return;
     }
+    out.stepTo = std::int16_t(destination);
     out.changes.push_back({std::int16_t(destination), Occupant::EMPTY, s.code});
 }
 
@@ -298,6 +307,7 @@ void CompactLevel::Write(const std::uint8_t* occ, std::uint64_t goals, SwipeOutc
 {
     out.holders.clear();
     out.changes.clear();
+    out.step = false;
     out.counts = false;
     out.fatalFall = false;
     out.overlap = false;

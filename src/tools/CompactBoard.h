@@ -51,6 +51,12 @@ struct SwipeOutcome {
     bool fatalFall = false;
     // A cell ended holding both a character and an egg: the model and the real board would part ways.
     bool overlap = false;
+    // The move took one character off stepFrom and put it on stepTo (-1: it left the board), nothing else: the
+    // shape of nearly every swipe, which the solver's keys follow without reading `changes`.
+    bool step = false;
+    std::int16_t stepFrom = -1;
+    std::int16_t stepTo = -1;
+    std::uint8_t stepCode = 0;
 
     // Scratch of the writing step: who holds each touched cell, by identity (the cell it started the move in).
     struct Holder {

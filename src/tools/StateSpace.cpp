@@ -67,36 +67,27 @@ void StateCodec::Clear(const std::uint64_t* key, std::uint8_t* occ) const
 bool StateCodec::SuccessorOfOneStep(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out,
                                     std::uint64_t* key) const
 {
-    // The common shapes: one creature leaves its cell and maybe lands on a free one. Its entry is taken out and the
-    // new one slid into place in a single pass.
-    const auto& changes = out.changes;
-    if (changes.empty() || changes.size() > 2) return false;
-    const CellChange* left = nullptr;
-    const CellChange* landed = nullptr;
-    for (const auto& ch : changes) {
-        if (ch.after == Occupant::EMPTY && ch.before != Occupant::EMPTY) left = &ch;
-        else if (ch.before == Occupant::EMPTY && ch.after != Occupant::EMPTY) landed = &ch;
-        else return false;
-    }
-    if (left == nullptr || changes.size() != std::size_t(1 + (landed != nullptr))) return false;
+    // One creature leaves its cell and maybe lands on a free one: its entry is taken out and the new one slid
+    // into place, the entries between the two ranks moving by one.
+    if (!out.step) return false;
+    const int from = level_->PlatformIndex(out.stepFrom);
+    const std::uint16_t gone = std::uint16_t(from << 5 | out.stepCode);
+    const std::uint16_t entry = out.stepTo >= 0 ? std::uint16_t(level_->PlatformIndex(out.stepTo) << 5 | out.stepCode) : NONE;
     if (narrow_) {
         // The entries as one number of 16-bit lanes: the leaving one's lane is shifted out, the landing one's
-        // shifted in at its rank, and the goal bits laid above them again.
+        // shifted in at its rank (counted off the mask of the parent's platforms), the goal bits laid above.
         using Lanes = unsigned __int128;
         const std::size_t entryBits = creatures_ * 16;
         const Lanes region = entryBits == 128 ? ~Lanes(0) : (Lanes(1) << entryBits) - 1;
         Lanes lanes = Lanes(parent[0]) | (words_ == 2 ? Lanes(parent[1]) << 64 : Lanes(0));
         lanes &= region;
-        const int from = level_->PlatformIndex(left->cell);
-        std::uint64_t platforms = decodedPlatforms_ & ~(1ull << from);
-        Lanes below = (Lanes(1) << (16 * Population(platforms & ((1ull << from) - 1)))) - 1;
+        const std::uint64_t others = decodedPlatforms_ & ~(1ull << from);
+        Lanes below = (Lanes(1) << (16 * Population(others & ((1ull << from) - 1)))) - 1;
         lanes = (lanes & below) | ((lanes >> 16) & ~below);
-        if (landed) {
-            const int to = level_->PlatformIndex(landed->cell);
-            below = (Lanes(1) << (16 * Population(platforms & ((1ull << to) - 1)))) - 1;
-            const Lanes entry = Lanes(std::uint16_t(to << 5 | landed->after));
-            lanes = ((lanes & below) | (entry << (16 * Population(platforms & ((1ull << to) - 1))))
-                     | ((lanes & ~below) << 16)) & region;
+        if (entry != NONE) {
+            const int shift = 16 * Population(others & ((1ull << (entry >> 5)) - 1));
+            below = (Lanes(1) << shift) - 1;
+            lanes = ((lanes & below) | (Lanes(entry) << shift) | ((lanes & ~below) << 16)) & region;
         } else {
             lanes |= Lanes(NONE) << (entryBits - 16);
         }
@@ -106,20 +97,19 @@ bool StateCodec::SuccessorOfOneStep(const std::uint64_t* parent, std::size_t cou
         return true;
     }
     const auto* pe = reinterpret_cast<const std::uint16_t*>(parent);
-    const std::uint16_t gone = std::uint16_t(level_->PlatformIndex(left->cell) << 5 | left->before);
-    std::uint16_t entry = landed ? std::uint16_t(level_->PlatformIndex(landed->cell) << 5 | landed->after) : NONE;
     std::uint16_t merged[MAX_CREATURES];
+    std::uint16_t pending = entry;
     std::size_t n = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint16_t e = pe[i];
         if (e == gone) continue;
-        if (entry < e) {
-            merged[n++] = entry;
-            entry = NONE;
+        if (pending < e) {
+            merged[n++] = pending;
+            pending = NONE;
         }
         merged[n++] = e;
     }
-    if (entry != NONE) merged[n++] = entry;
+    if (pending != NONE) merged[n++] = pending;
     for (std::size_t i = n; i < creatures_; ++i) merged[i] = NONE;
     key[words_ - 1] = 0;
     std::memcpy(key, merged, creatures_ * 2);
