@@ -24,11 +24,24 @@ void AdviseLargePages(void* data, std::size_t bytes)
 ZeroedBlock::ZeroedBlock(std::size_t bytes)
 {
     if (bytes == 0) return;
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (bytes < LARGE_PAGE) {
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        data_ = p;
+        bytes_ = bytes;
+        return;
+    }
+    // Placed on a large-page boundary (the room around it handed back), so that all of it can be large pages.
+    const std::size_t rounded = (bytes + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    void* p = mmap(nullptr, rounded + LARGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) throw std::bad_alloc();
-    data_ = p;
-    bytes_ = bytes;
-    if (bytes >= LARGE_PAGE) AdviseLargePages(p, bytes);
+    const auto raw = reinterpret_cast<std::uintptr_t>(p);
+    const auto aligned = (raw + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    if (aligned > raw) munmap(p, aligned - raw);
+    if (raw + LARGE_PAGE > aligned) munmap(reinterpret_cast<void*>(aligned + rounded), raw + LARGE_PAGE - aligned);
+    data_ = reinterpret_cast<void*>(aligned);
+    bytes_ = rounded;
+    AdviseLargePages(data_, rounded);
 }
 
 void ZeroedBlock::Release()
