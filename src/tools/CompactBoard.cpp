@@ -117,6 +117,26 @@ CompactLevel CompactLevel::FromBlueprint(const LevelBlueprint& b, const Creature
 void CompactLevel::Swipe(const std::uint8_t* occ, std::uint64_t goals, int cell, int direction, SwipeOutcome& out) const
 {
     out.sequences.clear();
+    // Nearly every swipe moves the swiped character alone: written directly, with exactly the outcome of the
+    // general planning and writing steps, which the rest still takes.
+    LoneStep step;
+    if (SwipeAlone(occ, goals, cell, direction, step)) {
+        const std::uint8_t code = occ[cell];
+        out.sequences.push_back({CompactSequenceKind::CHARACTER, code, std::int16_t(cell), std::int16_t(step.destination)});
+        out.changes.clear();
+        out.overlap = false;
+        out.counts = step.counts;
+        out.fatalFall = step.fatalFall;
+        out.goalsAfter = step.goalsAfter;
+        out.charactersDelta = step.leaves ? -1 : 0;
+        out.step = step.counts || step.leaves;
+        out.stepFrom = std::int16_t(cell);
+        out.stepTo = std::int16_t(step.leaves ? -1 : step.destination);
+        out.stepCode = code;
+        if (out.step) out.changes.push_back({std::int16_t(cell), code, Occupant::EMPTY});
+        if (step.counts && !step.leaves) out.changes.push_back({std::int16_t(step.destination), Occupant::EMPTY, code});
+        return;
+    }
     const CreatureMovement& movement = settings_.For(Occupant::Type(occ[cell]));
     switch (movement.kind) {
     case MovementKind::GROUND: PlanGround(occ, cell, direction, movement.travelDistance, out); break;
@@ -125,56 +145,7 @@ void CompactLevel::Swipe(const std::uint8_t* occ, std::uint64_t goals, int cell,
     case MovementKind::CRAWL: PlanCrawl(occ, cell, direction, movement.travelDistance, out); break;
     case MovementKind::PUSH: PlanPush(occ, cell, direction, out); break;
     }
-    // Nearly every swipe moves the swiped character alone, onto a free cell or a hole or nowhere: written
-    // directly, with exactly the outcome of the general writing step, which the rest still takes.
-    if (out.sequences.size() == 1 && out.sequences[0].kind == CompactSequenceKind::CHARACTER) {
-        const CompactSequence& s = out.sequences[0];
-        if (s.origin == s.destination || occ[s.destination] == Occupant::EMPTY) {
-            WriteAlone(goals, s, out);
-            return;
-        }
-    }
     Write(occ, goals, out);
-}
-
-void CompactLevel::WriteAlone(std::uint64_t goals, const CompactSequence& s, SwipeOutcome& out) const
-{
-    out.changes.clear();
-    out.overlap = false;
-    out.charactersDelta = 0;
-    out.goalsAfter = goals;
-    const int origin = s.origin, destination = s.destination;
-    const int g = GoalIndex(destination);
-    const bool reaches = g >= 0 && (goals & (1ull << g)) != 0;
-    if (origin == destination) {
-        // Standing still, it leaves only if it stands on a goal not yet reached.
-        out.counts = false;
-        out.fatalFall = false;
-        out.step = reaches;
-        out.stepFrom = std::int16_t(origin);
-        out.stepTo = -1;
-        out.stepCode = s.code;
-        if (reaches) {
-            out.goalsAfter = goals & ~(1ull << g);
-            out.charactersDelta = -1;
-            out.changes.push_back({std::int16_t(origin), s.code, Occupant::EMPTY});
-        }
-        return;
-    }
-    out.counts = true;
-    out.fatalFall = !HasPlatform(destination);
-    out.step = true;
-    out.stepFrom = std::int16_t(origin);
-    out.stepCode = s.code;
-    out.changes.push_back({std::int16_t(origin), s.code, Occupant::EMPTY});
-    if (out.fatalFall || reaches) {
-        out.stepTo = -1;
-        out.charactersDelta = -1;
-        if (reaches) out.goalsAfter = goals & ~(1ull << g);
-        return;
-    }
-    out.stepTo = std::int16_t(destination);
-    out.changes.push_back({std::int16_t(destination), Occupant::EMPTY, s.code});
 }
 
 void CompactLevel::PlanGround(const std::uint8_t* occ, int from, int direction, int travelDistance,

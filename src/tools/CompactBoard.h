@@ -70,6 +70,17 @@ struct SwipeOutcome {
     std::vector<Holder> holders;
 };
 
+// A swipe that moves the swiped character alone, onto a free cell, into a hole or nowhere; the solver's fast
+// lane, which Swipe takes too.
+struct LoneStep {
+    int destination = -1;
+    // It leaves the board: into a hole, or onto a goal not yet reached.
+    bool leaves = false;
+    bool counts = false;
+    bool fatalFall = false;
+    std::uint64_t goalsAfter = 0;
+};
+
 class CompactLevel {
 public:
     // Faults that keep a level from being played (a platform on the outer ring of the grid, a creature off the
@@ -104,6 +115,32 @@ public:
     // Plans and writes the swipe of the character on `cell` (which must hold one) in `direction`, reading the
     // board `occupants` (one code per cell) and `goals`; the board itself is not changed.
     void Swipe(const std::uint8_t* occupants, std::uint64_t goals, int cell, int direction, SwipeOutcome& out) const;
+    // The same swipe when it moves the character alone (false otherwise, and `step` is then meaningless): what
+    // Swipe would report, worked out without lists.
+    bool SwipeAlone(const std::uint8_t* occupants, std::uint64_t goals, int cell, int direction, LoneStep& step) const
+    {
+        const CreatureMovement& movement = settings_.For(Occupant::Type(occupants[cell]));
+        int destination;
+        switch (movement.kind) {
+        case MovementKind::GROUND: destination = WalkAlone(occupants, cell, direction, movement.travelDistance); break;
+        case MovementKind::JUMPING: destination = JumpAlone(occupants, cell, direction, 1); break;
+        case MovementKind::FLYING: destination = JumpAlone(occupants, cell, direction, movement.travelDistance); break;
+        case MovementKind::CRAWL: destination = CrawlAlone(occupants, cell, direction, movement.travelDistance); break;
+        case MovementKind::PUSH: destination = PushAlone(occupants, cell, direction); break;
+        default: return false;
+        }
+        if (destination < 0 || (destination != cell && occupants[destination] != Occupant::EMPTY)) return false;
+        step.destination = destination;
+        step.goalsAfter = goals;
+        const int g = GoalIndex(destination);
+        const bool reaches = g >= 0 && (goals & (1ull << g)) != 0;
+        if (reaches) step.goalsAfter = goals & ~(1ull << g);
+        // Standing still, it leaves only if it stands on a goal not yet reached.
+        step.counts = destination != cell;
+        step.fatalFall = !HasPlatform(destination);
+        step.leaves = reaches || step.fatalFall;
+        return true;
+    }
 
 private:
     static constexpr std::uint8_t PLATFORM = 1;
@@ -118,8 +155,58 @@ private:
     // Bounces from the creature on `to` on until a free platform or a hole; returns where the traveller ends.
     int BounceChain(const std::uint8_t* occ, int to, int direction, SwipeOutcome& out) const;
     void Write(const std::uint8_t* occ, std::uint64_t goals, SwipeOutcome& out) const;
-    // Write for a lone character's sequence whose destination is free (or its own cell).
-    void WriteAlone(std::uint64_t goals, const CompactSequence& s, SwipeOutcome& out) const;
+    // Where a lone mover of each kind ends, or -1 when the swipe moves others too (a retreat, a hatch, a push).
+    // They follow the planning steps above exactly.
+    int WalkAlone(const std::uint8_t* occ, int from, int direction, int travelDistance) const
+    {
+        int current = from;
+        for (int steps = 0; steps < travelDistance; ++steps) {
+            const int next = Neighbor(current, direction);
+            if (HasWall(current, direction) || Occupant::IsEgg(occ[next])) return current;
+            if (!HasPlatform(next)) return next;
+            if (Occupant::IsCharacter(occ[next]))
+                return occ[next] == Occupant::Character(Game::Characters::CharacterType::CATERPILLAR) ? -1 : current;
+            current = next;
+        }
+        return current;
+    }
+    int CrawlAlone(const std::uint8_t* occ, int from, int direction, int travelDistance) const
+    {
+        int current = from;
+        for (int steps = 0; steps < travelDistance; ++steps) {
+            const int next = Neighbor(current, direction);
+            if (!HasPlatform(next)) return next;
+            if (Occupant::IsCharacter(occ[next]))
+                return occ[next] == Occupant::Character(Game::Characters::CharacterType::CATERPILLAR) ? -1 : current;
+            if (Occupant::IsEgg(occ[next])) return current;
+            current = next;
+        }
+        return current;
+    }
+    // A jumper (reach 1) or a flyer: over the cells in between, onto the next free cell past a row of characters.
+    int JumpAlone(const std::uint8_t* occ, int from, int direction, int reach) const
+    {
+        int current = from;
+        for (int i = 0; i < reach - 1; ++i) {
+            const int next = Neighbor(current, direction);
+            if (next < 0) break;
+            current = next;
+        }
+        int to = Neighbor(current, direction);
+        if (to < 0) return current; // over the grid's edge: falls where it is
+        if (!HasPlatform(to)) return to;
+        while (occ[to] != Occupant::EMPTY) {
+            if (Occupant::IsEgg(occ[to])) return -1; // it hatches
+            to = Neighbor(to, direction);
+        }
+        return to;
+    }
+    int PushAlone(const std::uint8_t* occ, int from, int direction) const
+    {
+        if (HasWall(from, direction) || occ[Neighbor(from, direction)] == Occupant::EMPTY)
+            return WalkAlone(occ, from, direction, 1);
+        return -1;
+    }
 
     int columns_ = 0;
     int rows_ = 0;

@@ -57,8 +57,9 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
     std::vector<int> characters;
     std::vector<std::uint64_t> parentKey(words, 0);
     // One state's successors, inserted together once all are planned, their slots prefetched as they come.
-    std::vector<std::uint64_t> batchKeys, batchHashes;
-    std::vector<std::uint32_t> batchVia;
+    const std::size_t mostSuccessors = std::max<std::size_t>(codec.Creatures(), 1) * DIRECTION_COUNT;
+    std::vector<std::uint64_t> batchKeys(mostSuccessors * words), batchHashes(mostSuccessors);
+    std::vector<std::uint32_t> batchVia(mostSuccessors);
     std::size_t batchSize = 0;
     auto flush = [&](std::size_t parent) {
         for (std::size_t i = 0; i < batchSize; ++i)
@@ -66,6 +67,7 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
         batchSize = 0;
     };
     SwipeOutcome out;
+    LoneStep step;
 
     auto finish = [&](std::size_t index, int cell, int direction) {
         std::vector<SolverMove> moves{{level.X(cell), level.Z(cell), direction}};
@@ -101,20 +103,27 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
             for (int cell : characters) {
                 for (int d = 0; d < DIRECTION_COUNT; ++d) {
                     if (level.Neighbor(cell, d) < 0) continue;
-                    level.Swipe(occ.data(), goals, cell, d, out);
-                    if (out.goalsAfter == 0) {
-                        flush(index);
-                        return finish(index, cell, d);
-                    }
-                    if (out.fatalFall || characterCount + out.charactersDelta == 0) continue;
-                    if (!out.counts) continue; // it changed nothing
-                    if ((batchSize + 1) * words > batchKeys.size()) {
-                        batchKeys.resize((batchSize + 1) * words * 2);
-                        batchHashes.resize((batchSize + 1) * 2);
-                        batchVia.resize((batchSize + 1) * 2);
-                    }
                     std::uint64_t* successor = &batchKeys[batchSize * words];
-                    codec.Successor(parentKey.data(), count, out, successor);
+                    if (level.SwipeAlone(occ.data(), goals, cell, d, step)) {
+                        // The common case, without the lists of a general outcome.
+                        if (step.goalsAfter == 0) {
+                            flush(index);
+                            return finish(index, cell, d);
+                        }
+                        if (step.fatalFall || (step.leaves && characterCount == 1)) continue;
+                        if (!step.counts) continue; // it changed nothing
+                        codec.Step(parentKey.data(), count, cell, step.leaves ? -1 : step.destination,
+                                   occ[std::size_t(cell)], step.goalsAfter, successor);
+                    } else {
+                        level.Swipe(occ.data(), goals, cell, d, out);
+                        if (out.goalsAfter == 0) {
+                            flush(index);
+                            return finish(index, cell, d);
+                        }
+                        if (out.fatalFall || characterCount + out.charactersDelta == 0) continue;
+                        if (!out.counts) continue; // it changed nothing
+                        codec.Successor(parentKey.data(), count, out, successor);
+                    }
                     batchHashes[batchSize] = store.Hash(successor);
                     // Asked for now, the slot has arrived by the time the state's other swipes are planned.
                     store.Prefetch(batchHashes[batchSize]);

@@ -64,15 +64,14 @@ void StateCodec::Clear(const std::uint64_t* key, std::uint8_t* occ) const
     for (std::size_t i = 0; i < creatures_ && e[i] != NONE; ++i) occ[level_->PlatformCells()[e[i] >> 5]] = Occupant::EMPTY;
 }
 
-bool StateCodec::SuccessorOfOneStep(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out,
-                                    std::uint64_t* key) const
+void StateCodec::Step(const std::uint64_t* parent, std::size_t count, int fromCell, int toCell, std::uint8_t code,
+                      std::uint64_t goalsAfter, std::uint64_t* key) const
 {
     // One creature leaves its cell and maybe lands on a free one: its entry is taken out and the new one slid
     // into place, the entries between the two ranks moving by one.
-    if (!out.step) return false;
-    const int from = level_->PlatformIndex(out.stepFrom);
-    const std::uint16_t gone = std::uint16_t(from << 5 | out.stepCode);
-    const std::uint16_t entry = out.stepTo >= 0 ? std::uint16_t(level_->PlatformIndex(out.stepTo) << 5 | out.stepCode) : NONE;
+    const int from = level_->PlatformIndex(fromCell);
+    const std::uint16_t gone = std::uint16_t(from << 5 | code);
+    const std::uint16_t entry = toCell >= 0 ? std::uint16_t(level_->PlatformIndex(toCell) << 5 | code) : NONE;
     if (narrow_) {
         // The entries as one number of 16-bit lanes: the leaving one's lane is shifted out, the landing one's
         // shifted in at its rank (counted off the mask of the parent's platforms), the goal bits laid above.
@@ -91,10 +90,10 @@ bool StateCodec::SuccessorOfOneStep(const std::uint64_t* parent, std::size_t cou
         } else {
             lanes |= Lanes(NONE) << (entryBits - 16);
         }
-        if (goalBytes_ > 0) lanes |= Lanes(out.goalsAfter) << entryBits;
+        if (goalBytes_ > 0) lanes |= Lanes(goalsAfter) << entryBits;
         key[0] = std::uint64_t(lanes);
         if (words_ == 2) key[1] = std::uint64_t(lanes >> 64);
-        return true;
+        return;
     }
     const auto* pe = reinterpret_cast<const std::uint16_t*>(parent);
     std::uint16_t merged[MAX_CREATURES];
@@ -113,8 +112,7 @@ bool StateCodec::SuccessorOfOneStep(const std::uint64_t* parent, std::size_t cou
     for (std::size_t i = n; i < creatures_; ++i) merged[i] = NONE;
     key[words_ - 1] = 0;
     std::memcpy(key, merged, creatures_ * 2);
-    std::memcpy(reinterpret_cast<unsigned char*>(key) + creatures_ * 2, &out.goalsAfter, goalBytes_);
-    return true;
+    std::memcpy(reinterpret_cast<unsigned char*>(key) + creatures_ * 2, &goalsAfter, goalBytes_);
 }
 
 void StateCodec::Successor(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out, std::uint64_t* key)
@@ -122,7 +120,10 @@ void StateCodec::Successor(const std::uint64_t* parent, std::size_t count, const
     // The parent's creatures (sorted) with the written cells taken out, merged with the few written ones (sorted
     // among themselves first). Built in registers and small local arrays: sorting in place in the key made the
     // processor wait on its own narrow stores.
-    if (SuccessorOfOneStep(parent, count, out, key)) return;
+    if (out.step) {
+        Step(parent, count, out.stepFrom, out.stepTo, out.stepCode, out.goalsAfter, key);
+        return;
+    }
     const auto* pe = reinterpret_cast<const std::uint16_t*>(parent);
     const auto& platformCells = level_->PlatformCells();
     ++stamp_;

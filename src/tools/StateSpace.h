@@ -43,11 +43,12 @@ public:
     void Clear(const std::uint64_t* key, std::uint8_t* occ) const;
     // The key after a swipe from the state `parent` (decoded with Decode) whose outcome is `out`.
     void Successor(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out, std::uint64_t* key);
+    // The same for a swipe that took the creature `code` off `fromCell` and put it on `toCell` (-1: off the board),
+    // nothing else.
+    void Step(const std::uint64_t* parent, std::size_t count, int fromCell, int toCell, std::uint8_t code,
+              std::uint64_t goalsAfter, std::uint64_t* key) const;
 
 private:
-    // Successor for a swipe that moved one creature (or took it off the board); false for any other outcome.
-    bool SuccessorOfOneStep(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out,
-                            std::uint64_t* key) const;
 
     const CompactLevel* level_;
     std::size_t creatures_ = 0;
