@@ -129,14 +129,6 @@ public:
     // The table outgrows every cache: asking for a slot early lets several lookups wait for memory at once.
     void Prefetch(std::uint64_t h) const { __builtin_prefetch(Table() + Home(std::uint32_t(h >> 32))); }
 
-    // Once the slot asked for by Prefetch has arrived: asks for the key it points at, when its hash bits agree.
-    void PrefetchKeyOf(std::uint64_t h) const
-    {
-        const std::uint32_t tag = std::uint32_t(h >> 32);
-        const std::uint64_t slot = Table()[Home(tag)];
-        if (slot != 0 && std::uint32_t(slot) == tag) __builtin_prefetch(Key(std::size_t(slot >> 32) - 1));
-    }
-
     // The index of the key (whose Hash is h), added unless it is known; second is true when it was new.
     std::pair<std::size_t, bool> Insert(const std::uint64_t* key, std::uint64_t h, std::uint32_t parent, std::uint32_t via)
     {
