@@ -11,9 +11,13 @@
 
 namespace Tools {
 
-// A board state as a key of whole words: the sorted list of its creatures, each (platform index << 5 | occupant
-// code) in 16 bits, padded with NONE to the level's creature count, followed by the bits of the unreached goals,
-// zero-padded to whole words. Both the solver and the explorer of the stats walk states in this form.
+// A board state as a key of whole words: the sorted list of its creatures, each an entry of its platform index and
+// occupant code, padded with NONE entries to the level's creature count, followed by the bits of the unreached
+// goals. Where it fits one word (at most 64 platforms, few creatures: most levels), an entry takes only the bits
+// the level needs, its platform index and the index of its code among the codes the level can hold, and the goals
+// one bit each; otherwise an entry is (platform index << 5 | occupant code) in 16 bits and the goals whole bytes.
+// Entries sort by platform either way, so both forms list creatures in cell order. Both the solver and the
+// explorer of the stats walk states in this form.
 class StateCodec {
 public:
     static constexpr std::uint16_t NONE = 0xFFFF;
@@ -33,9 +37,8 @@ public:
     void Initial(std::uint64_t* key) const;
     std::uint64_t Goals(const std::uint64_t* key) const
     {
-        std::uint64_t goals = 0;
-        std::memcpy(&goals, reinterpret_cast<const unsigned char*>(key) + creatures_ * 2, goalBytes_);
-        return goals;
+        if (packed_) return goalShift_ < 64 ? (key[0] >> goalShift_) & goalMask_ : 0;
+        return GoalsOfWide(key);
     }
     // Writes the key's creatures into `occ` (which must be all EMPTY) and lists the cells holding characters;
     // returns the number of creatures. Clear takes them off again.
@@ -49,6 +52,10 @@ public:
               std::uint64_t goalsAfter, std::uint64_t* key) const;
 
 private:
+    std::uint64_t GoalsOfWide(const std::uint64_t* key) const;
+    // The key's entries in the 16-bit form, and the count of them; Store writes a key from such a list.
+    std::size_t Entries(const std::uint64_t* key, std::uint16_t* entries) const;
+    void Store(const std::uint16_t* entries, std::size_t count, std::uint64_t goals, std::uint64_t* key) const;
 
     const CompactLevel* level_;
     std::size_t creatures_ = 0;
@@ -57,6 +64,15 @@ private:
     // Keys of at most two words on a board of at most 64 platforms: the last decoded state's platforms as one
     // mask, whose bits below a platform count the entries before it, so that a step is a few shifts of the key.
     bool narrow_ = false;
+    // The one-word form: lanes of laneBits_ (all ones: NONE), each platform index << codeBits_ | code index.
+    bool packed_ = false;
+    std::size_t laneBits_ = 0;
+    std::size_t codeBits_ = 0;
+    std::uint64_t laneMask_ = 0;
+    std::size_t goalShift_ = 0;
+    std::uint64_t goalMask_ = 0;
+    std::uint8_t codeIndex_[32] = {};
+    std::uint8_t occupantOf_[32] = {};
     std::uint64_t decodedPlatforms_ = 0;
     std::vector<std::uint32_t> changedStamp_;
     std::uint32_t stamp_ = 0;
