@@ -50,7 +50,7 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
     const std::size_t words = WIDTH ? WIDTH : codec.Words();
     std::vector<std::uint64_t> key(words, 0);
     codec.Initial(key.data());
-    store.Insert(key.data(), store.Hash(key.data()), 0, 0);
+    store.Add(key.data(), store.Hash(key.data()), 0, 0);
     const auto& initial = level.InitialOccupants();
 
     std::vector<std::uint8_t> occ(std::size_t(level.CellCount()), Occupant::EMPTY);
@@ -63,7 +63,7 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
     std::size_t batchSize = 0;
     auto flush = [&](std::size_t parent) {
         for (std::size_t i = 0; i < batchSize; ++i)
-            store.Insert(&batchKeys[i * words], batchHashes[i], std::uint32_t(parent), batchVia[i]);
+            store.Add(&batchKeys[i * words], batchHashes[i], std::uint32_t(parent), batchVia[i]);
         batchSize = 0;
     };
     SwipeOutcome out;

@@ -94,7 +94,7 @@ inline std::uint64_t MixBits(std::uint64_t h)
 template <std::size_t WIDTH = 0> class StateStoreOf {
 public:
     // Each table slot is one word: the state's index + 1 (0: free) in the high half and the top 32 bits of its
-    // key's hash in the low half. The table stays a third of the size it had with whole keys in it, so that it
+    // key's hash in the low half (a one-word key is itself the slot, see Add). The table stays a third of the size it had with whole keys in it, so that it
     // keeps to the cache far longer; a lookup reads the stored key only when the hash bits agree, and the table
     // grows without reading a single key, since a slot's home is the top bits of the hash it holds.
     explicit StateStoreOf(std::size_t words) : words_(WIDTH ? WIDTH : words)
@@ -145,9 +145,37 @@ public:
     // The table outgrows every cache: asking for a slot early lets several lookups wait for memory at once.
     void Prefetch(std::uint64_t h) const { __builtin_prefetch(Table() + Home(std::uint32_t(h >> 32))); }
 
+    // Adds the key (whose Hash is h) unless it is known; true when it was new. With one-word keys the table holds
+    // the keys themselves (complemented, so that 0 marks a free slot), and a key met again costs no second lookup.
+    bool Add(const std::uint64_t* key, std::uint64_t h, std::uint32_t parent, std::uint32_t via)
+    {
+        if constexpr (WIDTH == 1) {
+            const std::uint64_t stored = ~key[0];
+            if (stored == 0) {
+                // All ones: a board without creatures and with 64 goals. Kept beside the table.
+                if (allOnesKnown_) return false;
+                allOnesKnown_ = true;
+            } else {
+                std::uint64_t* table = Table();
+                std::size_t i = std::size_t(h >> (64 - bits_));
+                for (;; i = (i + 1) & mask_) {
+                    const std::uint64_t slot = table[i];
+                    if (slot == 0) break;
+                    if (slot == stored) return false;
+                }
+                table[i] = stored;
+            }
+            Append(key, parent, via);
+            return true;
+        } else {
+            return Insert(key, h, parent, via).second;
+        }
+    }
+
     // The index of the key (whose Hash is h), added unless it is known; second is true when it was new.
     std::pair<std::size_t, bool> Insert(const std::uint64_t* key, std::uint64_t h, std::uint32_t parent, std::uint32_t via)
     {
+        static_assert(WIDTH != 1, "one-word tables hold no indices: use Add");
         const std::uint32_t tag = std::uint32_t(h >> 32);
         std::uint64_t* table = Table();
         std::size_t i = Home(tag);
@@ -159,14 +187,18 @@ public:
         }
         const std::size_t index = parents_.size();
         table[i] = std::uint64_t(index + 1) << 32 | tag;
-        keys_.append(key, Words());
-        parents_.push_back(parent);
-        via_.push_back(via);
-        if ((index + 1) * 2 > mask_ + 1) Grow();
+        Append(key, parent, via);
         return {index, true};
     }
 
 private:
+    void Append(const std::uint64_t* key, std::uint32_t parent, std::uint32_t via)
+    {
+        keys_.append(key, Words());
+        parents_.push_back(parent);
+        via_.push_back(via);
+        if (parents_.size() * 2 > mask_ + 1) Grow();
+    }
     static bool Equal(const std::uint64_t* a, const std::uint64_t* b, std::size_t w)
     {
         if constexpr (WIDTH == 1) return a[0] == b[0];
@@ -187,7 +219,13 @@ private:
         for (std::size_t i = 0; i <= mask_; ++i) {
             const std::uint64_t slot = old[i];
             if (slot == 0) continue;
-            std::size_t j = std::size_t(std::uint32_t(slot)) >> (32 - biggerBits);
+            std::size_t j;
+            if constexpr (WIDTH == 1) {
+                const std::uint64_t key = ~slot;
+                j = std::size_t(Hash(&key) >> (64 - biggerBits));
+            } else {
+                j = std::size_t(std::uint32_t(slot)) >> (32 - biggerBits);
+            }
             while (target[j] != 0) j = (j + 1) & biggerMask;
             target[j] = slot;
         }
@@ -197,6 +235,7 @@ private:
     }
 
     std::size_t words_;
+    bool allOnesKnown_ = false;
     int bits_ = 14;
     std::size_t mask_ = (std::size_t(1) << 14) - 1;
     BulkArray<std::uint64_t> keys_;
