@@ -72,6 +72,7 @@ CompactLevel CompactLevel::FromBlueprint(const LevelBlueprint& b, const Creature
     level.settings_ = settings;
     level.columns_ = b.GetPlatformMaxX() + 2;
     level.rows_ = b.GetPlatformMaxZ() + 2;
+    for (int d = 0; d < DIRECTION_COUNT; ++d) level.stepDelta_[d] = DIRECTION_DX[d] * level.rows_ + DIRECTION_DZ[d];
     const int cells = level.CellCount();
     level.flags_.assign(std::size_t(cells), 0);
     level.neighbors_.assign(std::size_t(cells) * 4, -1);

@@ -119,7 +119,12 @@ public:
     // Swipe would report, worked out without lists.
     bool SwipeAlone(const std::uint8_t* occupants, std::uint64_t goals, int cell, int direction, LoneStep& step) const
     {
-        const CreatureMovement& movement = settings_.For(Occupant::Type(occupants[cell]));
+        return SwipeAlone(occupants, goals, cell, direction, settings_.For(Occupant::Type(occupants[cell])), step);
+    }
+    // The same with the character's movement looked up once for its four swipes.
+    bool SwipeAlone(const std::uint8_t* occupants, std::uint64_t goals, int cell, int direction,
+                    const CreatureMovement& movement, LoneStep& step) const
+    {
         int destination;
         switch (movement.kind) {
         case MovementKind::GROUND: destination = WalkAlone(occupants, cell, direction, movement.travelDistance); break;
@@ -157,11 +162,14 @@ private:
     void Write(const std::uint8_t* occ, std::uint64_t goals, SwipeOutcome& out) const;
     // Where a lone mover of each kind ends, or -1 when the swipe moves others too (a retreat, a hatch, a push).
     // They follow the planning steps above exactly.
+    // A walker or crawler stands on platforms only, and every platform has its four neighbours: a step is an
+    // addition.
     int WalkAlone(const std::uint8_t* occ, int from, int direction, int travelDistance) const
     {
+        const int delta = stepDelta_[direction];
         int current = from;
         for (int steps = 0; steps < travelDistance; ++steps) {
-            const int next = Neighbor(current, direction);
+            const int next = current + delta;
             if (HasWall(current, direction) || Occupant::IsEgg(occ[next])) return current;
             if (!HasPlatform(next)) return next;
             if (Occupant::IsCharacter(occ[next]))
@@ -172,9 +180,10 @@ private:
     }
     int CrawlAlone(const std::uint8_t* occ, int from, int direction, int travelDistance) const
     {
+        const int delta = stepDelta_[direction];
         int current = from;
         for (int steps = 0; steps < travelDistance; ++steps) {
-            const int next = Neighbor(current, direction);
+            const int next = current + delta;
             if (!HasPlatform(next)) return next;
             if (Occupant::IsCharacter(occ[next]))
                 return occ[next] == Occupant::Character(Game::Characters::CharacterType::CATERPILLAR) ? -1 : current;
@@ -210,6 +219,7 @@ private:
 
     int columns_ = 0;
     int rows_ = 0;
+    int stepDelta_[4] = {}; // the cell index's change for one step in each direction
     std::vector<std::uint8_t> flags_;
     std::vector<int> neighbors_;
     std::vector<int> goalIndex_;

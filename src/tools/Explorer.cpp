@@ -110,7 +110,7 @@ Exploration Explore(const CompactLevel& level, const ExploreOptions& options)
                     }
                 }
             }
-            codec.Clear(parentKey.data(), occ.data());
+            codec.Clear(occ.data());
             if (store.Size() >= options.maxStates || store.OverBudget(options.maxBytes)) {
                 result.exhausted = true;
                 result.solvable = false;

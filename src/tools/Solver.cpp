@@ -101,10 +101,11 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
             const std::size_t count = codec.Decode(parentKey.data(), occ.data(), characters);
             const int characterCount = int(characters.size());
             for (int cell : characters) {
+                const CreatureMovement& movement = level.Settings().For(Occupant::Type(occ[std::size_t(cell)]));
                 for (int d = 0; d < DIRECTION_COUNT; ++d) {
                     if (level.Neighbor(cell, d) < 0) continue;
                     std::uint64_t* successor = &batchKeys[batchSize * words];
-                    if (level.SwipeAlone(occ.data(), goals, cell, d, step)) {
+                    if (level.SwipeAlone(occ.data(), goals, cell, d, movement, step)) {
                         // The common case, without the lists of a general outcome.
                         if (step.goalsAfter == 0) {
                             flush(index);
@@ -132,7 +133,7 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
                 }
             }
             flush(index);
-            codec.Clear(parentKey.data(), occ.data());
+            codec.Clear(occ.data());
             if (store.Size() >= options.maxStates) {
                 result.exhausted = true;
                 return Measured(result, store);

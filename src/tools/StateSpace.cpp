@@ -25,6 +25,7 @@ StateCodec::StateCodec(const CompactLevel& level) : level_(&level)
     goalBytes_ = std::size_t(level.GoalCount() + 7) / 8;
     words_ = (creatures_ * 2 + goalBytes_ + 7) / 8;
     changedStamp_.assign(std::size_t(level.CellCount()), 0);
+    decodedCells_.assign(creatures_, 0);
 
     // The occupant codes a state of this level can hold: those it starts with and what its eggs hatch into.
     bool present[32] = {};
@@ -115,24 +116,33 @@ std::size_t StateCodec::Decode(const std::uint64_t* key, std::uint8_t* occ, std:
     const auto& platformCells = level_->PlatformCells();
     characters.clear();
     std::uint64_t platforms = 0;
-    std::uint16_t entries[MAX_CREATURES];
-    const std::size_t count = Entries(key, entries);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (narrow_) platforms |= 1ull << (entries[i] >> 5);
-        const int cell = platformCells[entries[i] >> 5];
-        const auto code = std::uint8_t(entries[i] & 31);
+    std::size_t count = 0;
+    auto place = [&](unsigned platform, std::uint8_t code) {
+        if (narrow_) platforms |= 1ull << platform;
+        const int cell = platformCells[platform];
         occ[cell] = code;
+        decodedCells_[count] = cell;
         if (Occupant::IsCharacter(code)) characters.push_back(cell);
+    };
+    if (packed_) {
+        std::uint64_t k = key[0];
+        for (; count < creatures_; ++count, k >>= laneBits_) {
+            const std::uint64_t lane = k & laneMask_;
+            if (lane == laneMask_) break;
+            place(unsigned(lane >> codeBits_), occupantOf_[lane & ((1u << codeBits_) - 1)]);
+        }
+    } else {
+        const auto* e = reinterpret_cast<const std::uint16_t*>(key);
+        for (; count < creatures_ && e[count] != NONE; ++count) place(e[count] >> 5, std::uint8_t(e[count] & 31));
     }
     decodedPlatforms_ = platforms;
+    decodedCount_ = count;
     return count;
 }
 
-void StateCodec::Clear(const std::uint64_t* key, std::uint8_t* occ) const
+void StateCodec::Clear(std::uint8_t* occ) const
 {
-    std::uint16_t entries[MAX_CREATURES];
-    const std::size_t count = Entries(key, entries);
-    for (std::size_t i = 0; i < count; ++i) occ[level_->PlatformCells()[entries[i] >> 5]] = Occupant::EMPTY;
+    for (std::size_t i = 0; i < decodedCount_; ++i) occ[decodedCells_[i]] = Occupant::EMPTY;
 }
 
 void StateCodec::Step(const std::uint64_t* parent, std::size_t count, int fromCell, int toCell, std::uint8_t code,

@@ -41,9 +41,9 @@ public:
         return GoalsOfWide(key);
     }
     // Writes the key's creatures into `occ` (which must be all EMPTY) and lists the cells holding characters;
-    // returns the number of creatures. Clear takes them off again.
+    // returns the number of creatures. Clear takes the last decoded state's creatures off again.
     std::size_t Decode(const std::uint64_t* key, std::uint8_t* occ, std::vector<int>& characters);
-    void Clear(const std::uint64_t* key, std::uint8_t* occ) const;
+    void Clear(std::uint8_t* occ) const;
     // The key after a swipe from the state `parent` (decoded with Decode) whose outcome is `out`.
     void Successor(const std::uint64_t* parent, std::size_t count, const SwipeOutcome& out, std::uint64_t* key);
     // The same for a swipe that took the creature `code` off `fromCell` and put it on `toCell` (-1: off the board),
@@ -74,6 +74,8 @@ private:
     std::uint8_t codeIndex_[32] = {};
     std::uint8_t occupantOf_[32] = {};
     std::uint64_t decodedPlatforms_ = 0;
+    std::vector<int> decodedCells_;
+    std::size_t decodedCount_ = 0;
     std::vector<std::uint32_t> changedStamp_;
     std::uint32_t stamp_ = 0;
 };
