@@ -102,6 +102,7 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
             const int characterCount = int(characters.size());
             for (int cell : characters) {
                 const CreatureMovement& movement = level.Settings().For(Occupant::Type(occ[std::size_t(cell)]));
+                const StateCodec::Lifted lifted = codec.Lift(parentKey.data(), count, cell);
                 for (int d = 0; d < DIRECTION_COUNT; ++d) {
                     if (level.Neighbor(cell, d) < 0) continue;
                     std::uint64_t* successor = &batchKeys[batchSize * words];
@@ -113,8 +114,8 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
                         }
                         if (step.fatalFall || (step.leaves && characterCount == 1)) continue;
                         if (!step.counts) continue; // it changed nothing
-                        codec.Step(parentKey.data(), count, cell, step.leaves ? -1 : step.destination,
-                                   occ[std::size_t(cell)], step.goalsAfter, successor);
+                        codec.Place(lifted, step.leaves ? -1 : step.destination, occ[std::size_t(cell)],
+                                    step.goalsAfter, successor);
                     } else {
                         level.Swipe(occ.data(), goals, cell, d, out);
                         if (out.goalsAfter == 0) {

@@ -6,16 +6,6 @@
 
 namespace Tools {
 
-namespace {
-// Set bits of a word, in a few shifts and one multiplication: the portable build has no instruction for it.
-inline int Population(std::uint64_t v)
-{
-    v -= (v >> 1) & 0x5555555555555555ull;
-    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
-    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return int((v * 0x0101010101010101ull) >> 56);
-}
-} // namespace
 
 StateCodec::StateCodec(const CompactLevel& level) : level_(&level)
 {
@@ -154,22 +144,7 @@ void StateCodec::Step(const std::uint64_t* parent, std::size_t count, int fromCe
     const int from = level_->PlatformIndex(fromCell);
     const int to = toCell >= 0 ? level_->PlatformIndex(toCell) : -1;
     if (packed_) {
-        const std::size_t entryBits = goalShift_;
-        const std::uint64_t region = entryBits == 64 ? ~0ull : (1ull << entryBits) - 1;
-        std::uint64_t lanes = parent[0] & region;
-        const std::uint64_t others = decodedPlatforms_ & ~(1ull << from);
-        std::uint64_t below = (1ull << (laneBits_ * std::size_t(Population(others & ((1ull << from) - 1))))) - 1;
-        lanes = (lanes & below) | ((lanes >> laneBits_) & ~below);
-        if (to >= 0) {
-            const std::size_t shift = laneBits_ * std::size_t(Population(others & ((1ull << to) - 1)));
-            below = (1ull << shift) - 1;
-            const std::uint64_t entry = std::uint64_t(to) << codeBits_ | codeIndex_[code];
-            lanes = ((lanes & below) | (entry << shift) | ((lanes & ~below) << laneBits_)) & region;
-        } else {
-            lanes |= laneMask_ << (entryBits - laneBits_);
-        }
-        if (entryBits < 64) lanes |= goalsAfter << entryBits;
-        key[0] = lanes;
+        Place(Lift(parent, count, fromCell), toCell, code, goalsAfter, key);
         return;
     }
     const std::uint16_t entry = to >= 0 ? std::uint16_t(to << 5 | code) : NONE;

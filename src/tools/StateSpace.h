@@ -11,6 +11,15 @@
 
 namespace Tools {
 
+// Set bits of a word, in a few shifts and one multiplication: the portable build has no instruction for it.
+inline int Population(std::uint64_t v)
+{
+    v -= (v >> 1) & 0x5555555555555555ull;
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return int((v * 0x0101010101010101ull) >> 56);
+}
+
 // A board state as a key of whole words: the sorted list of its creatures, each an entry of its platform index and
 // occupant code, padded with NONE entries to the level's creature count, followed by the bits of the unreached
 // goals. Where it fits one word (at most 64 platforms, few creatures: most levels), an entry takes only the bits
@@ -51,7 +60,49 @@ public:
     void Step(const std::uint64_t* parent, std::size_t count, int fromCell, int toCell, std::uint8_t code,
               std::uint64_t goalsAfter, std::uint64_t* key) const;
 
+    // Step in two halves, the first shared by a character's four swipes: its entry taken out of the decoded
+    // parent's key, then the new one put in.
+    struct Lifted {
+        const std::uint64_t* parent;
+        std::size_t count;
+        int fromCell;
+        std::uint64_t lanes;  // the one-word form: the other entries, those above it moved down a lane
+        std::uint64_t others; // the platforms of the other creatures
+    };
+    Lifted Lift(const std::uint64_t* parent, std::size_t count, int fromCell) const
+    {
+        Lifted lifted{parent, count, fromCell, 0, 0};
+        if (!packed_) return lifted;
+        // The ranks are counted off the mask of the parent's platforms.
+        const int from = level_->PlatformIndex(fromCell);
+        lifted.others = decodedPlatforms_ & ~(1ull << from);
+        const std::uint64_t lanes = parent[0] & EntryRegion();
+        const std::uint64_t below = (1ull << (laneBits_ * std::size_t(Population(lifted.others & ((1ull << from) - 1))))) - 1;
+        lifted.lanes = (lanes & below) | ((lanes >> laneBits_) & ~below);
+        return lifted;
+    }
+    void Place(const Lifted& lifted, int toCell, std::uint8_t code, std::uint64_t goalsAfter, std::uint64_t* key) const
+    {
+        if (!packed_) {
+            Step(lifted.parent, lifted.count, lifted.fromCell, toCell, code, goalsAfter, key);
+            return;
+        }
+        std::uint64_t lanes = lifted.lanes;
+        if (toCell >= 0) {
+            const int to = level_->PlatformIndex(toCell);
+            const std::size_t shift = laneBits_ * std::size_t(Population(lifted.others & ((1ull << to) - 1)));
+            const std::uint64_t below = (1ull << shift) - 1;
+            const std::uint64_t entry = std::uint64_t(to) << codeBits_ | codeIndex_[code];
+            lanes = ((lanes & below) | (entry << shift) | ((lanes & ~below) << laneBits_)) & EntryRegion();
+        } else {
+            lanes |= laneMask_ << (goalShift_ - laneBits_);
+        }
+        if (goalShift_ < 64) lanes |= goalsAfter << goalShift_;
+        key[0] = lanes;
+    }
+
 private:
+    std::uint64_t EntryRegion() const { return goalShift_ == 64 ? ~0ull : (1ull << goalShift_) - 1; }
     std::uint64_t GoalsOfWide(const std::uint64_t* key) const;
     // The key's entries in the 16-bit form, and the count of them; Store writes a key from such a list.
     std::size_t Entries(const std::uint64_t* key, std::uint16_t* entries) const;
