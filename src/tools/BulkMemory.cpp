@@ -1,14 +1,14 @@
 #include "tools/BulkMemory.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 namespace Tools {
 
 namespace {
-constexpr std::size_t LARGE_PAGE = std::size_t(2) << 20;
-}
 
+constexpr std::size_t LARGE_PAGE = std::size_t(2) << 20;
+
+// Asks for large pages on the whole large pages inside [data, data + bytes); a hint only.
 void AdviseLargePages(void* data, std::size_t bytes)
 {
 #ifdef MADV_HUGEPAGE
@@ -20,6 +20,8 @@ void AdviseLargePages(void* data, std::size_t bytes)
     (void)bytes;
 #endif
 }
+
+} // namespace
 
 ZeroedBlock::ZeroedBlock(std::size_t bytes)
 {

@@ -11,7 +11,7 @@ namespace Tools {
 
 // Large zero-filled blocks for the state searches, asked of the system directly: fresh pages arrive zeroed (no
 // clearing pass), and blocks of several megabytes are backed by large pages where the system allows it, so that
-// random lookups in a table of tens of megabytes do not each miss the address cache too.
+// random lookups in a table of megabytes do not each miss the address cache too.
 class ZeroedBlock {
 public:
     ZeroedBlock() = default;
@@ -40,12 +40,10 @@ private:
     std::size_t bytes_ = 0;
 };
 
-// Asks for large pages on the whole pages inside [data, data + bytes); a hint only.
-void AdviseLargePages(void* data, std::size_t bytes);
-
-// A growing array of plain values that doubles its room in place where it can: the system moves the pages of a
-// large block to a new address instead of copying them, so that the per-state lists of a search of millions of
-// states never pass through a copy.
+// A growing array of plain values that doubles its room through realloc: a block at the end of the heap grows in
+// place and one in its own mapping has its pages moved rather than copied, where a vector always copies and
+// holds both rooms at once. The per-state lists of the searches are read front to back, so they need no large
+// pages.
 template <typename T> class BulkArray {
     static_assert(std::is_trivially_copyable_v<T>);
 
@@ -82,10 +80,7 @@ private:
         if (grown == nullptr) throw std::bad_alloc();
         data_ = static_cast<T*>(grown);
         capacity_ = room;
-        if (room * sizeof(T) >= LARGE) AdviseLargePages(data_, room * sizeof(T));
     }
-
-    static constexpr std::size_t LARGE = std::size_t(4) << 20;
 
     T* data_ = nullptr;
     std::size_t size_ = 0;
