@@ -39,6 +39,8 @@ public:
     explicit StateCodec(const CompactLevel& level);
 
     std::size_t Words() const { return words_; }
+    // Whether the level's states take the one-word form.
+    bool Packed() const { return packed_; }
     std::size_t Creatures() const { return creatures_; }
     const CompactLevel& Level() const { return *level_; }
 
