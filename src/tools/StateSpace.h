@@ -187,7 +187,9 @@ public:
     std::uint64_t Hash(const std::uint64_t* key) const
     {
         if constexpr (WIDTH == 1) {
-            return MixBits(key[0] ^ 0x9E3779B97F4A7C15ull);
+            // One multiplication: a slot's home is the product's top bits, which every bit of the key reaches.
+            const std::uint64_t k = key[0] ^ (key[0] >> 29);
+            return k * 0xBF58476D1CE4E5B9ull;
         } else if constexpr (WIDTH == 2) {
             // One finaliser over both words folded together: half the multiplications of the general loop.
             return MixBits(key[0] ^ ((key[1] * 0x9E3779B97F4A7C15ull) >> 7 | (key[1] * 0x9E3779B97F4A7C15ull) << 57));
