@@ -72,6 +72,7 @@ CompactLevel CompactLevel::FromBlueprint(const LevelBlueprint& b, const Creature
     level.settings_ = settings;
     level.columns_ = b.GetPlatformMaxX() + 2;
     level.rows_ = b.GetPlatformMaxZ() + 2;
+    for (int d = 0; d < DIRECTION_COUNT; ++d) level.stepDelta_[d] = DIRECTION_DX[d] * level.rows_ + DIRECTION_DZ[d];
     const int cells = level.CellCount();
     level.flags_.assign(std::size_t(cells), 0);
     level.neighbors_.assign(std::size_t(cells) * 4, -1);
@@ -117,6 +118,26 @@ CompactLevel CompactLevel::FromBlueprint(const LevelBlueprint& b, const Creature
 void CompactLevel::Swipe(const std::uint8_t* occ, std::uint64_t goals, int cell, int direction, SwipeOutcome& out) const
 {
     out.sequences.clear();
+    // Nearly every swipe moves the swiped character alone: written directly, with exactly the outcome of the
+    // general planning and writing steps, which the rest still takes.
+    LoneStep step;
+    if (SwipeAlone(occ, goals, cell, direction, step)) {
+        const std::uint8_t code = occ[cell];
+        out.sequences.push_back({CompactSequenceKind::CHARACTER, code, std::int16_t(cell), std::int16_t(step.destination)});
+        out.changes.clear();
+        out.overlap = false;
+        out.counts = step.counts;
+        out.fatalFall = step.fatalFall;
+        out.goalsAfter = step.goalsAfter;
+        out.charactersDelta = step.leaves ? -1 : 0;
+        out.step = step.counts || step.leaves;
+        out.stepFrom = std::int16_t(cell);
+        out.stepTo = std::int16_t(step.leaves ? -1 : step.destination);
+        out.stepCode = code;
+        if (out.step) out.changes.push_back({std::int16_t(cell), code, Occupant::EMPTY});
+        if (step.counts && !step.leaves) out.changes.push_back({std::int16_t(step.destination), Occupant::EMPTY, code});
+        return;
+    }
     const CreatureMovement& movement = settings_.For(Occupant::Type(occ[cell]));
     switch (movement.kind) {
     case MovementKind::GROUND: PlanGround(occ, cell, direction, movement.travelDistance, out); break;
@@ -258,6 +279,7 @@ void CompactLevel::Write(const std::uint8_t* occ, std::uint64_t goals, SwipeOutc
 {
     out.holders.clear();
     out.changes.clear();
+    out.step = false;
     out.counts = false;
     out.fatalFall = false;
     out.overlap = false;

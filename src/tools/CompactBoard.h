@@ -51,6 +51,12 @@ struct SwipeOutcome {
     bool fatalFall = false;
     // A cell ended holding both a character and an egg: the model and the real board would part ways.
     bool overlap = false;
+    // The move took one character off stepFrom and put it on stepTo (-1: it left the board), nothing else: the
+    // shape of nearly every swipe, which the solver's keys follow without reading `changes`.
+    bool step = false;
+    std::int16_t stepFrom = -1;
+    std::int16_t stepTo = -1;
+    std::uint8_t stepCode = 0;
 
     // Scratch of the writing step: who holds each touched cell, by identity (the cell it started the move in).
     struct Holder {
@@ -62,6 +68,17 @@ struct SwipeOutcome {
         std::uint8_t before;
     };
     std::vector<Holder> holders;
+};
+
+// A swipe that moves the swiped character alone, onto a free cell, into a hole or nowhere; the solver's fast
+// lane, which Swipe takes too.
+struct LoneStep {
+    int destination = -1;
+    // It leaves the board: into a hole, or onto a goal not yet reached.
+    bool leaves = false;
+    bool counts = false;
+    bool fatalFall = false;
+    std::uint64_t goalsAfter = 0;
 };
 
 class CompactLevel {
@@ -98,6 +115,37 @@ public:
     // Plans and writes the swipe of the character on `cell` (which must hold one) in `direction`, reading the
     // board `occupants` (one code per cell) and `goals`; the board itself is not changed.
     void Swipe(const std::uint8_t* occupants, std::uint64_t goals, int cell, int direction, SwipeOutcome& out) const;
+    // The same swipe when it moves the character alone (false otherwise, and `step` is then meaningless): what
+    // Swipe would report, worked out without lists.
+    bool SwipeAlone(const std::uint8_t* occupants, std::uint64_t goals, int cell, int direction, LoneStep& step) const
+    {
+        return SwipeAlone(occupants, goals, cell, direction, settings_.For(Occupant::Type(occupants[cell])), step);
+    }
+    // The same with the character's movement looked up once for its four swipes.
+    bool SwipeAlone(const std::uint8_t* occupants, std::uint64_t goals, int cell, int direction,
+                    const CreatureMovement& movement, LoneStep& step) const
+    {
+        int destination;
+        switch (movement.kind) {
+        case MovementKind::GROUND: destination = WalkAlone(occupants, cell, direction, movement.travelDistance); break;
+        case MovementKind::JUMPING: destination = JumpAlone(occupants, cell, direction, 1); break;
+        case MovementKind::FLYING: destination = JumpAlone(occupants, cell, direction, movement.travelDistance); break;
+        case MovementKind::CRAWL: destination = CrawlAlone(occupants, cell, direction, movement.travelDistance); break;
+        case MovementKind::PUSH: destination = PushAlone(occupants, cell, direction); break;
+        default: return false;
+        }
+        if (destination < 0 || (destination != cell && occupants[destination] != Occupant::EMPTY)) return false;
+        step.destination = destination;
+        step.goalsAfter = goals;
+        const int g = GoalIndex(destination);
+        const bool reaches = g >= 0 && (goals & (1ull << g)) != 0;
+        if (reaches) step.goalsAfter = goals & ~(1ull << g);
+        // Standing still, it leaves only if it stands on a goal not yet reached.
+        step.counts = destination != cell;
+        step.fatalFall = !HasPlatform(destination);
+        step.leaves = reaches || step.fatalFall;
+        return true;
+    }
 
 private:
     static constexpr std::uint8_t PLATFORM = 1;
@@ -112,9 +160,66 @@ private:
     // Bounces from the creature on `to` on until a free platform or a hole; returns where the traveller ends.
     int BounceChain(const std::uint8_t* occ, int to, int direction, SwipeOutcome& out) const;
     void Write(const std::uint8_t* occ, std::uint64_t goals, SwipeOutcome& out) const;
+    // Where a lone mover of each kind ends, or -1 when the swipe moves others too (a retreat, a hatch, a push).
+    // They follow the planning steps above exactly.
+    // A walker or crawler stands on platforms only, and every platform has its four neighbours: a step is an
+    // addition.
+    int WalkAlone(const std::uint8_t* occ, int from, int direction, int travelDistance) const
+    {
+        const int delta = stepDelta_[direction];
+        int current = from;
+        for (int steps = 0; steps < travelDistance; ++steps) {
+            const int next = current + delta;
+            if (HasWall(current, direction) || Occupant::IsEgg(occ[next])) return current;
+            if (!HasPlatform(next)) return next;
+            if (Occupant::IsCharacter(occ[next]))
+                return occ[next] == Occupant::Character(Game::Characters::CharacterType::CATERPILLAR) ? -1 : current;
+            current = next;
+        }
+        return current;
+    }
+    int CrawlAlone(const std::uint8_t* occ, int from, int direction, int travelDistance) const
+    {
+        const int delta = stepDelta_[direction];
+        int current = from;
+        for (int steps = 0; steps < travelDistance; ++steps) {
+            const int next = current + delta;
+            if (!HasPlatform(next)) return next;
+            if (Occupant::IsCharacter(occ[next]))
+                return occ[next] == Occupant::Character(Game::Characters::CharacterType::CATERPILLAR) ? -1 : current;
+            if (Occupant::IsEgg(occ[next])) return current;
+            current = next;
+        }
+        return current;
+    }
+    // A jumper (reach 1) or a flyer: over the cells in between, onto the next free cell past a row of characters.
+    int JumpAlone(const std::uint8_t* occ, int from, int direction, int reach) const
+    {
+        int current = from;
+        for (int i = 0; i < reach - 1; ++i) {
+            const int next = Neighbor(current, direction);
+            if (next < 0) break;
+            current = next;
+        }
+        int to = Neighbor(current, direction);
+        if (to < 0) return current; // over the grid's edge: falls where it is
+        if (!HasPlatform(to)) return to;
+        while (occ[to] != Occupant::EMPTY) {
+            if (Occupant::IsEgg(occ[to])) return -1; // it hatches
+            to = Neighbor(to, direction);
+        }
+        return to;
+    }
+    int PushAlone(const std::uint8_t* occ, int from, int direction) const
+    {
+        if (HasWall(from, direction) || occ[Neighbor(from, direction)] == Occupant::EMPTY)
+            return WalkAlone(occ, from, direction, 1);
+        return -1;
+    }
 
     int columns_ = 0;
     int rows_ = 0;
+    int stepDelta_[4] = {}; // the cell index's change for one step in each direction
     std::vector<std::uint8_t> flags_;
     std::vector<int> neighbors_;
     std::vector<int> goalIndex_;

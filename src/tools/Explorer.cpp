@@ -49,6 +49,7 @@ Exploration Explore(const CompactLevel& level, const ExploreOptions& options)
     std::vector<std::uint8_t> occ(std::size_t(level.CellCount()), Occupant::EMPTY);
     std::vector<int> characters;
     SwipeOutcome out;
+    LoneStep step;
     std::size_t solvedFrom = 0;
     std::uint32_t solvedVia = 0;
 
@@ -60,11 +61,18 @@ Exploration Explore(const CompactLevel& level, const ExploreOptions& options)
             const std::size_t count = codec.Decode(parentKey.data(), occ.data(), characters);
             const int characterCount = int(characters.size());
             for (int cell : characters) {
+                const CreatureMovement& movement = level.Settings().For(Occupant::Type(occ[std::size_t(cell)]));
                 for (int dir = 0; dir < DIRECTION_COUNT; ++dir) {
                     if (level.Neighbor(cell, dir) < 0) continue;
-                    level.Swipe(occ.data(), goals, cell, dir, out);
+                    // A lone step without the lists of a general outcome, as the solver takes it.
+                    const bool lone = level.SwipeAlone(occ.data(), goals, cell, dir, movement, step);
+                    if (!lone) level.Swipe(occ.data(), goals, cell, dir, out);
+                    const std::uint64_t goalsAfter = lone ? step.goalsAfter : out.goalsAfter;
+                    const bool fatalFall = lone ? step.fatalFall : out.fatalFall;
+                    const int charactersDelta = lone ? -int(step.leaves) : out.charactersDelta;
+                    const bool counts = lone ? step.counts : out.counts;
                     const std::uint32_t via = std::uint32_t(cell << 2 | dir);
-                    if (out.goalsAfter == 0) {
+                    if (goalsAfter == 0) {
                         if (!result.solvable) {
                             solvedFrom = index;
                             solvedVia = via;
@@ -79,8 +87,8 @@ Exploration Explore(const CompactLevel& level, const ExploreOptions& options)
                         }
                         continue;
                     }
-                    const bool dead = out.fatalFall || characterCount + out.charactersDelta == 0;
-                    if (!out.counts) continue; // it changed nothing: not a move
+                    const bool dead = fatalFall || characterCount + charactersDelta == 0;
+                    if (!counts) continue; // it changed nothing: not a move
                     if (dead) {
                         if (d == 0) {
                             firstMoveTarget.push_back(0);
@@ -88,7 +96,11 @@ Exploration Explore(const CompactLevel& level, const ExploreOptions& options)
                         }
                         continue;
                     }
-                    codec.Successor(parentKey.data(), count, out, key.data());
+                    if (lone)
+                        codec.Step(parentKey.data(), count, cell, step.leaves ? -1 : step.destination,
+                                   occ[std::size_t(cell)], step.goalsAfter, key.data());
+                    else
+                        codec.Successor(parentKey.data(), count, out, key.data());
                     const auto [child, added] = store.Insert(key.data(), store.Hash(key.data()), std::uint32_t(index), via);
                     if (added) {
                         paths.push_back(paths[index]);
@@ -110,7 +122,7 @@ Exploration Explore(const CompactLevel& level, const ExploreOptions& options)
                     }
                 }
             }
-            codec.Clear(parentKey.data(), occ.data());
+            codec.Clear(occ.data());
             if (store.Size() >= options.maxStates || store.OverBudget(options.maxBytes)) {
                 result.exhausted = true;
                 result.solvable = false;

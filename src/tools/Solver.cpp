@@ -50,22 +50,24 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
     const std::size_t words = WIDTH ? WIDTH : codec.Words();
     std::vector<std::uint64_t> key(words, 0);
     codec.Initial(key.data());
-    store.Insert(key.data(), store.Hash(key.data()), 0, 0);
+    store.Add(key.data(), store.Hash(key.data()), 0, 0);
     const auto& initial = level.InitialOccupants();
 
     std::vector<std::uint8_t> occ(std::size_t(level.CellCount()), Occupant::EMPTY);
     std::vector<int> characters;
     std::vector<std::uint64_t> parentKey(words, 0);
     // One state's successors, inserted together once all are planned, their slots prefetched as they come.
-    std::vector<std::uint64_t> batchKeys, batchHashes;
-    std::vector<std::uint32_t> batchVia;
+    const std::size_t mostSuccessors = std::max<std::size_t>(codec.Creatures(), 1) * DIRECTION_COUNT;
+    std::vector<std::uint64_t> batchKeys(mostSuccessors * words), batchHashes(mostSuccessors);
+    std::vector<std::uint32_t> batchVia(mostSuccessors);
     std::size_t batchSize = 0;
     auto flush = [&](std::size_t parent) {
         for (std::size_t i = 0; i < batchSize; ++i)
-            store.Insert(&batchKeys[i * words], batchHashes[i], std::uint32_t(parent), batchVia[i]);
+            store.Add(&batchKeys[i * words], batchHashes[i], std::uint32_t(parent), batchVia[i]);
         batchSize = 0;
     };
     SwipeOutcome out;
+    LoneStep step;
 
     auto finish = [&](std::size_t index, int cell, int direction) {
         std::vector<SolverMove> moves{{level.X(cell), level.Z(cell), direction}};
@@ -99,22 +101,31 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
             const std::size_t count = codec.Decode(parentKey.data(), occ.data(), characters);
             const int characterCount = int(characters.size());
             for (int cell : characters) {
+                const CreatureMovement& movement = level.Settings().For(Occupant::Type(occ[std::size_t(cell)]));
+                const StateCodec::Lifted lifted = codec.Lift(parentKey.data(), count, cell);
                 for (int d = 0; d < DIRECTION_COUNT; ++d) {
                     if (level.Neighbor(cell, d) < 0) continue;
-                    level.Swipe(occ.data(), goals, cell, d, out);
-                    if (out.goalsAfter == 0) {
-                        flush(index);
-                        return finish(index, cell, d);
-                    }
-                    if (out.fatalFall || characterCount + out.charactersDelta == 0) continue;
-                    if (!out.counts) continue; // it changed nothing
-                    if ((batchSize + 1) * words > batchKeys.size()) {
-                        batchKeys.resize((batchSize + 1) * words * 2);
-                        batchHashes.resize((batchSize + 1) * 2);
-                        batchVia.resize((batchSize + 1) * 2);
-                    }
                     std::uint64_t* successor = &batchKeys[batchSize * words];
-                    codec.Successor(parentKey.data(), count, out, successor);
+                    if (level.SwipeAlone(occ.data(), goals, cell, d, movement, step)) {
+                        // The common case, without the lists of a general outcome.
+                        if (step.goalsAfter == 0) {
+                            flush(index);
+                            return finish(index, cell, d);
+                        }
+                        if (step.fatalFall || (step.leaves && characterCount == 1)) continue;
+                        if (!step.counts) continue; // it changed nothing
+                        codec.Place(lifted, step.leaves ? -1 : step.destination, occ[std::size_t(cell)],
+                                    step.goalsAfter, successor);
+                    } else {
+                        level.Swipe(occ.data(), goals, cell, d, out);
+                        if (out.goalsAfter == 0) {
+                            flush(index);
+                            return finish(index, cell, d);
+                        }
+                        if (out.fatalFall || characterCount + out.charactersDelta == 0) continue;
+                        if (!out.counts) continue; // it changed nothing
+                        codec.Successor(parentKey.data(), count, out, successor);
+                    }
                     batchHashes[batchSize] = store.Hash(successor);
                     // Asked for now, the slot has arrived by the time the state's other swipes are planned.
                     store.Prefetch(batchHashes[batchSize]);
@@ -123,7 +134,7 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
                 }
             }
             flush(index);
-            codec.Clear(parentKey.data(), occ.data());
+            codec.Clear(occ.data());
             if (store.Size() >= options.maxStates) {
                 result.exhausted = true;
                 return Measured(result, store);

@@ -137,19 +137,28 @@ TEST(Solver, ACrowdedBoardStopsAtTheMemoryBudget)
 }
 
 // The solver keeps keys of one to four words in fixed-width tables and wider ones in the general table; the
-// explorer always uses the general one and walks the same states in the same order, so both must agree.
+// explorer always uses the general one and walks the same states in the same order, so both must agree. A state
+// that fits one word is packed into it; otherwise, and always past 64 platforms, every creature takes 16 bits.
 TEST(Solver, EveryKeyWidthFindsTheSameShortestSolution)
 {
     struct Case {
         std::vector<std::string> rows;
         std::size_t keyBytes;
     };
+    // Eight rows of nine: 72 platforms.
+    auto wide = [](std::vector<std::string> rows) {
+        for (auto& row : rows) row.resize(9, '.');
+        rows.resize(8, std::string(9, '.'));
+        return rows;
+    };
     const Case cases[] = {
         {{"S.G"}, 8},
-        {{"..G.", "SELR", "...."}, 16},
-        {{"..G...", "SSSS..", "RRRR..", "......"}, 24},
-        {{"..G...", "SSSS..", "RRRR..", "EEEE..", "......"}, 32},
-        {{"..G...", "SSSS..", "RRRR..", "EEEE..", "LLLL..", "......"}, 40},
+        {{"..G.", "SELR", "...."}, 8},
+        {{"..G...", "SSSS..", "RRRR..", "EEEE..", "LLLL..", "......"}, 40}, // sixteen creatures do not fit one
+        {wide({"..G.", "SELR", "...."}), 16},
+        {wide({"..G...", "SSSS..", "RRRR..", "......"}), 24},
+        {wide({"..G...", "SSSS..", "RRRR..", "EEEE..", "......"}), 32},
+        {wide({"..G...", "SSSS..", "RRRR..", "EEEE..", "LLLL..", "......"}), 40},
     };
     for (const Case& c : cases) {
         const CompactLevel level = Level(ToolTest::Board(c.rows));
