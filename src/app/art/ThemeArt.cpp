@@ -217,6 +217,7 @@ Engine::Template MakeSlotTemplate(const ThemeLook& look)
                 auto* renderer = platform->AddComponent<Engine::MeshRenderer>();
                 renderer->mesh = mesh;
                 renderer->material = material;
+                renderer->staticGeometry = true;
             }};
 }
 

@@ -515,12 +515,11 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
         entries.push_back({item.renderer, item.renderer->mesh.get(), &m, item.renderer->mesh->version,
             m.texture ? m.texture->version : 0, m.color, item.model});
     }
-    // While any of it moves (a level flying in, the camera settling) it is drawn directly, as the picture
-    // would be out of date at once; the first frame it holds still draws the picture.
-    const bool still = entries == layerEntries_ && layerViewProjection_ == viewProjection_
-        && layerLight_[0] == lightDirection_ && layerLight_[1] == lightColor_ && layerLight_[2] == ambient_
-        && layerClear_ == clear && layerMirrored_ == mirrored_;
-    if (!still) {
+    const bool sameView = layerViewProjection_ == viewProjection_ && layerLight_[0] == lightDirection_
+        && layerLight_[1] == lightColor_ && layerLight_[2] == ambient_ && layerClear_ == clear
+        && layerMirrored_ == mirrored_;
+    if (!sameView || entries != layerEntries_) {
+        layerValid_ = false;
         layerEntries_ = std::move(entries);
         layerViewProjection_ = viewProjection_;
         layerLight_[0] = lightDirection_;
@@ -528,8 +527,6 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
         layerLight_[2] = ambient_;
         layerClear_ = clear;
         layerMirrored_ = mirrored_;
-        layerValid_ = false;
-        return false;
     }
     if (!layerValid_) {
         Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
@@ -569,6 +566,7 @@ void Renderer::Render(const Scene& scene, int width, int height)
         return;
     }
 
+    ++frame_;
     eye_ = camera->GetTransform().Position();
     viewForward_ = camera->GetTransform().Forward();
     opaque_.clear();
@@ -586,8 +584,20 @@ void Renderer::Render(const Scene& scene, int width, int height)
     });
     // Opaque ones roughly front to back, so that hidden fragments fail the depth test early.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    std::copy_if(opaque_.begin(), opaque_.end(), std::back_inserter(static_),
-        [](const Item& item) { return item.renderer->staticGeometry; });
+    // Static geometry that has just moved (a tile bobbing under a creature, a level flying in) is drawn with
+    // the rest until it holds still again; what held still since the last frame goes into the kept picture.
+    for (Item& item : opaque_) {
+        if (!item.renderer->staticGeometry) continue;
+        auto [it, fresh] = settled_.try_emplace(item.renderer, Settled{item.model, frame_});
+        const bool still = !fresh && it->second.model == item.model;
+        it->second = {item.model, frame_};
+        if (still) {
+            static_.push_back(item);
+            item.renderer = nullptr;
+        }
+    }
+    std::erase_if(opaque_, [](const Item& item) { return item.renderer == nullptr; });
+    std::erase_if(settled_, [&](const auto& entry) { return entry.second.frame != frame_; });
 
     glm::mat4 view = camera->ViewMatrix();
     glm::mat4 projection = camera->ProjectionMatrix(float(width) / float(height));
@@ -608,7 +618,6 @@ void Renderer::Render(const Scene& scene, int width, int height)
     Gl::Enable(GL_DEPTH_TEST);
     Gl::DepthFunc(GL_LEQUAL);
     Gl::CullFace(GL_BACK);
-    ++frame_;
     currentVariant_ = nullptr;
     viewProjection_ = viewProjection;
     lightDirection_ = lightDirection;
@@ -618,12 +627,20 @@ void Renderer::Render(const Scene& scene, int width, int height)
     // Static geometry comes from the kept picture, with its depth, so that what moves is still hidden behind
     // it; the rest is drawn on top as before. Opaque items hide each other by depth alone, so the order of
     // the two groups does not change the picture.
-    const bool copied = !static_.empty() && CopyStaticLayer(static_, width, height, clear);
+    // While the camera or the light moves a kept picture would be out of date at once: everything is drawn
+    // directly until they hold still.
+    const glm::vec3 light[3] = {lightDirection_, lightColor_, ambient_};
+    const bool viewStill = viewProjection_ == lastViewProjection_ && std::equal(light, light + 3, lastLight_)
+        && clear == lastClear_ && mirrored_ == lastMirrored_;
+    lastViewProjection_ = viewProjection_;
+    std::copy(light, light + 3, lastLight_);
+    lastClear_ = clear;
+    lastMirrored_ = mirrored_;
+    const bool copied = viewStill && !static_.empty() && CopyStaticLayer(static_, width, height, clear);
     Gl::Viewport(0, 0, width, height);
-    if (copied) {
-        std::erase_if(opaque_, [](const Item& item) { return item.renderer->staticGeometry; });
-    } else {
+    if (!copied) {
         clearFrame();
+        DrawOpaque(static_);
     }
     DrawOpaque(opaque_);
     for (const Item& item : transparent_) DrawItem(item);

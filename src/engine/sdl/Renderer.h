@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,12 @@ private:
     GLuint dynamicArray_ = 0, dynamicBuffer_ = 0;
     std::vector<Item> opaque_;
     std::vector<Item> static_;
+    // Where each static item was last frame, to tell those that hold still from those that move.
+    struct Settled {
+        glm::mat4 model;
+        std::uint64_t frame;
+    };
+    std::unordered_map<const MeshRenderer*, Settled> settled_;
     // The static layer: an offscreen colour and depth texture the size of the window, with what they were
     // drawn from. Given up for good (drawing directly) where such a framebuffer cannot be made.
     GLuint layerFramebuffer_ = 0, layerColor_ = 0, layerDepth_ = 0, layerArray_ = 0;
@@ -143,6 +150,11 @@ private:
     glm::vec3 layerLight_[3]{};
     glm::vec4 layerClear_{0.0f};
     bool layerMirrored_ = false;
+    // The last frame's view and light.
+    glm::mat4 lastViewProjection_{1.0f};
+    glm::vec3 lastLight_[3]{};
+    glm::vec4 lastClear_{0.0f};
+    bool lastMirrored_ = false;
     std::vector<Item> transparent_;
     std::vector<std::pair<const ParticleSystem*, glm::mat4>> particleSystems_;
     std::vector<const TrailEmitter*> trails_;

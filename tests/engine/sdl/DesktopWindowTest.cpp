@@ -372,20 +372,39 @@ TEST_F(SingleSampleDesktop, StaticGeometryComesFromAKeptPictureThatMatchesDrawin
             }
     EXPECT_LT(differing, direct.rgba.size() / 4 / 200) << "drawn directly, the frame is the same";
 
-    // Moving it, recolouring it or moving the camera: drawn directly while it changes, then a new picture.
-    auto changes = [&](const std::function<void()>& change) {
+    // Moving it or moving the camera: drawn directly while it moves, then a new picture. Recoloured, it is
+    // drawn again at once.
+    auto moves = [&](const std::function<void()>& change) {
         change();
         Frame();
         const bool drawnDirectly = renderer.LastStats().staticItems == 0;
         Frame();
         return drawnDirectly && renderer.LastStats().staticLayerDrawn;
     };
-    EXPECT_TRUE(changes([&] { wall->GetSceneObject().GetTransform().SetPosition({0.5f, 0.0f, 0.0f}); }));
-    EXPECT_TRUE(changes([&] { wall->material->color = {0.5f, 0.5f, 0.5f, 1.0f}; }));
-    EXPECT_TRUE(changes([&] { Camera::Main()->GetTransform().SetPosition({0.2f, 3.0f, -6.0f}); }));
+    EXPECT_TRUE(moves([&] { wall->GetSceneObject().GetTransform().SetPosition({0.5f, 0.0f, 0.0f}); }));
+    EXPECT_TRUE(moves([&] { Camera::Main()->GetTransform().SetPosition({0.2f, 3.0f, -6.0f}); }));
+    wall->material->color = {0.5f, 0.5f, 0.5f, 1.0f};
+    Frame();
+    EXPECT_TRUE(renderer.LastStats().staticLayerDrawn);
+    EXPECT_EQ(renderer.LastStats().staticItems, 1);
+
+    // Of two static items, the one that moves is drawn with the rest while the other stays in the picture.
+    MeshRenderer* tile = AddCube("Tile", {-1.5f, -1.0f, 0.5f}, {0.9f, 0.9f, 0.2f, 1.0f}, 0.5f);
+    tile->staticGeometry = true;
+    Frame();
+    Frame();
+    EXPECT_EQ(renderer.LastStats().staticItems, 2);
+    tile->GetSceneObject().GetTransform().SetPosition({-1.5f, -0.9f, 0.5f});
+    Frame();
+    EXPECT_EQ(renderer.LastStats().staticItems, 1);
+    tile->GetSceneObject().GetTransform().SetPosition({-1.5f, -0.8f, 0.5f});
+    Frame();
+    EXPECT_EQ(renderer.LastStats().staticItems, 1);
+    Frame();
+    EXPECT_EQ(renderer.LastStats().staticItems, 2) << "back in the picture once it holds still";
     wall->staticGeometry = false;
     Frame();
-    EXPECT_EQ(renderer.LastStats().staticItems, 0) << "no longer static: drawn directly";
+    EXPECT_EQ(renderer.LastStats().staticItems, 1) << "the wall, no longer static, is drawn directly";
 }
 
 TEST_F(DesktopFixture, AMultisampledWindowDrawsStaticGeometryItself)
