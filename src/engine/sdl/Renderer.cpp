@@ -97,24 +97,27 @@ void main()
 )";
 
 // Puts the static layer into the frame: its colour, and its depth so that what is drawn after it is hidden
-// where the layer is nearer. One triangle covers the whole viewport.
+// where the layer is nearer. One triangle covers the whole viewport; plain nearest sampling of the layer's own
+// size hits the software renderer's quick path, where texelFetch does not.
 const char* LAYER_VERTEX = R"(#version 330 core
+out vec2 vUv;
 void main()
 {
     vec2 corner = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+    vUv = corner * 0.5;
     gl_Position = vec4(corner - 1.0, 0.0, 1.0);
 }
 )";
 
 const char* LAYER_FRAGMENT = R"(#version 330 core
+in vec2 vUv;
 uniform sampler2D uLayerColor;
 uniform sampler2D uLayerDepth;
 out vec4 fragColor;
 void main()
 {
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    fragColor = texelFetch(uLayerColor, p, 0);
-    gl_FragDepth = texelFetch(uLayerDepth, p, 0).r;
+    fragColor = texture(uLayerColor, vUv);
+    gl_FragDepth = texture(uLayerDepth, vUv).r;
 }
 )";
 
