@@ -179,11 +179,14 @@ void Renderer::Prepare(const Material& material)
 void Renderer::PrepareStep()
 {
     if (!initialised_) return;
-    if (warmLayer_) {
-        WarmLayer();
-        return;
-    }
-    if (prepared_.empty()) return;
+    // Two drawing states a frame, each a few milliseconds; the static layer's two parts ride along with the
+    // first two frames.
+    if (warmLayer_) WarmLayer();
+    for (int i = 0; i < 2 && !prepared_.empty(); ++i) PrepareState();
+}
+
+void Renderer::PrepareState()
+{
     const DrawingState state = prepared_.front();
     prepared_.erase(prepared_.begin());
     BuildMeshProgram();
@@ -477,8 +480,8 @@ void Renderer::DrawLayer()
 
 void Renderer::WarmLayer()
 {
-    // The copy's code is compiled on first use too, in two steps of a frame each: the layer is made at the
-    // size the last frame had (its program compiled), then drawn once over that frame, whose next one clears it.
+    // The copy's code is compiled on first use too, in two parts on two frames: the layer is made at the size
+    // the last frame had (its program compiled), then drawn once over that frame, whose next one clears it.
     const double started = StartupTimeline::Now();
     if (layerUnsupported_ || lastWidth_ <= 0 || lastHeight_ <= 0) {
         warmLayer_ = false;

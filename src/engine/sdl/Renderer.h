@@ -45,7 +45,7 @@ public:
     void WarmUp();
     // A software renderer compiles the code for each drawing state (program, blending, depth writes, texture
     // kind) on the first draw that uses it, several milliseconds each. Prepare queues a material's state, as the
-    // next scene will draw it; each PrepareStep (one a frame, while another scene shows) draws one queued state
+    // next scene will draw it; each PrepareStep (one a frame, while another scene shows) draws two queued states
     // with a one-pixel triangle that the next frame clears, so that the scene's first frame finds it ready.
     // Only the texture's size and smoothness count: its pixels are neither painted nor uploaded.
     void Prepare(const Material& material);
@@ -91,6 +91,7 @@ private:
     bool CopyStaticLayer(const std::vector<Item>& items, int width, int height, const glm::vec4& clear);
     bool MakeLayerBuffers(int width, int height);
     void ReleaseLayer();
+    void PrepareState();
     void WarmLayer();
     void DrawLayer();
     void DrawItem(const Item& item);
