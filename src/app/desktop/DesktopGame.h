@@ -9,6 +9,7 @@
 
 #include <future>
 #include <memory>
+#include <string>
 
 namespace Engine::Sdl {
 class Renderer;
@@ -26,6 +27,10 @@ struct DesktopGame {
     std::shared_future<std::shared_ptr<Engine::AudioClip>> music;
     // The sound effects, made on a worker likewise.
     std::shared_future<Audio::PreparedFx> fx;
+    // The sky of the level the game opens on, painted on a worker likewise: the level named on the command
+    // line, else the first level's (where a new player starts).
+    std::string openingLevel;
+    std::shared_future<void> sky;
 };
 
 // Input comes from the given queue, or the main one (where the window's events go) when null.

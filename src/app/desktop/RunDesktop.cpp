@@ -211,6 +211,19 @@ void PrepareDrawing(DesktopGame& game, Engine::Sdl::Renderer& renderer)
         game.themes = Art::ThemeLibrary::Load();
     }
     for (const Engine::Material& state : Art::LevelDrawingStates(game.themes)) renderer.Prepare(state);
+    // Painting the sky takes a few milliseconds that the game scene's first frame would otherwise spend. A
+    // returning player's own level may have another theme: its sky is painted when it first shows, as before.
+    Quillon::Levels::Core::LevelId opening(1, 1);
+    if (const auto named = ParseLevelName(game.openingLevel)) opening = {named->first, named->second};
+    Game::Themes::ThemeSelector selector;
+    game.themes.Configure(selector);
+    const auto& material = selector.SelectTheme(opening).backgroundMaterial;
+    std::shared_ptr<Engine::Texture> sky = material ? material->texture : nullptr;
+    if (sky && !game.sky.valid())
+        game.sky = std::async(std::launch::async, [sky] {
+                       Engine::StartupTimeline::Scope step("sky art (worker)");
+                       sky->EnsurePainted();
+                   }).share();
 }
 
 bool PreparationDone(const DesktopGame& game)
@@ -218,7 +231,7 @@ bool PreparationDone(const DesktopGame& game)
     auto done = [](const auto& future) {
         return !future.valid() || future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
-    return done(game.music) && done(game.fx);
+    return done(game.music) && done(game.fx) && done(game.sky);
 }
 
 void BuildStartUpScene(DesktopGame& game, const Options& o, Engine::InputQueue* inputQueue)
@@ -226,6 +239,7 @@ void BuildStartUpScene(DesktopGame& game, const Options& o, Engine::InputQueue* 
     // The loading scene draws at once; the game scene replaces it when its short delay has passed. The options
     // are copied: the builder runs later, from the main loop.
     DesktopGame* g = &game;
+    game.openingLevel = o.level;
     Engine::SceneLoader::Register(GAME_SCENE, [g, o, inputQueue](Engine::Scene&) { BuildGameScene(*g, o, inputQueue); });
     AddAppSettings(game.scene);
     Screens::BuildLoadingScene(game.scene, GAME_SCENE);

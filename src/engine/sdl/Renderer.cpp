@@ -234,8 +234,9 @@ void Renderer::PrepareState()
     Gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
     Gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(corners)), corners, GL_STREAM_DRAW);
     Gl::DrawArrays(GL_TRIANGLES, 0, 3);
-    // The static layer's buffers have formats of their own, and code is compiled for each.
-    if (layerFramebuffer_) {
+    // The static layer's buffers have formats of their own, and code is compiled for each; only opaque
+    // materials go into the layer.
+    if (layerFramebuffer_ && !IsTransparent(state.material)) {
         Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
         Gl::DrawArrays(GL_TRIANGLES, 0, 3);
         Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
