@@ -67,6 +67,31 @@ int CountLines(const std::vector<std::string>& lines, const std::string& part)
     return count;
 }
 
+// Two changes make the writer try twice: from the next frame the notice shows, and swipes still reach the board
+// underneath it.
+void SavesFailAndPlayGoesOn(LevelHarness& h, Engine::SceneObject* panel)
+{
+    auto* progress = h.level->progress;
+    progress->AddCoins(1);
+    progress->AddCoins(1);
+    ASSERT_TRUE(WaitFor([&] { return progress->IsSavingFailing(); }));
+    h.Frames(1);
+    EXPECT_TRUE(panel->ActiveSelf());
+    h.Swipe(1, 1, Direction::EAST);
+    h.UntilControl();
+    EXPECT_NE(h.CharacterAt(2, 1), nullptr);
+}
+
+// Once the folder takes files again, the next change is saved and the notice goes.
+void SavingResumes(LevelHarness& h, Engine::SceneObject* panel)
+{
+    auto* progress = h.level->progress;
+    progress->AddCoins(1);
+    ASSERT_TRUE(WaitFor([&] { return !progress->IsSavingFailing(); }));
+    h.Frames(1);
+    EXPECT_FALSE(panel->ActiveSelf());
+}
+
 } // namespace
 
 // A file where the data folder should be: every save fails. The player is told once, on screen and in the log,
@@ -88,32 +113,15 @@ TEST(SaveNotice, ShowsWhileSavesFailWithoutBlockingPlayAndGoesWhenSavingWorksAga
     EXPECT_FALSE(panel->GetComponent<Engine::UI::Image>()->raycastTarget);
 
     // The folder is checked when the game starts, and every save fails after that.
-    progress->AddCoins(1);
-    progress->AddCoins(1);
-    ASSERT_TRUE(WaitFor([&] { return progress->IsSavingFailing(); }));
-    h.Frames(1);
-    EXPECT_TRUE(panel->ActiveSelf());
-    // Swipes still reach the board under the notice.
-    h.Swipe(1, 1, Direction::EAST);
-    h.UntilControl();
-    EXPECT_NE(h.CharacterAt(2, 1), nullptr);
+    ASSERT_NO_FATAL_FAILURE(SavesFailAndPlayGoesOn(h, panel));
 
     std::filesystem::remove(data);
-    progress->AddCoins(1);
-    ASSERT_TRUE(WaitFor([&] { return !progress->IsSavingFailing(); }));
-    h.Frames(1);
-    EXPECT_FALSE(panel->ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(SavingResumes(h, panel));
     EXPECT_TRUE(std::filesystem::exists(data / "p-1.dat"));
     progress->Quit();
     Engine::Log::SetSink(nullptr);
-
-    int failures = 0, resumed = 0;
-    for (const auto& line : lines) {
-        failures += line.find("Progress - save failed, progress is not being kept") != std::string::npos;
-        resumed += line.find("Progress - saving works again") != std::string::npos;
-    }
-    EXPECT_EQ(failures, 1);
-    EXPECT_EQ(resumed, 1);
+    EXPECT_EQ(CountLines(lines, "Progress - save failed, progress is not being kept"), 1);
+    EXPECT_EQ(CountLines(lines, "Progress - saving works again"), 1);
 }
 
 // A read-only data folder and a full disk: the same notice once, play goes on, and saving resumes once the folder
@@ -136,25 +144,14 @@ TEST(SaveNotice, AReadOnlyFolderAndAFullDiskShowTheNoticeUntilSavingWorksAgain)
         });
 
         h.Start();
-        auto* progress = h.level->progress;
         auto* panel = h.scene.FindByName("SaveNoticePanel");
         ASSERT_NE(panel, nullptr);
-        progress->AddCoins(1);
-        progress->AddCoins(1);
-        ASSERT_TRUE(WaitFor([&] { return progress->IsSavingFailing(); }));
-        h.Frames(1);
-        EXPECT_TRUE(panel->ActiveSelf());
-        h.Swipe(1, 1, Direction::EAST);
-        h.UntilControl();
-        EXPECT_NE(h.CharacterAt(2, 1), nullptr);
+        ASSERT_NO_FATAL_FAILURE(SavesFailAndPlayGoesOn(h, panel));
 
         if (readOnly) ASSERT_TRUE(mounted.SetReadOnly(false));
         else mounted.Unfill();
-        progress->AddCoins(1);
-        ASSERT_TRUE(WaitFor([&] { return !progress->IsSavingFailing(); }));
-        h.Frames(1);
-        EXPECT_FALSE(panel->ActiveSelf());
-        progress->Quit();
+        ASSERT_NO_FATAL_FAILURE(SavingResumes(h, panel));
+        h.level->progress->Quit();
         EXPECT_TRUE(std::filesystem::exists(Engine::FileSystem::DataFolder() / "p-1.dat"));
         Engine::Log::SetSink(nullptr);
         EXPECT_EQ(CountLines(lines, "Progress - save failed, progress is not being kept"), 1);
