@@ -408,12 +408,17 @@ void Renderer::ReleaseLayer()
 
 bool Renderer::MakeLayerBuffers(int width, int height)
 {
+    if (layerUnsupported_) return false;
     if (layerFramebuffer_ && width == layerWidth_ && height == layerHeight_) return true;
     ReleaseLayer();
-    // A multisampled window keeps drawing everything itself: the layer would lose its smoothed edges.
+    // A multisampled window keeps drawing everything itself: the layer would lose its smoothed edges. Where
+    // the layer cannot be made, it is given up for good.
     GLint sampleBuffers = 0;
     Gl::GetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
-    if (sampleBuffers > 0) return false;
+    if (sampleBuffers > 0) {
+        layerUnsupported_ = true;
+        return false;
+    }
     if (!layerProgram_.Id()) {
         layerProgram_.Build(LAYER_VERTEX, LAYER_FRAGMENT);
         layerProgram_.Use();
@@ -452,7 +457,11 @@ bool Renderer::MakeLayerBuffers(int width, int height)
     Gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layerDepth_, 0);
     const bool complete = Gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) return false;
+    if (!complete) {
+        ReleaseLayer();
+        layerUnsupported_ = true;
+        return false;
+    }
     layerWidth_ = width;
     layerHeight_ = height;
     return true;
@@ -484,16 +493,12 @@ void Renderer::WarmLayer()
     // The copy's code is compiled on first use too, in two parts on two frames: the layer is made at the size
     // the last frame had (its program compiled), then drawn once over that frame, whose next one clears it.
     const double started = StartupTimeline::Now();
-    if (layerUnsupported_ || lastWidth_ <= 0 || lastHeight_ <= 0) {
+    if (lastWidth_ <= 0 || lastHeight_ <= 0) {
         warmLayer_ = false;
         return;
     }
     if (!layerFramebuffer_) {
-        if (!MakeLayerBuffers(lastWidth_, lastHeight_)) {
-            ReleaseLayer();
-            layerUnsupported_ = true;
-            warmLayer_ = false;
-        }
+        if (!MakeLayerBuffers(lastWidth_, lastHeight_)) warmLayer_ = false;
         StartupTimeline::Step("static layer made", started);
         return;
     }
@@ -507,14 +512,9 @@ void Renderer::WarmLayer()
     StartupTimeline::Step("static layer's copy prepared", started);
 }
 
-bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int height, const glm::vec4& clear)
+bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int height, const View& view)
 {
-    if (layerUnsupported_) return false;
-    if (!MakeLayerBuffers(width, height)) {
-        ReleaseLayer();
-        layerUnsupported_ = true;
-        return false;
-    }
+    if (!MakeLayerBuffers(width, height)) return false;
     std::vector<LayerEntry> entries;
     entries.reserve(items.size());
     for (const Item& item : items) {
@@ -522,23 +522,15 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
         entries.push_back({item.renderer, item.renderer->mesh.get(), &m, item.renderer->mesh->version,
             m.texture ? m.texture->version : 0, m.color, item.model});
     }
-    const bool sameView = layerViewProjection_ == viewProjection_ && layerLight_[0] == lightDirection_
-        && layerLight_[1] == lightColor_ && layerLight_[2] == ambient_ && layerClear_ == clear
-        && layerMirrored_ == mirrored_;
-    if (!sameView || entries != layerEntries_) {
+    if (view != layerView_ || entries != layerEntries_) {
         layerValid_ = false;
         layerEntries_ = std::move(entries);
-        layerViewProjection_ = viewProjection_;
-        layerLight_[0] = lightDirection_;
-        layerLight_[1] = lightColor_;
-        layerLight_[2] = ambient_;
-        layerClear_ = clear;
-        layerMirrored_ = mirrored_;
+        layerView_ = view;
     }
     if (!layerValid_) {
         Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
         Gl::Viewport(0, 0, width, height);
-        Gl::ClearColor(clear.x, clear.y, clear.z, clear.w);
+        Gl::ClearColor(view.clear.x, view.clear.y, view.clear.z, view.clear.w);
         Gl::ClearDepth(1.0);
         Gl::DepthMask(GL_TRUE);
         Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -636,14 +628,10 @@ void Renderer::Render(const Scene& scene, int width, int height)
     // the two groups does not change the picture.
     // While the camera or the light moves a kept picture would be out of date at once: everything is drawn
     // directly until they hold still.
-    const glm::vec3 light[3] = {lightDirection_, lightColor_, ambient_};
-    const bool viewStill = viewProjection_ == lastViewProjection_ && std::equal(light, light + 3, lastLight_)
-        && clear == lastClear_ && mirrored_ == lastMirrored_;
-    lastViewProjection_ = viewProjection_;
-    std::copy(light, light + 3, lastLight_);
-    lastClear_ = clear;
-    lastMirrored_ = mirrored_;
-    const bool copied = viewStill && !static_.empty() && CopyStaticLayer(static_, width, height, clear);
+    const View frameView{viewProjection_, lightDirection_, lightColor_, ambient_, clear, mirrored_};
+    const bool viewStill = frameView == lastView_;
+    lastView_ = frameView;
+    const bool copied = viewStill && !static_.empty() && CopyStaticLayer(static_, width, height, frameView);
     Gl::Viewport(0, 0, width, height);
     if (!copied) {
         clearFrame();

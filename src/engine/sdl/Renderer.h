@@ -73,6 +73,14 @@ private:
         glm::mat4 model;
         float depth;
     };
+    // What a picture of the scene depends on besides its items: the camera, the light and the clear colour.
+    struct View {
+        glm::mat4 viewProjection{1.0f};
+        glm::vec3 lightDirection{0.0f}, lightColor{0.0f}, ambient{0.0f};
+        glm::vec4 clear{0.0f};
+        bool mirrored = false;
+        bool operator==(const View&) const = default;
+    };
     // What the static layer's picture was drawn from: when any of it differs, the picture is drawn again.
     struct LayerEntry {
         const MeshRenderer* renderer;
@@ -88,7 +96,7 @@ private:
     // Puts the static items' picture (colour and depth) into the frame, drawing it first if it is out of date;
     // false while they move (or the camera does) and when the layer's buffers cannot be made: then the items
     // are drawn directly.
-    bool CopyStaticLayer(const std::vector<Item>& items, int width, int height, const glm::vec4& clear);
+    bool CopyStaticLayer(const std::vector<Item>& items, int width, int height, const View& view);
     bool MakeLayerBuffers(int width, int height);
     void ReleaseLayer();
     void PrepareState();
@@ -147,15 +155,8 @@ private:
     bool warmLayer_ = false;
     int lastWidth_ = 0, lastHeight_ = 0;
     std::vector<LayerEntry> layerEntries_;
-    glm::mat4 layerViewProjection_{1.0f};
-    glm::vec3 layerLight_[3]{};
-    glm::vec4 layerClear_{0.0f};
-    bool layerMirrored_ = false;
-    // The last frame's view and light.
-    glm::mat4 lastViewProjection_{1.0f};
-    glm::vec3 lastLight_[3]{};
-    glm::vec4 lastClear_{0.0f};
-    bool lastMirrored_ = false;
+    View layerView_; // the kept picture's
+    View lastView_;  // the last frame's
     std::vector<Item> transparent_;
     std::vector<std::pair<const ParticleSystem*, glm::mat4>> particleSystems_;
     std::vector<const TrailEmitter*> trails_;
