@@ -1,16 +1,20 @@
 // The level tool's solver on a 7x7 level with four creatures and two eggs, solver and explorer over the last pack,
 // and `verify` over every shipped level.
 #include "engine/Resources.h"
-#include "tools/CompactBoard.h"
+#include "solver/CompactBoard.h"
 #include "tools/GameConfiguration.h"
-#include "tools/Explorer.h"
+#include "solver/Explorer.h"
 #include "tools/LevelFiles.h"
 #include "tools/LevelTool.h"
-#include "tools/Solver.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <sstream>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/Error.h"
 #include "game/levels/LevelCheck.h"
 #include "game/levels/LevelReader.h"
-#include "tools/CompactBoard.h"
+#include "solver/CompactBoard.h"
 
 #include <cstdlib>
 
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The lenient read (the level tool's) must be safe to check and to lay out.
         const Game::Levels::LevelBlueprint shape = Game::Levels::LevelReader::FromJson(json, "fuzz");
         (void)Game::Levels::LevelProblems(shape);
-        (void)Tools::CompactLevel::PlayabilityProblem(shape);
+        (void)Solver::CompactLevel::PlayabilityProblem(shape);
     } catch (const Engine::DataError&) {
     }
     try {

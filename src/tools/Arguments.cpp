@@ -1,8 +1,12 @@
 #include "tools/Commands.h"
 #include "tools/LevelFiles.h"
-#include "tools/Names.h"
+#include "solver/Names.h"
 
 #include <charconv>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace Tools {
 

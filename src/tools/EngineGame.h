@@ -6,13 +6,17 @@
 #include "game/characters/CreatureSettings.h"
 #include "game/levels/LevelBlueprint.h"
 #include "game/moves/core/LegType.h"
-#include "tools/LevelRules.h"
+#include "solver/LevelRules.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace Game::Levels {
 class LevelPopulator;

@@ -1,13 +1,17 @@
 #pragma once
 #include "game/characters/CreatureSettings.h"
 #include "game/levels/LevelBlueprint.h"
-#include "tools/CreatureSettings.h"
+#include "solver/CreatureSettings.h"
 #include "tools/EngineGame.h"
-#include "tools/Solver.h"
+#include "solver/Solver.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace Game::Assets {
 struct LegConfiguration;

@@ -1,7 +1,7 @@
 #include "tools/Generator.h"
 
-#include "tools/Names.h"
-#include "tools/StateSpace.h"
+#include "solver/Names.h"
+#include "solver/StateSpace.h"
 #include "tools/Symmetry.h"
 
 #include <algorithm>
@@ -10,6 +10,10 @@
 #include <optional>
 #include <set>
 #include <thread>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace Tools {
 

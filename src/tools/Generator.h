@@ -1,6 +1,6 @@
 #pragma once
 #include "game/levels/LevelBlueprint.h"
-#include "tools/CreatureSettings.h"
+#include "solver/CreatureSettings.h"
 #include "tools/Recipe.h"
 #include "tools/Stats.h"
 
@@ -9,6 +9,10 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace Tools {
 

@@ -1,12 +1,16 @@
 #include "tools/LevelFiles.h"
 
 #include "game/levels/LevelReader.h"
-#include "tools/CompactBoard.h"
+#include "solver/CompactBoard.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace Tools {
 

@@ -4,9 +4,13 @@
 #include "tools/Commands.h"
 #include "tools/GameConfiguration.h"
 #include "tools/LevelFiles.h"
-#include "tools/Names.h"
+#include "solver/Names.h"
 
 #include <ostream>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace Tools {
 

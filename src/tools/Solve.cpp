@@ -4,10 +4,14 @@
 #include "tools/Commands.h"
 #include "tools/GameConfiguration.h"
 #include "tools/LevelFiles.h"
-#include "tools/Names.h"
+#include "solver/Names.h"
 #include "tools/Validator.h"
 
 #include <ostream>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace Tools {
 
@@ -45,7 +49,7 @@ int Solve(const SolveArguments& arguments, std::ostream& out, std::ostream& err)
     SolveOptions options;
     options.maxMoves = arguments.maxMoves;
     options.maxMemoryBytes = std::size_t(arguments.maxMemoryMb) << 20;
-    const SolveResult result = Tools::Solve(level, options);
+    const SolveResult result = Solver::Solve(level, options);
     if (result.exhausted) {
         err << arguments.level << ": " << ExhaustedText(result, options) << "\n";
         return 1;
@@ -109,7 +113,7 @@ int Verify(const VerifyArguments& arguments, std::ostream& out, std::ostream& er
         SolveOptions options;
         options.maxMoves = length;
         options.maxMemoryBytes = std::size_t(arguments.maxMemoryMb) << 20;
-        const SolveResult shortest = Tools::Solve(level, options);
+        const SolveResult shortest = Solver::Solve(level, options);
         if (!shortest.solvable) {
             out << name << ": " << (shortest.exhausted ? ExhaustedText(shortest, options) : "the solver finds no solution")
                 << " of at most " << length << " moves, though the stored one works\n";

@@ -1,11 +1,15 @@
 #pragma once
 #include "engine/Json.h"
 #include "game/levels/LevelBlueprint.h"
-#include "tools/CompactBoard.h"
-#include "tools/Explorer.h"
+#include "solver/CompactBoard.h"
+#include "solver/Explorer.h"
 
 #include <string>
 #include <vector>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace Tools {
 

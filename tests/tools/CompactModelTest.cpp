@@ -3,11 +3,15 @@
 
 #include "game/characters/CreatureSettings.h"
 #include "tools/EngineGame.h"
-#include "tools/Names.h"
+#include "solver/Names.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <sstream>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 using namespace Tools;
 using Game::Characters::CharacterType;

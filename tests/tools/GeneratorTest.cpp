@@ -2,15 +2,19 @@
 #include "ToolTestSupport.h"
 
 #include "game/levels/LevelReader.h"
-#include "tools/Explorer.h"
+#include "solver/Explorer.h"
 #include "tools/Generator.h"
 #include "tools/LevelFiles.h"
-#include "tools/Names.h"
-#include "tools/Solver.h"
+#include "solver/Names.h"
+#include "solver/Solver.h"
 #include "tools/Symmetry.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 using namespace Tools;
 using Game::Characters::CharacterType;

@@ -1,12 +1,16 @@
 // The breadth-first solver over the compact model: shortest, never through a lost state, bounded.
 #include "ToolTestSupport.h"
 
-#include "tools/Explorer.h"
+#include "solver/Explorer.h"
 #include "tools/LevelFiles.h"
-#include "tools/Names.h"
-#include "tools/Solver.h"
+#include "solver/Names.h"
+#include "solver/Solver.h"
 
 #include <gtest/gtest.h>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 using namespace Tools;
 

@@ -1,11 +1,15 @@
 // State keys: the shortcut for a lone step against the general merge of changed cells, in both key forms.
 #include "ToolTestSupport.h"
 
-#include "tools/Names.h"
-#include "tools/StateSpace.h"
+#include "solver/Names.h"
+#include "solver/StateSpace.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 using namespace Tools;
 

@@ -2,11 +2,15 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "game/levels/LevelBlueprint.h"
-#include "tools/CompactBoard.h"
+#include "solver/CompactBoard.h"
 #include "tools/GameConfiguration.h"
 
 #include <string>
 #include <vector>
+
+namespace Tools {
+using namespace ::Solver;
+}
 
 namespace ToolTest {
 

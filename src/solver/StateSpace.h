@@ -1,6 +1,6 @@
 #pragma once
-#include "tools/BulkMemory.h"
-#include "tools/CompactBoard.h"
+#include "solver/BulkMemory.h"
+#include "solver/CompactBoard.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tools {
+namespace Solver {
 
 // Set bits of a word, in a few shifts and one multiplication: the portable build has no instruction for it.
 inline int Population(std::uint64_t v)
@@ -303,4 +303,4 @@ private:
 
 using StateStore = StateStoreOf<0>;
 
-} // namespace Tools
+} // namespace Solver

@@ -1,6 +1,6 @@
-#include "tools/Names.h"
+#include "solver/Names.h"
 
-namespace Tools {
+namespace Solver {
 
 int DirectionIndexForName(std::string_view name)
 {
@@ -10,4 +10,4 @@ int DirectionIndexForName(std::string_view name)
     return -1;
 }
 
-} // namespace Tools
+} // namespace Solver

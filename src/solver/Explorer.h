@@ -1,12 +1,12 @@
 #pragma once
-#include "tools/CompactBoard.h"
-#include "tools/Solver.h"
+#include "solver/CompactBoard.h"
+#include "solver/Solver.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace Tools {
+namespace Solver {
 
 // The measures of a level's difficulty, from one breadth-first walk over all states within its shortest solution.
 struct Exploration {
@@ -35,4 +35,4 @@ struct ExploreOptions {
 // The same states, moves and order as Solve: its `solution` is the one Solve finds.
 Exploration Explore(const CompactLevel& level, const ExploreOptions& options = {});
 
-} // namespace Tools
+} // namespace Solver

@@ -1,11 +1,11 @@
 #pragma once
-#include "tools/CompactBoard.h"
+#include "solver/CompactBoard.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace Tools {
+namespace Solver {
 
 struct SolverMove {
     int x;
@@ -45,4 +45,4 @@ std::string ExhaustedText(const SolveResult& result, const SolveOptions& options
 // moves that change nothing are skipped. Characters are tried in cell order (x, then z), directions N, W, E, S.
 SolveResult Solve(const CompactLevel& level, const SolveOptions& options = {});
 
-} // namespace Tools
+} // namespace Solver

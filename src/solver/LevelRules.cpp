@@ -1,6 +1,6 @@
-#include "tools/LevelRules.h"
+#include "solver/LevelRules.h"
 
-namespace Tools {
+namespace Solver {
 
 std::string_view LevelPhaseName(LevelPhase phase)
 {
@@ -13,4 +13,4 @@ std::string_view LevelPhaseName(LevelPhase phase)
     return "?";
 }
 
-} // namespace Tools
+} // namespace Solver

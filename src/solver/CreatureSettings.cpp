@@ -1,6 +1,6 @@
-#include "tools/CreatureSettings.h"
+#include "solver/CreatureSettings.h"
 
-namespace Tools {
+namespace Solver {
 
 CreatureSettings CreatureSettings::From(const Game::Characters::CreatureSettings& game, int legRetreatTravelDistance)
 {
@@ -11,4 +11,4 @@ CreatureSettings CreatureSettings::From(const Game::Characters::CreatureSettings
     return settings;
 }
 
-} // namespace Tools
+} // namespace Solver

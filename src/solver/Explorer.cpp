@@ -1,13 +1,13 @@
-#include "tools/Explorer.h"
+#include "solver/Explorer.h"
 
-#include "tools/Names.h"
-#include "tools/StateSpace.h"
+#include "solver/Names.h"
+#include "solver/StateSpace.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-namespace Tools {
+namespace Solver {
 
 double Exploration::Difficulty() const
 {
@@ -161,4 +161,4 @@ Exploration Explore(const CompactLevel& level, const ExploreOptions& options)
     return result;
 }
 
-} // namespace Tools
+} // namespace Solver

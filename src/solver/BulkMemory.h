@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace Tools {
+namespace Solver {
 
 // Large zero-filled blocks for the state searches, asked of the system directly: fresh pages arrive zeroed (no
 // clearing pass), and blocks of several megabytes are backed by large pages where the system allows it, so that
@@ -87,4 +87,4 @@ private:
     std::size_t capacity_ = 0;
 };
 
-} // namespace Tools
+} // namespace Solver

@@ -1,10 +1,10 @@
-#include "tools/StateSpace.h"
+#include "solver/StateSpace.h"
 
 #include "engine/Error.h"
 
 #include <string>
 
-namespace Tools {
+namespace Solver {
 
 
 StateCodec::StateCodec(const CompactLevel& level) : level_(&level)
@@ -222,4 +222,4 @@ void StateCodec::Successor(const std::uint64_t* parent, std::size_t count, const
     Store(merged, n, out.goalsAfter, key);
 }
 
-} // namespace Tools
+} // namespace Solver

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace Tools {
+namespace Solver {
 
 using Game::Characters::MovementKind;
 
@@ -35,4 +35,4 @@ struct CreatureSettings {
     friend bool operator==(const CreatureSettings&, const CreatureSettings&) = default;
 };
 
-} // namespace Tools
+} // namespace Solver

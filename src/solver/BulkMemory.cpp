@@ -1,8 +1,8 @@
-#include "tools/BulkMemory.h"
+#include "solver/BulkMemory.h"
 
 #include <sys/mman.h>
 
-namespace Tools {
+namespace Solver {
 
 namespace {
 
@@ -53,4 +53,4 @@ void ZeroedBlock::Release()
     bytes_ = 0;
 }
 
-} // namespace Tools
+} // namespace Solver

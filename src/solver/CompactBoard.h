@@ -1,13 +1,13 @@
 #pragma once
 #include "game/levels/LevelBlueprint.h"
-#include "tools/CreatureSettings.h"
-#include "tools/LevelRules.h"
+#include "solver/CreatureSettings.h"
+#include "solver/LevelRules.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace Tools {
+namespace Solver {
 
 // A small model of the board for the solver: one occupant code per cell and a bit per unreached goal. It follows
 // the move engine's planning rules exactly, but plans no legs and keeps no facings (they change no outcome).
@@ -256,4 +256,4 @@ private:
     SwipeOutcome outcome_;
 };
 
-} // namespace Tools
+} // namespace Solver

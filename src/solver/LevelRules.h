@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace Tools {
+namespace Solver {
 
 // The level driver's rules, for boards played without the whole level scene (no menus, counter or pointers):
 // the same tests, in the same order, as LevelMovement's.
@@ -27,4 +27,4 @@ inline LevelPhase DecideLevelPhase(bool anyGoalLeft, bool moveIncludesFatalFall,
     return LevelPhase::ONGOING;
 }
 
-} // namespace Tools
+} // namespace Solver

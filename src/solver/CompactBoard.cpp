@@ -1,12 +1,12 @@
-#include "tools/CompactBoard.h"
+#include "solver/CompactBoard.h"
 
 #include "engine/Error.h"
-#include "tools/Names.h"
+#include "solver/Names.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace Tools {
+namespace Solver {
 
 using Game::Characters::CharacterType;
 using Game::Levels::LevelBlueprint;
@@ -377,4 +377,4 @@ CompactGame::Result CompactGame::Play(int x, int z, int direction)
     return result;
 }
 
-} // namespace Tools
+} // namespace Solver

@@ -1,11 +1,11 @@
-#include "tools/Solver.h"
+#include "solver/Solver.h"
 
-#include "tools/Names.h"
-#include "tools/StateSpace.h"
+#include "solver/Names.h"
+#include "solver/StateSpace.h"
 
 #include <algorithm>
 
-namespace Tools {
+namespace Solver {
 
 std::string SolutionText(const std::vector<SolverMove>& moves)
 {
@@ -166,4 +166,4 @@ SolveResult Solve(const CompactLevel& level, const SolveOptions& options)
     }
 }
 
-} // namespace Tools
+} // namespace Solver
