@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The house's doors point down: app -> solver -> game -> framework -> engine, sdl -> engine, tools -> solver.
+# Prints every include that runs the wrong way, and every SDL or GL header outside the desktop back end; fails
+# when there is one.
+set -u
+src=${1:?usage: check-layers.sh SRC_FOLDER}
+cd "$src" || exit 2
+
+# The rooms a room may include from, itself included.
+allowed() {
+    case $1 in
+        engine/sdl) echo "engine/sdl engine" ;;
+        engine)     echo "engine" ;;
+        framework)  echo "framework engine" ;;
+        game)       echo "game framework engine" ;;
+        solver)     echo "solver game framework engine" ;;
+        app)        echo "app solver game framework engine/sdl engine" ;;
+        tools)      echo "tools solver game framework engine" ;;
+        *)          echo "" ;;
+    esac
+}
+
+room_of() {
+    case $1 in
+        engine/sdl/*) echo engine/sdl ;;
+        *) echo "${1%%/*}" ;;
+    esac
+}
+
+faults=0
+while IFS= read -r file; do
+    from=$(room_of "$file")
+    rooms=$(allowed "$from")
+    while IFS= read -r target; do
+        [ -n "$target" ] || continue
+        case $target in */*) ;; *) continue ;; esac # a header beside the file
+        to=$(room_of "$target")
+        [ -d "$to" ] || continue # not one of ours
+        ok=0
+        for r in $rooms; do [ "$r" = "$to" ] && ok=1; done
+        if [ $ok -eq 0 ]; then
+            echo "$file includes $target: $from may not include from $to"
+            faults=$((faults + 1))
+        fi
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+    if [ "$from" != engine/sdl ] && grep -qE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL[_.]|GL/|GLES|glad|epoxy|emscripten)' "$file"; then
+        echo "$file includes an SDL, GL or browser header outside src/engine/sdl"
+        faults=$((faults + 1))
+    fi
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | grep -v '^empty\.cpp$' | sort)
+
+if [ $faults -gt 0 ]; then
+    echo "$faults include(s) run the wrong way"
+    exit 1
+fi
+echo "every include runs down the house"
