@@ -448,8 +448,10 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->gameMenu->deadEndWarningWanted = [packs](int packNo) {
             return Game::Guidance::DeadEndWarningChoice::InForce(packNo, packs);
         };
-        self->gameMenu->onGuidanceEvent = [analytics, level](const std::string& event) {
+        auto hook = options.analytics;
+        self->gameMenu->onGuidanceEvent = [analytics, level, hook](const std::string& event) {
             analytics->CustomLevelEvent(level->id, event);
+            if (hook) hook(event);
         };
     }
     self->welcomeMenu->levelStarter = self->levelStarter;
