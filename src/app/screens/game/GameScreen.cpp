@@ -150,7 +150,10 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
 
     // The dead-end warning: a quiet line under the counter with an undo and a restart beside it.
     {
-        SceneObject& warning = MakeRect(root, "DeadEndWarning", layout, layout.Element("deadEndWarning"));
+        // A backdrop of its own keeps the line readable over pale skies and dark ones alike.
+        Engine::UI::Image& backdrop = MakePanel(root, "DeadEndWarning", layout, layout.Element("deadEndWarning"));
+        backdrop.raycastTarget = false; // a swipe that starts on it still reaches the board
+        SceneObject& warning = backdrop.GetSceneObject();
         MakeLabel(warning, "Notice", layout, layout.Element("deadEndNotice"), "dead_end_notice");
         s.deadEndUndoButton = &MakeButton(warning, "DeadEndUndoButton", layout, layout.Element("deadEndUndoButton"), "undo");
         s.deadEndRestartButton =
@@ -250,6 +253,7 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
     {
         SceneObject& box = MakeRect(panelObject, "DeadEndBox", layout, Engine::Json::object());
         Engine::UI::RectTransform::Of(box).Stretch();
+        MakePanel(box, "Backdrop", layout, layout.Element("hintDeadEndBackdrop")).raycastTarget = false;
         MakeLabel(box, "Notice", layout, layout.Element("hintDeadEnd"), "hint_dead_end");
         s.undoToGoodMoveButton =
             &MakeButton(box, "UndoToGoodMoveButton", layout, layout.Element("undoToGoodMoveButton"), "undo_to_good_move");
