@@ -24,6 +24,9 @@ DeadEndSettings DeadEndSettings::FromText(const std::string& text, const std::st
     s.budget.maxMemoryBytes = std::size_t(json.Int("questionMegabytes", 1, 16'384)) << 20;
     s.budget.maxStates = std::uint64_t(json.Int("questionStates", 1, 2'000'000'000));
     s.warnInPacksUpTo = json.Int("warnInPacksUpTo", 0, 1000);
+    // Without threads of its own a question runs inside a frame, so it gets a frame's share of time.
+    const int inAFrame = json.Int("questionMillisecondsInAFrame", 1, 1000);
+    if constexpr (!Engine::THREADS_AVAILABLE) s.budget.time = std::chrono::milliseconds(inAFrame);
     return s;
 }
 
