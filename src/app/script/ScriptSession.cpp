@@ -107,8 +107,8 @@ Engine::Json ScriptSession::State() const
     state["pointerVisible"] = pointer && pointer->GetState() == Game::Guidance::Pointer::State::ANIMATING &&
                               pointer->GetSceneObject().ActiveInHierarchy();
     // The move the pointer shows, so that a session can follow a hint.
-    state["pointerMove"] = state["pointerVisible"].get<bool>() ? Engine::Json(w.pointers->GetCurrentMove().DebugOutput())
-                                                               : Engine::Json(nullptr);
+    const bool moveDue = state["pointerVisible"].get<bool>() && w.pointers->ForcedMovesRemaining();
+    state["pointerMove"] = moveDue ? Engine::Json(w.pointers->GetCurrentMove().DebugOutput()) : Engine::Json(nullptr);
     state["hintChoicesOpen"] = w.gameScreen.hintChoices && w.gameScreen.hintChoices->IsVisible();
     state["attentionArrow"] = w.hintPanel && w.hintPanel->CurrentAttentionArrow() != nullptr;
     const bool tutorialShowing = w.hintTutorial && w.hintTutorial->IsActive() && w.hintTutorial->InForeground();
