@@ -33,3 +33,8 @@ add_test(NAME script_hint_tutorial_reaches_its_closing_screen
           "-DARGS=--headless|--level|1-16|--script|${script_fixtures}/hint-tutorial-1-16.txt" -DEXPECT_CODE=0
           "-DEXPECT_OUT=\"hintTutorialPage\":0.*\"hintTutorialPage\":1.*\"hintTutorialPage\":2.*\"screen\":\"HintTutorialCompletedMenu\".*\"screen\":\"LevelCompletedMenu\""
           -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+add_test(NAME script_dead_end_warning_and_undo_to_the_last_good_move
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--level|1-5|--script|${script_fixtures}/dead-end-1-5.txt" -DEXPECT_CODE=0
+          "-DEXPECT_OUT=\"movesLeft\":3,.*\"deadEnd\":true,\"hintSource\":null,\"buttons\":\\[[^]]*\"DeadEndUndoButton\",\"DeadEndRestartButton\".*\"movesLeft\":4,.*\"deadEnd\":false.*\"videoHints\":2,.*\"pointerMove\":\"1,3,E\".*\"hintSource\":\"solution\""
+          -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)

@@ -112,6 +112,26 @@ CompactLevel CompactLevel::FromBlueprint(const LevelBlueprint& b, const Creature
     }
     for (const auto& c : b.characters) level.initialOccupants_[std::size_t(level.Cell(c.x, c.z))] = Occupant::Character(c.type);
     for (const auto& e : b.eggs) level.initialOccupants_[std::size_t(level.Cell(e.x, e.z))] = Occupant::Egg(e.characterType);
+    level.startGoals_ = level.GoalCount() == 64 ? ~0ull : ((1ull << level.GoalCount()) - 1);
+    return level;
+}
+
+CompactLevel CompactLevel::AsItStands(const std::vector<std::uint8_t>& occupants, std::uint64_t goals) const
+{
+    if (occupants.size() != std::size_t(CellCount()))
+        throw Engine::DataError("a board of " + std::to_string(occupants.size()) + " cells for a level of " +
+                                std::to_string(CellCount()));
+    const std::uint64_t all = GoalCount() == 64 ? ~0ull : ((1ull << GoalCount()) - 1);
+    if ((goals & ~all) != 0) throw Engine::DataError("goal bits beyond the level's goals");
+    for (int cell = 0; cell < CellCount(); ++cell) {
+        const std::uint8_t code = occupants[std::size_t(cell)];
+        if (code != Occupant::EMPTY && (!HasPlatform(cell) || code >= Occupant::FIRST_EGG + Game::Characters::CHARACTER_TYPE_COUNT))
+            throw Engine::DataError("a creature off the platforms at " + std::to_string(X(cell)) + "," +
+                                    std::to_string(Z(cell)));
+    }
+    CompactLevel level = *this;
+    level.initialOccupants_ = occupants;
+    level.startGoals_ = goals;
     return level;
 }
 

@@ -110,7 +110,10 @@ public:
     const CreatureSettings& Settings() const { return settings_; }
 
     const std::vector<std::uint8_t>& InitialOccupants() const { return initialOccupants_; }
-    std::uint64_t InitialGoals() const { return GoalCount() == 64 ? ~0ull : ((1ull << GoalCount()) - 1); }
+    std::uint64_t InitialGoals() const { return startGoals_; }
+    // The same level starting from a board as it stands in play: `occupants` (one code per cell) and the goals
+    // not yet reached. A creature off the platforms or two goal sets that do not fit are DataErrors.
+    CompactLevel AsItStands(const std::vector<std::uint8_t>& occupants, std::uint64_t goals) const;
 
     // Plans and writes the swipe of the character on `cell` (which must hold one) in `direction`, reading the
     // board `occupants` (one code per cell) and `goals`; the board itself is not changed.
@@ -227,6 +230,7 @@ private:
     std::vector<int> platformCells_;
     std::vector<int> platformIndex_;
     std::vector<std::uint8_t> initialOccupants_;
+    std::uint64_t startGoals_ = 0;
     CreatureSettings settings_;
 };
 

@@ -34,6 +34,8 @@ std::string ExhaustedText(const SolveResult& result, const SolveOptions& options
     if (result.outOfMemory)
         text += " (memory limit of " + std::to_string(options.maxMemoryBytes >> 20) + " MB reached: "
                 + std::to_string(result.bytesHeld >> 10) + " KB held, the next growth would pass it)";
+    else if (result.interrupted)
+        text += " (stopped from outside)";
     else
         text += " (state limit of " + std::to_string(options.maxStates) + " reached)";
     return text;
@@ -135,6 +137,10 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
             }
             flush(index);
             codec.Clear(occ.data());
+            if (options.interrupt && (index & 4095) == 0 && options.interrupt()) {
+                result.exhausted = result.interrupted = true;
+                return Measured(result, store);
+            }
             if (store.Size() >= options.maxStates) {
                 result.exhausted = true;
                 return Measured(result, store);

@@ -2,6 +2,7 @@
 #include "solver/CompactBoard.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct SolveResult {
     std::size_t keyBytes = 0;      // one state's key
     double bytesPerState = 0.0;    // everything the search held, per stored state
     std::size_t bytesHeld = 0;     // everything the search held at its end
+    // `SolveOptions::interrupt` said stop before the search could decide.
+    bool interrupted = false;
 };
 
 struct SolveOptions {
@@ -35,6 +38,8 @@ struct SolveOptions {
     // The stored states, their table and their parents stay below this; the search stops undecided rather than
     // go past it.
     std::size_t maxMemoryBytes = std::size_t(4) << 30;
+    // Asked now and then (every few thousand states); true stops the search undecided. Empty: never asked.
+    std::function<bool()> interrupt;
 };
 
 // "the search stopped undecided after N states (limit of M MB of states reached)" and the like.

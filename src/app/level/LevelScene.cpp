@@ -37,7 +37,12 @@
 #include "game/cameras/LevelIntroAnimation.h"
 #include "game/characters/CreatureSettings.h"
 #include "game/characters/CreatureTemplates.h"
+#include "app/level/SolverAdvisor.h"
+#include "game/guidance/BoardWatch.h"
+#include "game/guidance/DeadEndWarningChoice.h"
 #include "game/guidance/Pointers.h"
+#include "game/ui/settings/DeadEndWarningSwitch.h"
+#include "solver/CreatureSettings.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/InputManager.h"
 #include "game/levels/InputPlane.h"
@@ -135,6 +140,15 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     s->settings = LevelSceneSettings::Load();
     const Game::Levels::InputSettings input = Game::Levels::InputSettings::Load();
 
+    // The advisor models the creatures as the game's configuration has them.
+    {
+        const DeadEndSettings deadEnds = DeadEndSettings::Load();
+        const auto legs = Game::Moves::Configuration::LegConfigurationReader::Load();
+        s->advisor = std::make_shared<SolverAdvisor>(
+            Solver::CreatureSettings::From(Game::Characters::CreatureSettings::Load(), legs->retreatTravelDistance),
+            deadEnds.budget);
+        s->deadEndWarningPacks = deadEnds.warnInPacksUpTo;
+    }
     // Shared assets: the move engine's configuration and the creature templates pointing back at them.
     if (options.configureAssets) {
         options.configureAssets(s->assets);
@@ -278,6 +292,13 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->pointers->gameMenu = self->gameMenu;
         self->pointers->a = &self->assets;
 
+        self->boardWatch = level.AddComponent<Game::Guidance::BoardWatch>();
+        self->boardWatch->advisor = self->advisor;
+        self->boardWatch->slotsParent = self->slotsParent;
+        self->pointers->watch = self->boardWatch;
+        Game::Guidance::Pointers* pointers = self->pointers;
+        self->boardWatch->onCurrentVerdictChanged = [pointers] { pointers->WatchChanged(); };
+
         self->levelMovement = level.AddComponent<Game::Levels::LevelMovement>();
         self->levelMovement->currentLevel = self->currentLevel;
         self->levelMovement->theCamera = &self->camera->GetSceneObject();
@@ -416,6 +437,22 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
                 if (b->GetSceneObject().Name() == "DeclineButton") b->onClick.AddListener([analytics, level] { analytics->RateNo(level->id); });
             }
         }
+    }
+    // The dead-end warning and the hints from the board as it stands.
+    {
+        Game::Tracking::GameAnalyticsX* analytics = self->analytics;
+        Game::Levels::CurrentLevel* level = self->currentLevel;
+        self->gameMenu->watch = self->boardWatch;
+        if (self->deadEndWarningSwitch) self->deadEndWarningSwitch->currentLevel = self->currentLevel;
+        const int packs = self->deadEndWarningPacks;
+        self->gameMenu->deadEndWarningWanted = [packs](int packNo) {
+            return Game::Guidance::DeadEndWarningChoice::InForce(packNo, packs);
+        };
+        auto hook = options.analytics;
+        self->gameMenu->onGuidanceEvent = [analytics, level, hook](const std::string& event) {
+            analytics->CustomLevelEvent(level->id, event);
+            if (hook) hook(event);
+        };
     }
     self->welcomeMenu->levelStarter = self->levelStarter;
     self->mainMenu->levelStarter = self->levelStarter;

@@ -40,6 +40,7 @@ class CameraPositioner;
 class LevelIntroAnimation;
 }
 namespace Game::Guidance {
+class BoardWatch;
 class Pointers;
 }
 namespace Game::Levels {
@@ -87,6 +88,7 @@ namespace Game::UI::Main {
 class MainMenu;
 }
 namespace Game::UI::Settings {
+class DeadEndWarningSwitch;
 class SettingsMenu;
 }
 namespace Game::UI::Controls {
@@ -100,6 +102,8 @@ class ColorEnabledIndicator;
 }
 
 namespace App::Level {
+
+class SolverAdvisor;
 
 // The layout tuning of the level scene (data/config/levelscene.json).
 struct LevelSceneSettings {
@@ -197,6 +201,11 @@ public:
     Game::Levels::LevelStarter* levelStarter = nullptr;
     Game::Levels::CurrentLevel* currentLevel = nullptr;
     Game::Guidance::Pointers* pointers = nullptr;
+    Game::Guidance::BoardWatch* boardWatch = nullptr;
+    // Answers the board watch's questions; its budget may be changed between questions.
+    std::shared_ptr<SolverAdvisor> advisor;
+    int deadEndWarningPacks = 3;
+    Game::UI::Settings::DeadEndWarningSwitch* deadEndWarningSwitch = nullptr;
     Game::Cameras::LevelIntroAnimation* introAnimation = nullptr;
 
     // The screen point (pixels, top-left origin) where a world point of the board appears.

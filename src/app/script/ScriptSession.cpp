@@ -8,6 +8,7 @@
 #include "framework/ui/Menus.h"
 #include "framework/ui/NamedButtons.h"
 #include "framework/items/RegenerationTimer.h"
+#include "game/guidance/BoardWatch.h"
 #include "game/guidance/Pointer.h"
 #include "game/guidance/Pointers.h"
 #include "game/levels/CurrentLevel.h"
@@ -17,9 +18,12 @@
 #include "game/persistence/Progress.h"
 #include "game/ui/hints/HintChoices.h"
 #include "game/ui/hints/HintPanel.h"
+#include "game/ui/game/GameMenu.h"
 #include "game/ui/hints/HintTutorial.h"
 
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <charconv>
 #include <sstream>
 
@@ -102,12 +106,17 @@ Engine::Json ScriptSession::State() const
     const Game::Guidance::Pointer* pointer = w.pointers->CurrentPointer();
     state["pointerVisible"] = pointer && pointer->GetState() == Game::Guidance::Pointer::State::ANIMATING &&
                               pointer->GetSceneObject().ActiveInHierarchy();
+    // The move the pointer shows, so that a session can follow a hint.
+    const bool moveDue = state["pointerVisible"].get<bool>() && w.pointers->ForcedMovesRemaining();
+    state["pointerMove"] = moveDue ? Engine::Json(w.pointers->GetCurrentMove().DebugOutput()) : Engine::Json(nullptr);
     state["hintChoicesOpen"] = w.gameScreen.hintChoices && w.gameScreen.hintChoices->IsVisible();
     state["attentionArrow"] = w.hintPanel && w.hintPanel->CurrentAttentionArrow() != nullptr;
     const bool tutorialShowing = w.hintTutorial && w.hintTutorial->IsActive() && w.hintTutorial->InForeground();
     state["hintTutorialPage"] = tutorialShowing ? Engine::Json(w.hintTutorial->CurrentPage()) : Engine::Json(nullptr);
     const auto* refill = w.gameScreen.refillTimer;
     state["refillCountdown"] = refill && refill->IsActive() ? refill->Text() : std::string();
+    state["deadEnd"] = w.gameMenu && w.gameMenu->DeadEndWarningShowing();
+    state["hintSource"] = w.pointers->HintSource().empty() ? Engine::Json(nullptr) : Engine::Json(w.pointers->HintSource());
     state["buttons"] = Quillon::UI::Core::NamedButtons::ClickableNames(w.scene, w.menus);
     return state;
 }
@@ -121,11 +130,19 @@ std::string ScriptSession::Wait(const std::string& argument, Engine::Json& resul
             return w.levelMovement->CurrentMove() || w.menus->IsTransitioning() ||
                    w.inputManager->GetState() == Game::Levels::InputManager::State::SWIPING;
         };
-        while (busy()) {
-            if (frames >= MAX_IDLE_WAIT_FRAMES) return "still busy after " + std::to_string(frames) + " frames";
+        // The answer about the board comes from a worker: idle includes having heard it, and one frame more for
+        // the screen to show it.
+        auto asking = [&w] { return w.boardWatch && w.boardWatch->QuestionRunning(); };
+        const auto started = std::chrono::steady_clock::now();
+        while (busy() || asking()) {
+            if (frames >= MAX_IDLE_WAIT_FRAMES && !asking()) return "still busy after " + std::to_string(frames) + " frames";
+            if (asking() && std::chrono::steady_clock::now() - started > std::chrono::seconds(30))
+                return "still asking about the board after " + std::to_string(frames) + " frames";
+            if (asking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             driver_.frame();
             ++frames;
         }
+        if (frames > 0) driver_.frame();
         result["frames"] = frames;
         return {};
     }

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "framework/data/Direction.h"
 #include "game/assets/SharedAssets.h"
+#include "game/guidance/BoardWatch.h"
 #include "game/guidance/Pointer.h"
 #include "game/levels/Level.h"
 #include "game/moves/core/Move.h"
@@ -37,6 +38,10 @@ void Pointers::InitializeForLevel(const Levels::Level& level, bool newLevel, boo
     tutorialPointer = CreatePointer("Tutorial Pointer", gameStartingUp, true);
     hintPointer = CreatePointer("Hint Pointer", gameStartingUp, false);
     currentPointer.Reset();
+    plan.clear();
+    planBase = planEnd = -1;
+    hintSource.clear();
+    if (auto* w = watch.Get()) w->LevelStarted(level);
     solution = Solutions::SolutionFactory::Create(level.blueprint.metadata.solutionString);
     tutorialPointerCount = solution ? level.blueprint.metadata.pointerCount : 0;
     if (newLevel || hintTutorial) lastHintPointerNumber = tutorialPointerCount;
@@ -52,12 +57,32 @@ void Pointers::ShowPointerIfApplicable()
     if (solution && firstRogueMoveIndex < 0) {
         if (movesPerformed < tutorialPointerCount) choice = tutorialPointer.Get();
         else if (movesPerformed < lastHintPointerNumber) choice = hintPointer.Get();
+    } else if (PlanDue()) {
+        choice = hintPointer.Get();
     }
     currentPointer = choice;
     if (choice) choice->DisplayNextMove(GetCurrentMove());
 }
 
-bool Pointers::ShouldOfferHint() const
+bool Pointers::ShouldOfferHint() const { return ShouldOfferSolutionHint() || ShouldOfferSolverHint(); }
+
+bool Pointers::ShouldOfferSolverHint() const
+{
+    const BoardWatch* w = watch.Get();
+    if (!w || OnPath() || ForcedMovesRemaining()) return false;
+    if (gameMenu && gameMenu->IsHintTutorialActive()) return false;
+    if (w->Depth() != movesPerformed) return false;
+    const BoardVerdict verdict = w->CurrentVerdict();
+    return verdict == BoardVerdict::DEAD_END || (verdict == BoardVerdict::FINISHABLE && !w->CurrentMoves().empty());
+}
+
+bool Pointers::AtDeadEnd() const
+{
+    const BoardWatch* w = watch.Get();
+    return w && !OnPath() && w->Depth() == movesPerformed && w->CurrentVerdict() == BoardVerdict::DEAD_END;
+}
+
+bool Pointers::ShouldOfferSolutionHint() const
 {
     return solution && firstRogueMoveIndex < 0 && movesPerformed < solution->GetMoveCount() &&
            movesPerformed == std::max(tutorialPointerCount, lastHintPointerNumber);
@@ -65,7 +90,7 @@ bool Pointers::ShouldOfferHint() const
 
 bool Pointers::ForcedMovesRemaining() const
 {
-    return movesPerformed < std::max(tutorialPointerCount, lastHintPointerNumber);
+    return movesPerformed < std::max(tutorialPointerCount, lastHintPointerNumber) || PlanDue();
 }
 
 bool Pointers::SlotMatchesCurrentMove(const Slots::Slot& slot) const
@@ -82,6 +107,7 @@ bool Pointers::ApprovesMove(const Slots::Slot& fromSlot, const Direction& direct
 
 const Solutions::SolutionMove& Pointers::GetCurrentMove() const
 {
+    if (!OnPath() && PlanDue()) return plan[std::size_t(movesPerformed - planBase)];
     if (!solution || movesPerformed < 0 || movesPerformed >= solution->GetMoveCount())
         Engine::Fail("No solution move at index: ", movesPerformed);
     return solution->moves[std::size_t(movesPerformed)];
@@ -107,14 +133,42 @@ void Pointers::MoveStarting(const Moves::Core::Move& move)
 {
     if (Pointer* pointer = currentPointer.Get()) pointer->StartRemoving();
     if (!move.CountsAsMove()) return;
+    if (auto* w = watch.Get()) w->MoveStarting(movesPerformed, gameMenu ? gameMenu->GetMovesLeft() : 0, OnPath());
     if (firstRogueMoveIndex < 0 && IsRogueMove(move)) firstRogueMoveIndex = movesPerformed;
     if (IsLastHintMoveFollowedBySameCharacterMove(move, movesPerformed)) lastHintPointerNumber += 1;
+    // The same stretching for a way on from the board: the next move by the creature that has just moved.
+    if (PlanDue() && planEnd == movesPerformed + 1 && currentPointer && currentPointer.Get() == hintPointer.Get()) {
+        const std::size_t next = std::size_t(movesPerformed + 1 - planBase);
+        const Slots::Slot& destination = move.GetMainDestinationSlot();
+        if (next < plan.size() && destination.x == plan[next].x && destination.z == plan[next].z) planEnd += 1;
+    }
     movesPerformed += 1;
     RefreshHintPanel();
 }
 
+void Pointers::ControlReturned()
+{
+    ShowPointerIfApplicable();
+    if (auto* w = watch.Get()) w->ControlReturned(movesPerformed, gameMenu ? gameMenu->GetMovesLeft() : 0, OnPath());
+    WatchChanged();
+}
+
+void Pointers::WatchChanged()
+{
+    if (ShouldOfferHint() != lastOffer) RefreshHintPanel();
+}
+
 void Pointers::AddHint()
 {
+    if (ShouldOfferSolverHint() && !AtDeadEnd()) {
+        plan = watch->CurrentMoves();
+        planBase = movesPerformed;
+        planEnd = movesPerformed + std::min<std::int32_t>(2, std::int32_t(plan.size()));
+        hintSource = "solver";
+        ShowPointerIfApplicable();
+        return;
+    }
+    hintSource = "solution";
     lastHintPointerNumber = std::min(movesPerformed + 2, SolutionMoveCount());
     ShowPointerIfApplicable();
 }
@@ -124,6 +178,11 @@ void Pointers::Undo()
     if (Pointer* pointer = currentPointer.Get()) pointer->RemoveInstantly();
     movesPerformed -= 1;
     if (movesPerformed == firstRogueMoveIndex) firstRogueMoveIndex = -1;
+    if (planBase >= 0 && (movesPerformed < planBase || OnPath())) {
+        plan.clear();
+        planBase = planEnd = -1;
+    }
+    if (auto* w = watch.Get()) w->Undone(movesPerformed, OnPath());
     ShowPointerIfApplicable();
     RefreshHintPanel();
 }
@@ -135,7 +194,8 @@ void Pointers::ActivateTutorialPointer()
 
 void Pointers::RefreshHintPanel()
 {
-    if (UI::Game::GameMenu* menu = gameMenu.Get()) menu->RefreshHintPanel(ShouldOfferHint(), movesPerformed);
+    lastOffer = ShouldOfferHint();
+    if (UI::Game::GameMenu* menu = gameMenu.Get()) menu->RefreshHintPanel(lastOffer, movesPerformed);
 }
 
 } // namespace Game::Guidance

@@ -148,6 +148,20 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
     s.mainMenuButton->GetSceneObject().SetActive(false);
     menu.optionalBackButton = s.mainMenuButton;
 
+    // The dead-end warning: a quiet line under the counter with an undo and a restart beside it.
+    {
+        // A backdrop of its own keeps the line readable over pale skies and dark ones alike.
+        Engine::UI::Image& backdrop = MakePanel(root, "DeadEndWarning", layout, layout.Element("deadEndWarning"));
+        backdrop.raycastTarget = false; // a swipe that starts on it still reaches the board
+        SceneObject& warning = backdrop.GetSceneObject();
+        MakeLabel(warning, "Notice", layout, layout.Element("deadEndNotice"), "dead_end_notice");
+        s.deadEndUndoButton = &MakeButton(warning, "DeadEndUndoButton", layout, layout.Element("deadEndUndoButton"), "undo");
+        s.deadEndRestartButton =
+            &MakeButton(warning, "DeadEndRestartButton", layout, layout.Element("deadEndRestartButton"), "restart");
+        warning.ScaleToZero();
+        s.deadEndWarning = &warning;
+    }
+
     const CoinDisplay coins = BuildCoinDisplay(root, layout, layout.Element("coinInventory"), *context.progress, context.fx);
     s.coinInventory = coins.inventory;
     s.coinAmount = coins.amount;
@@ -235,6 +249,22 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
     s.refillTimer->onTextChanged = [refillText](const std::string& time) { refillText->Populate({time}); };
     s.hintChoices->videoHintTimer = s.refillTimer;
 
+    // At a dead end the hint button opens this instead of the choices: there is no way on to sell.
+    {
+        SceneObject& box = MakeRect(panelObject, "DeadEndBox", layout, Engine::Json::object());
+        Engine::UI::RectTransform::Of(box).Stretch();
+        MakePanel(box, "Backdrop", layout, layout.Element("hintDeadEndBackdrop")).raycastTarget = false;
+        MakeLabel(box, "Notice", layout, layout.Element("hintDeadEnd"), "hint_dead_end");
+        s.undoToGoodMoveButton =
+            &MakeButton(box, "UndoToGoodMoveButton", layout, layout.Element("undoToGoodMoveButton"), "undo_to_good_move");
+        s.undoToGoodMoveButton->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
+        box.ScaleToZero();
+        s.deadEndBox = &box;
+        s.hintPanel->deadEndBox = &box;
+        s.hintPanel->undoToGoodMoveButton =
+            s.undoToGoodMoveButton->GetSceneObject().GetComponent<Quillon::UI::Core::DisableableButton>();
+    }
+
     Engine::UI::Text& notice =
         MakeLabel(panelObject, "NotEnoughCoins", layout, layout.Element("notEnoughCoins"), "not_enough_coins");
     s.notEnoughCoins = &notice.GetSceneObject();
@@ -309,6 +339,10 @@ void ConnectGameScreen(const GameScreen& s, const LevelPlay& play, const GameScr
     s.hintButton->onClick.AddListener([game] { game->HintClicked(); });
     s.videoHintButton->onClick.AddListener([game] { game->VideoHintClicked(); });
     s.mainMenuButton->onClick.AddListener([game] { game->MainMenuClicked(); });
+    if (s.deadEndUndoButton) s.deadEndUndoButton->onClick.AddListener([game] { game->DeadEndUndoClicked(); });
+    if (s.deadEndRestartButton) s.deadEndRestartButton->onClick.AddListener([game] { game->DeadEndRestartClicked(); });
+    if (s.undoToGoodMoveButton) s.undoToGoodMoveButton->onClick.AddListener([game] { game->UndoToGoodMoveClicked(); });
+    game->deadEndWarning = s.deadEndWarning;
     Game::Coins::CoinAction* coinHint = s.coinHint;
     s.coinHintButton->onClick.AddListener([coinHint] { coinHint->Trigger(); });
     coinHint->action = [game] { game->CoinHintTriggered(); };

@@ -74,6 +74,12 @@ struct GameScreen {
     Game::Coins::CoinInventory* coinInventory = nullptr;
     Engine::UI::Text* coinAmount = nullptr;
     Game::Coins::CoinAction* coinHint = nullptr;
+    // The dead-end warning under the counter, and the hint panel's word at a dead end.
+    Engine::SceneObject* deadEndWarning = nullptr;
+    Engine::UI::Button* deadEndUndoButton = nullptr;
+    Engine::UI::Button* deadEndRestartButton = nullptr;
+    Engine::SceneObject* deadEndBox = nullptr;
+    Engine::UI::Button* undoToGoodMoveButton = nullptr;
 };
 
 struct GameScreenContext {

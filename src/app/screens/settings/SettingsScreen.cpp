@@ -12,6 +12,7 @@
 #include "framework/ui/ColorEnabledIndicator.h"
 #include "game/audio/GameFx.h"
 #include "game/ui/language/LanguageMenu.h"
+#include "game/ui/settings/DeadEndWarningSwitch.h"
 #include "game/ui/settings/SettingsMenu.h"
 
 namespace App::Screens {
@@ -50,6 +51,20 @@ void BuildSettingsScreen(Level::LevelScene& world)
     menu.fx = world.fx;
     world.musicIndicator = &AddIndicator(music, layout);
     menu.enabledIndicators = {&fxIndicator, world.musicIndicator};
+    // The dead-end warning's switch: on where the warning is in force for the level in play.
+    {
+        auto* deadEnds = root.AddComponent<Game::UI::Settings::DeadEndWarningSwitch>();
+        deadEnds->defaultPacksUpTo = world.deadEndWarningPacks;
+        world.deadEndWarningSwitch = deadEnds;
+        Engine::UI::Button& button = MakeMenuButton(root, "DeadEndWarningButton", layout, layout.Element("deadEndWarningButton"),
+                                                    "dead_end_warning_setting", fx, [m, deadEnds] {
+                                                        deadEnds->ToggleEnabled();
+                                                        m->RefreshEnabledIndicators();
+                                                    });
+        auto& indicator = AddIndicator(button, layout);
+        indicator.enableable = deadEnds;
+        menu.enabledIndicators.push_back(&indicator);
+    }
     MakeMenuButton(root, "LanguageButton", layout, layout.Element("languageButton"), "language", fx,
                    [m] { m->LanguageClicked(); });
     Engine::UI::Button& website = MakeMenuButton(root, "WebsiteButton", layout, layout.Element("websiteButton"),

@@ -5,6 +5,7 @@
 #include "framework/assets/LocalizedTemplateText.h"
 #include "framework/ui/Menus.h"
 #include "game/audio/GameFx.h"
+#include "game/guidance/BoardWatch.h"
 #include "game/guidance/Pointers.h"
 #include "game/levels/InputManager.h"
 #include "game/levels/Level.h"
@@ -45,9 +46,32 @@ void GameMenu::TransitionInDone()
 
 void GameMenu::Update(float)
 {
+    RefreshDeadEndWarning();
     if (!buttonsHeldOff) return;
     buttonsHeldOff = false;
     if (MovePlaying()) SetAllButtonsEnabled(false);
+}
+
+void GameMenu::RefreshDeadEndWarning()
+{
+    const auto* p = pointers.Get();
+    const bool atDeadEnd = p && p->AtDeadEnd() && !MovePlaying() && !IsHintTutorialActive();
+    deadEndWarningEnabled = deadEndWarningWanted && deadEndWarningWanted(levelPack);
+    const bool show = deadEndWarningEnabled && atDeadEnd;
+    if (show != deadEndWarningShowing) {
+        deadEndWarningShowing = show;
+        if (auto* notice = deadEndWarning.Get()) notice->SetScaleVisibility(show);
+        if (show) Report("dead_end_warning");
+    }
+    if (auto* panel = hintPanel.Get()) {
+        const auto* w = watch.Get();
+        panel->SetUndoToGoodMoveReady(atDeadEnd && w && w->LastGoodDepth() >= 0);
+    }
+}
+
+void GameMenu::Report(const std::string& event) const
+{
+    if (onGuidanceEvent) onGuidanceEvent(event);
 }
 
 void GameMenu::BackButtonPressed()
@@ -64,6 +88,9 @@ void GameMenu::LevelStarted(const ::Game::Levels::Level& level)
     if (auto* text = currentLevelText.Get()) text->Populate({level.id.packNo, level.id.levelNo});
     if (auto* tutorial = hintTutorial.Get()) tutorial->LevelStarted(level);
     SetRestartEnabled(false);
+    levelPack = level.id.packNo;
+    deadEndWarningShowing = false;
+    if (auto* notice = deadEndWarning.Get()) notice->ScaleToZero();
 }
 
 void GameMenu::SetRestartEnabled(bool enabled)
@@ -118,6 +145,11 @@ void GameMenu::HintClicked()
 {
     auto* tutorial = hintTutorial.Get();
     if (!tutorial || !tutorial->IsActive()) {
+        // Where the level cannot be finished there is nothing to sell: the panel says so and offers the undo.
+        if (auto* p = pointers.Get(); p && p->AtDeadEnd()) {
+            if (auto* panel = hintPanel.Get()) panel->DeadEndHintClicked();
+            return;
+        }
         if (auto* panel = hintPanel.Get()) panel->HintClicked();
         return;
     }
@@ -142,15 +174,41 @@ void GameMenu::VideoHintTriggered()
 {
     // One charge used and saved; the last one records when the charges ran out.
     if (auto* saved = progress.Get()) saved->Consume(saved->videoHints);
-    if (auto* p = pointers.Get()) p->AddHint();
-    if (auto* panel = hintPanel.Get()) panel->HintAdded();
+    GiveHint();
     if (auto* sounds = fx.Get(); sounds && sounds->hint) sounds->Play(sounds->hint);
 }
 
-void GameMenu::CoinHintTriggered()
+void GameMenu::CoinHintTriggered() { GiveHint(); }
+
+void GameMenu::GiveHint()
 {
-    if (auto* p = pointers.Get()) p->AddHint();
+    if (auto* p = pointers.Get()) {
+        const bool fromSolver = p->ShouldOfferSolverHint();
+        p->AddHint();
+        if (fromSolver) Report("solver_hint");
+    }
     if (auto* panel = hintPanel.Get()) panel->HintAdded();
+}
+
+void GameMenu::UndoToGoodMoveClicked()
+{
+    if (MovePlaying()) return;
+    auto* w = watch.Get();
+    auto* p = pointers.Get();
+    if (!w || !p || !p->AtDeadEnd()) return;
+    const int good = w->LastGoodDepth();
+    if (good < 0) return;
+    if (auto* owner = menus.Get()) owner->Transition(*this);
+    auto* undo = undoManager.Get();
+    for (int steps = w->Depth() - good; undo && steps > 0 && !undo->IsEmpty(); --steps) undo->Undo();
+    Report("undo_to_good_move");
+}
+
+void GameMenu::DeadEndUndoClicked()
+{
+    const auto* w = watch.Get();
+    if (w && w->LastGoodDepth() >= 0) UndoToGoodMoveClicked();
+    else PerformUndo();
 }
 
 void GameMenu::MainMenuClicked()

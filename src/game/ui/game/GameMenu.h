@@ -4,6 +4,7 @@
 #include "framework/ui/Menu.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Quillon::Assets {
@@ -13,6 +14,7 @@ namespace Game::Audio {
 class GameFx;
 }
 namespace Game::Guidance {
+class BoardWatch;
 class Pointers;
 }
 namespace Game::Levels {
@@ -51,6 +53,13 @@ public:
     std::vector<Engine::Ref<Quillon::UI::Core::DisableableButton>> undoButtons;
     Engine::Ref<::Game::Audio::GameFx> fx;
     Engine::Ref<::Game::Persistence::Progress> progress;
+    Engine::Ref<::Game::Guidance::BoardWatch> watch;
+    // The quiet notice under the counter, with its undo and restart, while the level cannot be finished any more.
+    Engine::Ref<Engine::SceneObject> deadEndWarning;
+    // Whether the notice is wanted in a pack (the player may change it in the settings meanwhile); never when empty.
+    std::function<bool(int packNo)> deadEndWarningWanted;
+    // The guidance's own events for the play log: "solver_hint", "dead_end_warning", "undo_to_good_move".
+    std::function<void(const std::string& event)> onGuidanceEvent;
 
     void TransitionInDone() override;
     void BackButtonPressed() override;
@@ -77,6 +86,12 @@ public:
     // The coin hint's paid action: run by its coin action once the coins are taken.
     void CoinHintTriggered();
     void RestartClicked();
+    // Undoes back to the last board of the attempt that could still be finished; charges nothing.
+    void UndoToGoodMoveClicked();
+    void DeadEndUndoClicked();
+    void DeadEndRestartClicked() { RestartClicked(); }
+    bool DeadEndWarningShowing() const { return deadEndWarningShowing; }
+    bool DeadEndWarningEnabled() const { return deadEndWarningEnabled; }
     // Leaves the level for the main menu; what happens there is the main menu's (mainMenuTransition).
     void MainMenuClicked();
     std::function<void()> mainMenuTransition;
@@ -89,6 +104,12 @@ protected:
 
 private:
     bool buttonsHeldOff = false;
+    bool deadEndWarningEnabled = false;
+    bool deadEndWarningShowing = false;
+    int levelPack = 0;
+    void Report(const std::string& event) const;
+    void GiveHint();
+    void RefreshDeadEndWarning();
     ::Game::Levels::MovesLeft& Counter() const;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "framework/animation/LoopableAnimation.h"
 #include "framework/animation/RemoveAnimation.h"
+#include "framework/ui/DisableableButton.h"
 #include "framework/ui/TransitionButton.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/Level.h"
@@ -29,6 +30,7 @@ void HintPanel::Refresh(bool shouldOfferHint, int movesPerformed)
 {
     SetHintButtonVisible(shouldOfferHint);
     if (auto* choices = hintChoices.Get()) choices->Hide();
+    SetDeadEndShowing(false);
     ShowOrHideArrow(shouldOfferHint, movesPerformed);
 }
 
@@ -42,7 +44,26 @@ void HintPanel::HintAdded()
 {
     SetHintButtonVisible(false);
     if (auto* choices = hintChoices.Get()) choices->Hide();
+    SetDeadEndShowing(false);
     hintTakenThisAttempt = true;
+}
+
+void HintPanel::SetDeadEndShowing(bool showing)
+{
+    deadEndShowing = showing;
+    if (auto* box = deadEndBox.Get()) box->SetScaleVisibility(showing);
+}
+
+void HintPanel::DeadEndHintClicked()
+{
+    if (auto* choices = hintChoices.Get()) choices->Hide();
+    SetDeadEndShowing(!deadEndShowing);
+    RemoveAnyAttentionArrow();
+}
+
+void HintPanel::SetUndoToGoodMoveReady(bool ready)
+{
+    if (auto* button = undoToGoodMoveButton.Get(); button && button->isEnabled != ready) button->SetEnabled(ready);
 }
 
 void HintPanel::TutorialHintAdded() { SetHintButtonVisible(false); }

@@ -9,6 +9,7 @@
 #include <optional>
 
 namespace Quillon::UI::Core {
+class DisableableButton;
 class TransitionButton;
 }
 namespace Game::Levels {
@@ -32,6 +33,10 @@ public:
     Engine::Ref<HintTutorial> hintTutorial;
     std::int32_t restartsBeforeFirstAttentionArrow = 2;
     std::int32_t attentionArrowFrequency = 3;
+    // Shown instead of the choices where the level cannot be finished any more: the notice and the undo back to the
+    // last board that still could be.
+    Engine::Ref<Engine::SceneObject> deadEndBox;
+    Engine::Ref<Quillon::UI::Core::DisableableButton> undoToGoodMoveButton;
 
     void LevelStarted(const Levels::Level& level);
     void Refresh(bool shouldOfferHint, int movesPerformed);
@@ -41,6 +46,11 @@ public:
     void HighlightVideoHintTimer();
     bool ShouldDisplayAttentionArrowBasedOnRestartCount() const;
     void RemoveAnyAttentionArrow();
+    // The hint button at a dead end: opens or closes the dead-end box.
+    void DeadEndHintClicked();
+    bool DeadEndShowing() const { return deadEndShowing; }
+    // The undo to the last good move can be pressed once that board is known.
+    void SetUndoToGoodMoveReady(bool ready);
 
     bool HintTakenThisAttempt() const { return hintTakenThisAttempt; }
     Engine::SceneObject* CurrentAttentionArrow() const { return currentAttentionArrow.Get(); }
@@ -50,10 +60,12 @@ public:
 private:
     void ShowOrHideArrow(bool shouldOfferHint, int movesPerformed);
     void SetHintButtonVisible(bool visible);
+    void SetDeadEndShowing(bool showing);
 
     std::optional<Solutions::Solution> solution;
     bool hintTakenThisAttempt = false;
     bool hintButtonWanted = false;
+    bool deadEndShowing = false;
     Engine::Ref<Engine::SceneObject> currentAttentionArrow;
 };
 
