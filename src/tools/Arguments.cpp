@@ -168,6 +168,8 @@ GenerateArguments ParseGenerate(const std::vector<std::string>& arguments)
             haveOut = true;
         } else if (a == "--threads") {
             result.threads = r.Number(a, 1);
+        } else if (a == "--why") {
+            result.why = true;
         } else if (!IsOption(a)) {
             result.recipes.push_back(a);
         } else {

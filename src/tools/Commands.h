@@ -41,6 +41,7 @@ struct GenerateArguments {
     std::vector<std::string> recipes;
     std::string out;
     int threads = 0; // 0: one per processor
+    bool why = false; // say why candidates were turned away
 };
 
 StatsArguments ParseStats(const std::vector<std::string>& arguments);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -206,28 +207,39 @@ StageRun RunStage(const RecipeStage& stage, std::uint64_t seed, int stageIndex, 
         const std::uint64_t end = std::min<std::uint64_t>(start + batch, std::uint64_t(stage.attempts));
         std::vector<std::optional<GeneratedLevel>> results(end - start);
         std::atomic<std::uint64_t> next{start};
+        std::mutex missesLock;
         auto work = [&] {
+            std::map<std::string, std::uint64_t> misses;
+            auto miss = [&](const std::string& why) {
+                ++misses[why];
+                return true;
+            };
             for (std::uint64_t i; (i = next++) < end;) {
                 LevelBlueprint b = MakeCandidate(stage, seed, stageIndex, i);
-                if (b.characters.empty() || b.CountGoals() == 0 || Across(b) > stage.maxAcross) continue;
+                if (b.characters.empty() || b.CountGoals() == 0 || Across(b) > stage.maxAcross) {
+                    miss("board");
+                    continue;
+                }
                 const CompactLevel level = CompactLevel::FromBlueprint(b, settings);
                 // The walk stops at the window's longest solution: anything longer misses the window anyway.
                 // A walk that outgrows the window's states is stopped: within its shortest solution the level would
                 // have at least as many, so it misses the window anyway, and what is kept is exact.
                 LevelMeasures m = Measure(b, level, stage.moves.max, stage.maxStates + 1);
-                if (!WindowMiss(stage, b, level, m).empty()) continue;
+                if (const std::string why = WindowMiss(stage, b, level, m); !why.empty() && miss(why)) continue;
                 // The rules over every shortest solution; the dearest, decoration, last.
                 m.shape = ShapeLevel(b, level, m.exploration.shortest, false, stage.maxStates + 1);
                 m.shaped = true;
-                if (!RuleMiss(stage, m.shape).empty()) continue;
+                if (const std::string why = RuleMiss(stage, m.shape); !why.empty() && miss(why)) continue;
                 if (!stage.allowDecoration) {
                     FindDecoration(b, level, m.shape, stage.maxStates + 1);
-                    if (!m.shape.decoration.empty()) continue;
+                    if (!m.shape.decoration.empty() && miss("decoration")) continue;
                 }
                 b.metadata.solutionString = SolutionText(m.exploration.solution);
                 b.metadata.pointerCount = std::min(stage.pointerCount, m.exploration.shortest);
                 results[i - start] = GeneratedLevel{std::move(b), std::move(m), i};
             }
+            std::lock_guard lock(missesLock);
+            for (const auto& [why, n] : misses) run.misses[why] += n;
         };
         std::vector<std::thread> pool;
         for (int t = 1; t < threads; ++t) pool.emplace_back(work);

@@ -25,9 +25,10 @@ constexpr const char* USAGE = R"(Usage: meadowstep-levels COMMAND ...
                                    one JSON line of difficulty measures per level, then one summary line per pack
                                    (median, smallest and largest of each measure); --table prints the summaries
                                    as a table instead
-  generate RECIPE.json... --out LEVELS [--threads N]
+  generate RECIPE.json... --out LEVELS [--threads N] [--why]
                                    make levels from each recipe (LEVELS/<pack>/<level>.json), solved, measured
-                                   and in rising difficulty; the same recipe always makes the same levels
+                                   and in rising decisions; the same recipe always makes the same levels; --why
+                                   counts the reasons candidates were turned away
 
 validate also rejects a level whose board repeats another's, moved, mirrored or turned.
 
