@@ -54,3 +54,5 @@ levels_tool_test(generate 0 ARGS generate ${levels_tool_fixtures}/recipe.json --
 levels_tool_test(generate_bad_recipe 2 ARGS generate ${levels_tool_fixtures}/showcase.json --out ${CMAKE_BINARY_DIR}/generated-levels
                  ERR "showcase.json: member \"platforms\" is unknown")
 levels_tool_test(generate_needs_out 2 ARGS generate ${levels_tool_fixtures}/recipe.json ERR "option --out is required")
+levels_tool_test(daily 0 ARGS daily 2027-01-02 --threads 2 OUT "^{\n  \"platforms\": .\n" ERR "^daily 2027-01-02: candidate [0-9]+ of [0-9]+, [0-9]+ moves")
+levels_tool_test(daily_bad_date 2 ARGS daily 2027-02-30 ERR "daily: needs a date as YYYY-MM-DD: \"2027-02-30\"")

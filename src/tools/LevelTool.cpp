@@ -30,6 +30,9 @@ constexpr const char* USAGE = R"(Usage: meadowstep-levels COMMAND ...
                                    and in rising decisions; the same recipe always makes the same levels; --why
                                    counts the reasons candidates were turned away
 
+  daily YYYY-MM-DD [--threads N]  print the daily puzzle of that date: the level the game makes for every player
+                                   that day, from recipes/daily.json and the date's seed
+
 validate also rejects a level whose board repeats another's, moved, mirrored or turned.
 
 Difficulty measures, walked breadth-first over board states within the shortest solution's length:
@@ -94,6 +97,7 @@ int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         if (command == "solve") return Solve(ParseSolve(rest), out, err);
         if (command == "verify") return Verify(ParseVerify(rest), out, err);
         if (command == "stats") return Stats(ParseStats(rest), out, err);
+        if (command == "daily") return Daily(ParseDaily(rest), out, err);
         if (command == "generate") return Generate(ParseGenerate(rest), out, err);
         throw BadInput("meadowstep-levels: unknown command: " + command + " (see --help)");
     } catch (const BadInput& e) {
