@@ -9,6 +9,7 @@
 #include "solver/Solver.h"
 #include "tools/Symmetry.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -271,4 +272,16 @@ TEST(Generator, KeepsOnlyExactLevelsInsideTheWindowAndNoRepeatedBoard)
         EXPECT_GE(shape.features[std::size_t(Feature::HATCH)], 1);
         EXPECT_FALSE(b.eggs.empty()); // it must hatch one
     }
+}
+
+TEST(Recipe, EveryShippedRecipeReads)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(MEADOWSTEP_TEST_DATA) + "/recipes")) {
+        if (entry.path().extension() != ".json") continue;
+        const Recipe recipe = Recipe::FromFile(entry.path().string());
+        EXPECT_FALSE(recipe.stages.empty()) << entry.path();
+        ++count;
+    }
+    EXPECT_GE(count, 9); // the eight packs and the daily puzzle
 }
