@@ -21,7 +21,7 @@ enum EdgeKind : std::uint8_t { TO_STATE, SOLVES };
 // A sensible move out of a state; moves that change nothing or lose the level are left out.
 struct Edge {
     std::uint32_t child; // the state it leads to (TO_STATE)
-    std::uint16_t via;   // cell << 2 | direction
+    std::uint32_t via;   // cell << 2 | direction
     std::uint8_t kind;
 };
 
@@ -71,7 +71,7 @@ ShortestSolutions FindShortestSolutions(const CompactLevel& level, const Shortes
                 for (int dir = 0; dir < DIRECTION_COUNT; ++dir) {
                     if (level.Neighbor(cell, dir) < 0) continue;
                     level.Swipe(occ.data(), goals, cell, dir, out);
-                    const std::uint16_t via = std::uint16_t(cell << 2 | dir);
+                    const std::uint32_t via = std::uint32_t(cell) << 2 | std::uint32_t(dir);
                     if (out.goalsAfter == 0) {
                         result.solvable = true;
                         edges.push_back({0, via, SOLVES});
@@ -120,7 +120,7 @@ ShortestSolutions FindShortestSolutions(const CompactLevel& level, const Shortes
     result.count = ways[0];
     result.decisions = chance[0] > 0 ? -std::log2(chance[0]) : 0.0;
 
-    auto toMove = [&](std::uint16_t via) { return SolverMove{level.X(via >> 2), level.Z(via >> 2), via & 3}; };
+    auto toMove = [&](std::uint32_t via) { return SolverMove{level.X(int(via >> 2)), level.Z(int(via >> 2)), int(via & 3)}; };
     auto walk = [&](auto&& pick) {
         std::vector<SolverMove> path;
         std::size_t s = 0;
@@ -179,7 +179,7 @@ ShortestSolutions FindShortestSolutions(const CompactLevel& level, const Shortes
             ++sensible;
             if (!live(s, e)) continue;
             ++liveMoves;
-            if (e.via == std::uint16_t(level.Cell(m.x, m.z) << 2 | m.direction)) next = &e;
+            if (e.via == (std::uint32_t(level.Cell(m.x, m.z)) << 2 | std::uint32_t(m.direction))) next = &e;
         }
         result.forks += liveMoves > 1;
         result.traps += sensible - liveMoves;
