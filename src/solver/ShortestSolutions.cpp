@@ -86,7 +86,9 @@ ShortestSolutions FindShortestSolutions(const CompactLevel& level, const Shortes
                 }
             codec.Clear(occ.data());
             edgeStart.push_back(edges.size());
-            if (store.Size() >= options.maxStates) {
+            const std::uint64_t edgeBytes = std::uint64_t(edges.capacity()) * sizeof(Edge) * 2; // and its next growth
+            if (store.Size() >= options.maxStates || edgeBytes >= options.maxBytes ||
+                store.OverBudget(options.maxBytes - edgeBytes)) {
                 result.exhausted = true;
                 result.solvable = false;
                 return result;

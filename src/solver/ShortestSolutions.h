@@ -31,6 +31,8 @@ struct ShortestSolutions {
 struct ShortestOptions {
     int maxMoves = 100;
     std::uint64_t maxStates = 2'000'000;
+    // The walk also stops undecided before its states and moves would take more memory than this.
+    std::uint64_t maxBytes = std::uint64_t(2) << 30;
     std::size_t sampleSize = 64;
 };
 

@@ -94,6 +94,22 @@ TEST(ShortestSolutions, DrawsAnEvenSampleWhenThereAreMany)
     EXPECT_FALSE(FindShortestSolutions(Level(ToolTest::Board({"S. G"}))).solvable);
 }
 
+TEST(ShortestSolutions, StopsUndecidedAtItsLimits)
+{
+    const CompactLevel level = Level(ToolTest::Board({"S.S.S.", "......", "S.S.S.", "......", "S.S.S.", ".....G"}));
+    ShortestOptions options;
+    options.maxStates = 50;
+    const ShortestSolutions byStates = FindShortestSolutions(level, options);
+    EXPECT_TRUE(byStates.exhausted);
+    EXPECT_FALSE(byStates.solvable);
+    options.maxStates = 2'000'000;
+    options.maxBytes = 64 * 1024;
+    const ShortestSolutions byMemory = FindShortestSolutions(level, options);
+    EXPECT_TRUE(byMemory.exhausted);
+    EXPECT_FALSE(byMemory.solvable);
+    EXPECT_TRUE(FindShortestSolutions(level).solvable);
+}
+
 TEST(Shape, SharesRunsAndFeaturesOfOneSolution)
 {
     struct Case {
