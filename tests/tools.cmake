@@ -56,3 +56,5 @@ levels_tool_test(generate_bad_recipe 2 ARGS generate ${levels_tool_fixtures}/sho
 levels_tool_test(generate_needs_out 2 ARGS generate ${levels_tool_fixtures}/recipe.json ERR "option --out is required")
 levels_tool_test(daily 0 ARGS daily 2027-01-02 --threads 2 OUT "^{\n  \"platforms\": .\n" ERR "^daily 2027-01-02: candidate [0-9]+ of [0-9]+, [0-9]+ moves")
 levels_tool_test(daily_bad_date 2 ARGS daily 2027-02-30 ERR "daily: needs a date as YYYY-MM-DD: \"2027-02-30\"")
+levels_tool_test(generate_why 0 ARGS generate ${levels_tool_fixtures}/recipe.json --out ${CMAKE_BINARY_DIR}/generated-levels-why --threads 2 --why
+                 ERR "pack 4 stage 1: 2 of 2 levels from [0-9]+ candidates\n  turned away: [a-z][a-z ']+ [0-9]+.*\npack 4 stage 2")
