@@ -46,7 +46,7 @@ levels_tool_test(verify_broken 1 ARGS verify ${levels_tool_fixtures}/broken OUT 
 levels_tool_test(validate_duplicate 1 ARGS validate ${levels_tool_fixtures}/duplicate
                  OUT "duplicate/Levels/1/2.json: the same board as .*duplicate/Levels/1/1.json \\(moved, mirrored or turned\\)\n$")
 levels_tool_test(stats 0 ARGS stats ${levels_tool_fixtures}/good
-                 OUT "^{\"level\":\"1-1\",\"solvable\":true,\"moves\":2,\"shortestSolutions\":1,\"states\":[0-9]+,\"firstMoves\":[0-9]+,\"liveFirstMoves\":1,\"deadEndShare\":[0-9.]+,\"difficulty\":[0-9.]+,\"kinds\":\\[\"SNAIL\"\\].*\n{\"pack\":\"1\",\"levels\":2,\"moves\":{\"median\":[0-9.]+,\"min\":2\\.0,.*\n{\"pack\":\"2\",\"levels\":1,.*}\n$")
+                 OUT "^{\"level\":\"1-1\",\"solvable\":true,\"moves\":2,\"shortestSolutions\":1,\"states\":[0-9]+,\"firstMoves\":[0-9]+,\"liveFirstMoves\":1,\"deadEndShare\":[0-9.]+,\"difficulty\":[0-9.]+,\"decisions\":[0-9.]+,\"forks\":[0-9]+,\"traps\":[0-9]+,\"solutionsChecked\":1,\"topShare\":[0-9.]+,\"longestStepRun\":[0-9]+,\"features\":{},\"decoration\":\\[\\],\"kinds\":\\[\"SNAIL\"\\].*\n{\"pack\":\"1\",\"levels\":2,\"moves\":{\"median\":[0-9.]+,\"min\":2\\.0,.*\n{\"pack\":\"2\",\"levels\":1,.*}\n$")
 levels_tool_test(stats_table 0 ARGS stats --table ${levels_tool_fixtures}/good OUT "^pack +levels +moves med \\[range\\].*\n1 +2 +.*\n2 +1 +")
 levels_tool_test(generate 0 ARGS generate ${levels_tool_fixtures}/recipe.json --out ${CMAKE_BINARY_DIR}/generated-levels --threads 2
                  OUT "^{\"level\":\"4-1\",\"candidate\":[0-9]+,.*\n{\"level\":\"4-2\",.*\n{\"level\":\"4-3\",.*\"kinds\":\\[\"SNAIL\",\"GRASSHOPPER\",\"LADYBUG\"\\]"
@@ -54,3 +54,7 @@ levels_tool_test(generate 0 ARGS generate ${levels_tool_fixtures}/recipe.json --
 levels_tool_test(generate_bad_recipe 2 ARGS generate ${levels_tool_fixtures}/showcase.json --out ${CMAKE_BINARY_DIR}/generated-levels
                  ERR "showcase.json: member \"platforms\" is unknown")
 levels_tool_test(generate_needs_out 2 ARGS generate ${levels_tool_fixtures}/recipe.json ERR "option --out is required")
+levels_tool_test(daily 0 ARGS daily 2027-01-02 --threads 2 OUT "^{\n  \"platforms\": .\n" ERR "^daily 2027-01-02: candidate [0-9]+ of [0-9]+, [0-9]+ moves")
+levels_tool_test(daily_bad_date 2 ARGS daily 2027-02-30 ERR "daily: needs a date as YYYY-MM-DD: \"2027-02-30\"")
+levels_tool_test(generate_why 0 ARGS generate ${levels_tool_fixtures}/recipe.json --out ${CMAKE_BINARY_DIR}/generated-levels-why --threads 2 --why
+                 ERR "pack 4 stage 1: 2 of 2 levels from [0-9]+ candidates\n  turned away: [a-z][a-z ']+ [0-9]+.*\npack 4 stage 2")

@@ -156,6 +156,26 @@ StatsArguments ParseStats(const std::vector<std::string>& arguments)
     return result;
 }
 
+DailyArguments ParseDaily(const std::vector<std::string>& arguments)
+{
+    Reader r("daily", arguments);
+    DailyArguments result;
+    bool haveDate = false;
+    while (!r.Done()) {
+        const std::string& a = r.Next();
+        if (a == "--threads") {
+            result.threads = r.Number(a, 1);
+        } else if (!IsOption(a) && !haveDate) {
+            result.date = a;
+            haveDate = true;
+        } else {
+            r.Unknown(a);
+        }
+    }
+    if (!haveDate) r.Missing("no date given");
+    return result;
+}
+
 GenerateArguments ParseGenerate(const std::vector<std::string>& arguments)
 {
     Reader r("generate", arguments);
@@ -168,6 +188,8 @@ GenerateArguments ParseGenerate(const std::vector<std::string>& arguments)
             haveOut = true;
         } else if (a == "--threads") {
             result.threads = r.Number(a, 1);
+        } else if (a == "--why") {
+            result.why = true;
         } else if (!IsOption(a)) {
             result.recipes.push_back(a);
         } else {

@@ -41,8 +41,16 @@ struct GenerateArguments {
     std::vector<std::string> recipes;
     std::string out;
     int threads = 0; // 0: one per processor
+    bool why = false; // say why candidates were turned away
 };
 
+struct DailyArguments {
+    std::string date;
+    int threads = 4;
+};
+
+DailyArguments ParseDaily(const std::vector<std::string>& arguments);
+int Daily(const DailyArguments& arguments, std::ostream& out, std::ostream& err);
 StatsArguments ParseStats(const std::vector<std::string>& arguments);
 GenerateArguments ParseGenerate(const std::vector<std::string>& arguments);
 std::vector<std::string> ParseValidate(const std::vector<std::string>& arguments);

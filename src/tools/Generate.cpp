@@ -68,6 +68,11 @@ int Generate(const GenerateArguments& arguments, std::ostream& out, std::ostream
                                     threads);
             err << "pack " << recipe.pack << " stage " << (s + 1) << ": " << run.levels.size() << " of " << stage.levels
                 << " levels from " << run.candidates << " candidates\n";
+            if (arguments.why) {
+                err << "  turned away:";
+                for (const auto& [why, n] : run.misses) err << ' ' << why << ' ' << n << ';';
+                err << '\n';
+            }
             if (int(run.levels.size()) < stage.levels) short_ = true;
             for (auto& l : run.levels) levels.push_back(std::move(l));
         }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -69,28 +70,10 @@ bool Connected(const std::vector<std::vector<bool>>& tile, int w, int h)
     return reached == total;
 }
 
-// What one move of the solution shows.
-void NoteFeatures(const CompactLevel& level, const SwipeOutcome& out, std::set<Feature>& features,
-                  std::set<CharacterType>& movers)
+// The kind that made one move of the solution.
+void NoteMover(const SwipeOutcome& out, std::set<CharacterType>& movers)
 {
-    if (out.sequences.empty()) return;
-    const CompactSequence& main = out.sequences[0];
-    const CharacterType type = Occupant::Type(main.code);
-    movers.insert(type);
-    const CreatureMovement& movement = level.Settings().For(type);
-    for (const auto& s : out.sequences)
-        if (s.kind == CompactSequenceKind::HATCH) features.insert(Feature::HATCH);
-    if (movement.kind == MovementKind::PUSH && out.sequences.size() > 1) features.insert(Feature::PUSH);
-    if (movement.kind == MovementKind::JUMPING || movement.kind == MovementKind::FLYING) {
-        const int reach = movement.kind == MovementKind::JUMPING ? 1 : movement.travelDistance;
-        const int dx = level.X(main.destination) - level.X(main.origin), dz = level.Z(main.destination) - level.Z(main.origin);
-        if (std::abs(dx) + std::abs(dz) > reach) features.insert(Feature::BOUNCE);
-    }
-    if (movement.kind != MovementKind::PUSH)
-        for (std::size_t i = 1; i < out.sequences.size(); ++i)
-            if (out.sequences[i].kind == CompactSequenceKind::CHARACTER &&
-                out.sequences[i].code == Occupant::Character(CharacterType::CATERPILLAR))
-                features.insert(Feature::RETREAT);
+    if (!out.sequences.empty()) movers.insert(Occupant::Type(out.sequences[0].code));
 }
 
 } // namespace
@@ -196,22 +179,19 @@ std::string WindowMiss(const RecipeStage& stage, const LevelBlueprint& blueprint
     if (e.DeadEndShare() < stage.minDeadEndShare) return "dead ends";
     const double difficulty = e.Difficulty();
     if (difficulty < stage.minDifficulty || difficulty > stage.maxDifficulty) return "difficulty";
-    if (!stage.solutionMoves.empty() || !stage.features.empty() || stage.hintStretches > 0) {
+    if (!stage.solutionMoves.empty() || stage.hintStretches > 0) {
         CompactGame game(level, e.shortest);
-        std::set<Feature> features;
         std::set<CharacterType> movers;
         std::vector<int> destinations;
         for (const auto& mv : e.solution) {
             game.Play(mv.x, mv.z, mv.direction);
-            NoteFeatures(level, game.LastOutcome(), features, movers);
+            NoteMover(game.LastOutcome(), movers);
             destinations.push_back(game.LastOutcome().sequences.empty() ? -1 : game.LastOutcome().sequences[0].destination);
         }
         if (HintStretches(level, e.solution, destinations, std::min(stage.pointerCount, e.shortest)) < stage.hintStretches)
             return "too few hinted stretches";
         for (auto k : stage.solutionMoves)
             if (!movers.count(k)) return "the solution leaves a kind unmoved";
-        for (auto f : stage.features)
-            if (!features.count(f)) return "the solution lacks a feature";
     }
     (void)blueprint;
     return {};
@@ -227,20 +207,39 @@ StageRun RunStage(const RecipeStage& stage, std::uint64_t seed, int stageIndex, 
         const std::uint64_t end = std::min<std::uint64_t>(start + batch, std::uint64_t(stage.attempts));
         std::vector<std::optional<GeneratedLevel>> results(end - start);
         std::atomic<std::uint64_t> next{start};
+        std::mutex missesLock;
         auto work = [&] {
+            std::map<std::string, std::uint64_t> misses;
+            auto miss = [&](const std::string& why) {
+                ++misses[why];
+                return true;
+            };
             for (std::uint64_t i; (i = next++) < end;) {
                 LevelBlueprint b = MakeCandidate(stage, seed, stageIndex, i);
-                if (b.characters.empty() || b.CountGoals() == 0 || Across(b) > stage.maxAcross) continue;
+                if (b.characters.empty() || b.CountGoals() == 0 || Across(b) > stage.maxAcross) {
+                    miss("board");
+                    continue;
+                }
                 const CompactLevel level = CompactLevel::FromBlueprint(b, settings);
                 // The walk stops at the window's longest solution: anything longer misses the window anyway.
                 // A walk that outgrows the window's states is stopped: within its shortest solution the level would
                 // have at least as many, so it misses the window anyway, and what is kept is exact.
                 LevelMeasures m = Measure(b, level, stage.moves.max, stage.maxStates + 1);
-                if (!WindowMiss(stage, b, level, m).empty()) continue;
+                if (const std::string why = WindowMiss(stage, b, level, m); !why.empty() && miss(why)) continue;
+                // The rules over every shortest solution; the dearest, decoration, last.
+                m.shape = ShapeLevel(b, level, m.exploration.shortest, false, stage.maxStates + 1);
+                m.shaped = true;
+                if (const std::string why = RuleMiss(stage, m.shape); !why.empty() && miss(why)) continue;
+                if (!stage.allowDecoration) {
+                    FindDecoration(b, level, m.shape, stage.maxStates + 1);
+                    if (!m.shape.decoration.empty() && miss("decoration")) continue;
+                }
                 b.metadata.solutionString = SolutionText(m.exploration.solution);
                 b.metadata.pointerCount = std::min(stage.pointerCount, m.exploration.shortest);
                 results[i - start] = GeneratedLevel{std::move(b), std::move(m), i};
             }
+            std::lock_guard lock(missesLock);
+            for (const auto& [why, n] : misses) run.misses[why] += n;
         };
         std::vector<std::thread> pool;
         for (int t = 1; t < threads; ++t) pool.emplace_back(work);
@@ -255,8 +254,9 @@ StageRun RunStage(const RecipeStage& stage, std::uint64_t seed, int stageIndex, 
             run.levels.push_back(std::move(*r));
         }
     }
+    // In rising decisions: what a player has to find, not how far they walk.
     std::stable_sort(run.levels.begin(), run.levels.end(), [](const GeneratedLevel& a, const GeneratedLevel& b) {
-        return a.measures.exploration.Difficulty() < b.measures.exploration.Difficulty();
+        return a.measures.shape.shortest.decisions < b.measures.shape.shortest.decisions;
     });
     return run;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ struct GeneratedLevel {
 struct StageRun {
     std::vector<GeneratedLevel> levels; // in rising difficulty
     std::uint64_t candidates = 0;       // candidates made
+    // Why candidates were turned away, by reason, for tuning a recipe.
+    std::map<std::string, std::uint64_t> misses;
 };
 
 // A candidate board of the stage, drawn from the candidate's own random stream: the same seed, stage and number

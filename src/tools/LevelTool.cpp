@@ -25,9 +25,13 @@ constexpr const char* USAGE = R"(Usage: meadowstep-levels COMMAND ...
                                    one JSON line of difficulty measures per level, then one summary line per pack
                                    (median, smallest and largest of each measure); --table prints the summaries
                                    as a table instead
-  generate RECIPE.json... --out LEVELS [--threads N]
+  generate RECIPE.json... --out LEVELS [--threads N] [--why]
                                    make levels from each recipe (LEVELS/<pack>/<level>.json), solved, measured
-                                   and in rising difficulty; the same recipe always makes the same levels
+                                   and in rising decisions; the same recipe always makes the same levels; --why
+                                   counts the reasons candidates were turned away
+
+  daily YYYY-MM-DD [--threads N]  print the daily puzzle of that date: the level the game makes for every player
+                                   that day, from recipes/daily.json and the date's seed
 
 validate also rejects a level whose board repeats another's, moved, mirrored or turned.
 
@@ -38,6 +42,21 @@ Difficulty measures, walked breadth-first over board states within the shortest 
   deadEndShare        share of the first moves after which the level can no longer be solved in time
   difficulty          moves + 2 log10(states) + 5 deadEndShare - log2(shortestSolutions):
                       longer, wider and more treacherous levels rate higher, levels that many orders solve lower
+  decisions           the difficulty by decisions rather than length: -log2 of the chance that a player who picks
+                      at random among the sensible moves of each position (those that change something and let
+                      nobody fall) plays a shortest solution. A position with one right move among four costs 2,
+                      a forced move nothing, a position where every sensible move still solves in time nothing
+  forks, traps        along one shortest solution: positions with more than one move that still solves in time,
+                      and sensible moves after which it no longer can
+Over every shortest solution (all of them, or 64 drawn evenly when there are more; solutionsChecked says how many):
+  topShare            the largest share of a solution's swipes made by one creature (an egg and its hatchling
+                      are one creature)
+  longestStepRun      the most single-tile moves one creature makes in a row
+  features            what every shortest solution shows, with the fewest times: HATCH (an egg hatches), PUSH
+                      (a beetle moves a row), BOUNCE (a jumper or flyer bounces off a creature), RETREAT (a
+                      caterpillar backs away), CRAWL (a cockroach goes over a wall)
+  decoration          creatures and eggs that nothing needs: without one, every checked solution still works and
+                      none is shorter
 
 A recipe is a JSON object: "pack", "seed", "firstLevel" (the first level number it writes; files outside its numbers are kept)
 and "stages", each making "levels" levels from at most "attempts" candidates of "width" x "height" tiles with
@@ -45,8 +64,12 @@ and "stages", each making "levels" levels from at most "attempts" candidates of 
 9 unless given), "walls" (of them "rimWalls" on the board's rim), "goals",
 "characters" and "eggs" (objects of kind names and counts), kept when "moves", "states",
 "maxShortestSolutions", "minDeadEndShare" and "difficulty" fit, the solution moves every kind in
-"solutionMoves" and shows every one of "features" (HATCH, PUSH, BOUNCE, RETREAT). "pointerCount" sets the
-tutorial pointer's moves; "hintStretches" asks for that many hints one after another along the solution. Counts and windows are a number or a pair [min, max].
+"solutionMoves" and "decisions" fits. Every shortest solution must show "features" (a list, each once, or an
+object of features and counts, as {"CRAWL": 2}), and keep the rules: no creature makes more than "maxShare"
+(0.6) of the swipes in a solution of "shareFromMoves" (6) moves or more, none takes more than "maxStepRun" (4)
+single steps in a row, and no creature or egg is decoration unless "decoration" is true. "pointerCount" sets the
+tutorial pointer's moves; "hintStretches" asks for that many hints one after another along the solution. Counts
+and windows are a number or a pair [min, max]. Each stage's levels come in rising decisions.
 
 Exit codes: 0 fine, 1 a level is invalid, unsolved or not optimal (verify --require-optimal), 2 bad input,
 3 the solver's board model and the move engine disagree.
@@ -74,6 +97,7 @@ int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         if (command == "solve") return Solve(ParseSolve(rest), out, err);
         if (command == "verify") return Verify(ParseVerify(rest), out, err);
         if (command == "stats") return Stats(ParseStats(rest), out, err);
+        if (command == "daily") return Daily(ParseDaily(rest), out, err);
         if (command == "generate") return Generate(ParseGenerate(rest), out, err);
         throw BadInput("meadowstep-levels: unknown command: " + command + " (see --help)");
     } catch (const BadInput& e) {

@@ -80,7 +80,8 @@ private:
 constexpr const char* STAGE_MEMBERS[] = {"levels", "attempts", "width", "height", "holes", "maxAcross", "walls", "rimWalls",
                                          "goals", "characters", "eggs", "moves", "states", "maxShortestSolutions",
                                          "minDeadEndShare", "difficulty", "solutionMoves", "features",
-                                         "pointerCount", "hintStretches", "comment"};
+                                         "pointerCount", "hintStretches", "maxShare", "shareFromMoves", "maxStepRun",
+                                         "decoration", "decisions", "comment"};
 
 RecipeStage ReadStage(const Engine::Json& json, const std::string& where)
 {
@@ -126,15 +127,40 @@ RecipeStage ReadStage(const Engine::Json& json, const std::string& where)
         }
     }
     if (f.Has("features")) {
-        if (!f.At("features").is_array()) f.Fail("features", "needs a list of HATCH, PUSH, BOUNCE or RETREAT");
-        for (const auto& k : f.At("features")) {
+        // A list names features needed once each; an object gives each its count.
+        const auto& list = f.At("features");
+        const char* form = "needs a list of HATCH, PUSH, BOUNCE, RETREAT or CRAWL, or an object of them and counts";
+        auto feature = [&](const Engine::Json& k) {
             const std::string name = k.is_string() ? k.get<std::string>() : "";
-            if (name == "HATCH") s.features.push_back(Feature::HATCH);
-            else if (name == "PUSH") s.features.push_back(Feature::PUSH);
-            else if (name == "BOUNCE") s.features.push_back(Feature::BOUNCE);
-            else if (name == "RETREAT") s.features.push_back(Feature::RETREAT);
-            else f.Fail("features", "needs a list of HATCH, PUSH, BOUNCE or RETREAT");
+            for (int i = 0; i < FEATURE_COUNT; ++i)
+                if (name == FEATURE_NAMES[i]) return Feature(i);
+            f.Fail("features", form);
+        };
+        if (list.is_array()) {
+            for (const auto& k : list) s.features.emplace_back(feature(k), 1);
+        } else if (list.is_object()) {
+            for (const auto& [k, count] : list.items()) {
+                if (!count.is_number_integer() || count.get<long long>() < 1 || count.get<long long>() > 100)
+                    f.Fail("features." + k, "needs a whole number from 1");
+                s.features.emplace_back(feature(Engine::Json(k)), count.get<int>());
+            }
+        } else {
+            f.Fail("features", form);
         }
+    }
+    s.maxShare = f.Number("maxShare", s.maxShare);
+    if (s.maxShare <= 0.0 || s.maxShare > 1.0) f.Fail("maxShare", "needs a share above 0 and at most 1");
+    s.shareFromMoves = f.Int("shareFromMoves", s.shareFromMoves, 1);
+    s.maxStepRun = f.Int("maxStepRun", s.maxStepRun, 1);
+    if (f.Has("decoration")) {
+        if (!f.At("decoration").is_boolean()) f.Fail("decoration", "needs true or false");
+        s.allowDecoration = f.At("decoration").get<bool>();
+    }
+    if (f.Has("decisions")) {
+        const auto& d = f.At("decisions");
+        if (!d.is_array() || d.size() != 2 || !d[0].is_number() || !d[1].is_number()) f.Fail("decisions", "needs a pair [min, max]");
+        s.minDecisions = d[0].get<double>();
+        s.maxDecisions = d[1].get<double>();
     }
     s.pointerCount = f.Int("pointerCount", 0);
     s.hintStretches = f.Int("hintStretches", 0);

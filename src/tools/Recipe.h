@@ -18,8 +18,10 @@ struct IntRange {
 };
 
 // What a solution must show, beyond moving the kinds it names: an egg hatching, a beetle pushing a row, a
-// jumper or flyer bouncing off a creature, a caterpillar retreating.
-enum class Feature { HATCH, PUSH, BOUNCE, RETREAT };
+// jumper or flyer bouncing off a creature, a caterpillar retreating, a crawler going over a wall.
+enum class Feature { HATCH, PUSH, BOUNCE, RETREAT, CRAWL };
+inline constexpr int FEATURE_COUNT = 5;
+inline constexpr const char* FEATURE_NAMES[FEATURE_COUNT] = {"HATCH", "PUSH", "BOUNCE", "RETREAT", "CRAWL"};
 
 // One run of levels of a pack, all made the same way and kept in rising difficulty.
 struct RecipeStage {
@@ -44,7 +46,17 @@ struct RecipeStage {
     double minDifficulty = 0.0, maxDifficulty = 1e9;
     // Kinds whose creatures the shortest solution must move, and what it must show.
     std::vector<Game::Characters::CharacterType> solutionMoves;
-    std::vector<Feature> features;
+    // Each feature with the fewest times every shortest solution must show it.
+    std::vector<std::pair<Feature, int>> features;
+    // What keeps a level from being an errand, checked on every shortest solution (or an even sample of them):
+    // no creature makes more than maxShare of the swipes of a solution of shareFromMoves moves or more, no creature
+    // takes more than maxStepRun single steps in a row, and unless decoration is allowed every creature and egg
+    // is needed (see the tool's help).
+    double maxShare = 0.6;
+    int shareFromMoves = 6;
+    int maxStepRun = 4;
+    bool allowDecoration = false;
+    double minDecisions = 0.0, maxDecisions = 1e9;
     int pointerCount = 0;
     // At least this many hinted stretches in the solution after the pointer's moves: a hint guides two moves and
     // one more for as long as the same creature goes on moving (for a level that teaches hints).

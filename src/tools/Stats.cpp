@@ -50,6 +50,13 @@ LevelMeasures Measure(const LevelBlueprint& b, const CompactLevel& level, int li
     return m;
 }
 
+void MeasureShape(const LevelBlueprint& b, const CompactLevel& level, LevelMeasures& m, std::uint64_t maxStates)
+{
+    if (!m.exploration.solvable) return;
+    m.shape = ShapeLevel(b, level, m.exploration.shortest, true, maxStates);
+    m.shaped = m.shape.shortest.solvable;
+}
+
 Engine::Json LevelMeasures::ToJson() const
 {
     const Exploration& e = exploration;
@@ -65,6 +72,19 @@ Engine::Json LevelMeasures::ToJson() const
     j["liveFirstMoves"] = e.liveFirstMoves;
     j["deadEndShare"] = Rounded(e.DeadEndShare(), 3);
     j["difficulty"] = Rounded(e.Difficulty(), 2);
+    if (shaped) {
+        j["decisions"] = Rounded(shape.shortest.decisions, 1);
+        j["forks"] = shape.shortest.forks;
+        j["traps"] = shape.shortest.traps;
+        j["solutionsChecked"] = shape.shortest.sample.size();
+        j["topShare"] = Rounded(shape.topShare, 2);
+        j["longestStepRun"] = shape.longestStepRun;
+        Engine::Json features = Engine::Json::object();
+        for (int f = 0; f < FEATURE_COUNT; ++f)
+            if (shape.features[std::size_t(f)] > 0) features[FEATURE_NAMES[f]] = shape.features[std::size_t(f)];
+        j["features"] = features;
+        if (shape.decorationChecked) j["decoration"] = shape.decoration;
+    }
     j["kinds"] = kinds;
     j["eggs"] = eggs;
     j["walls"] = walls;
@@ -92,6 +112,30 @@ Engine::Json PackSummary(const std::vector<LevelMeasures>& levels)
     summary("states", [](const LevelMeasures& l) { return double(l.exploration.states); }, 1);
     summary("deadEndShare", [](const LevelMeasures& l) { return l.exploration.DeadEndShare(); }, 3);
     summary("difficulty", [](const LevelMeasures& l) { return l.exploration.Difficulty(); }, 2);
+    std::vector<LevelMeasures> shaped;
+    for (const auto& l : levels)
+        if (l.shaped) shaped.push_back(l);
+    if (!shaped.empty()) {
+        summary("decisions", [](const LevelMeasures& l) { return l.shaped ? l.shape.shortest.decisions : 0.0; }, 1);
+        double topShare = 0;
+        int run = 0, decoration = 0;
+        for (const auto& l : shaped) {
+            if (l.exploration.shortest >= 6) topShare = std::max(topShare, l.shape.topShare);
+            run = std::max(run, l.shape.longestStepRun);
+            decoration += int(l.shape.decoration.size());
+        }
+        j["topShare"] = Rounded(topShare, 2); // the largest over levels of 6 moves or more
+        j["longestStepRun"] = run;
+        j["decoration"] = decoration;
+        // The features every level of the pack shows in every shortest solution, with the fewest times.
+        Engine::Json every = Engine::Json::object();
+        for (int f = 0; f < FEATURE_COUNT; ++f) {
+            int fewest = 1 << 30;
+            for (const auto& l : shaped) fewest = std::min(fewest, l.shape.features[std::size_t(f)]);
+            if (fewest > 0) every[FEATURE_NAMES[f]] = fewest;
+        }
+        j["featuresInEvery"] = every;
+    }
     std::set<std::string> kinds;
     for (const auto& l : levels) kinds.insert(l.kinds.begin(), l.kinds.end());
     j["kinds"] = std::vector<std::string>(kinds.begin(), kinds.end());
@@ -126,6 +170,7 @@ int Stats(const StatsArguments& arguments, std::ostream& out, std::ostream& err)
         }
         const CompactLevel level = CompactLevel::FromBlueprint(blueprint, configuration.Compact());
         LevelMeasures measures = Measure(blueprint, level, limit);
+        MeasureShape(blueprint, level, measures);
         unsolved |= !measures.exploration.solvable;
         if (!packs.count(pack)) packOrder.push_back(pack);
         Engine::Json line = Engine::Json::object();
@@ -135,10 +180,11 @@ int Stats(const StatsArguments& arguments, std::ostream& out, std::ostream& err)
         if (!arguments.table) out << line.dump() << '\n';
         packs[pack].push_back(std::move(measures));
     }
-    char row[256];
+    char row[512];
     if (arguments.table) {
-        std::snprintf(row, sizeof row, "%-5s %6s  %-14s %-22s %-18s %-17s %-18s\n", "pack", "levels", "moves med [range]",
-                      "states med [range]", "solutions med [range]", "dead ends med [range]", "difficulty med [range]");
+        std::snprintf(row, sizeof row, "%-5s %6s  %-14s %-22s %-18s %-17s %-18s %-19s %5s %3s %4s %s\n", "pack", "levels",
+                      "moves med [range]", "states med [range]", "solutions med [range]", "dead ends med [range]",
+                      "difficulty med [range]", "decisions med [range]", "share", "run", "decor", "in every level");
         out << row;
     }
     for (const auto& pack : packOrder) {
@@ -157,10 +203,22 @@ int Stats(const StatsArguments& arguments, std::ostream& out, std::ostream& err)
                           summary[name]["max"].get<double>());
             return std::string(text);
         };
-        std::snprintf(row, sizeof row, "%-5s %6d  %-17s %-22s %-21s %-21s %-18s\n", pack.c_str(), int(packs[pack].size()),
-                      cell("moves", "%g [%g-%g]").c_str(), cell("states", "%g [%g-%g]").c_str(),
+        std::string every;
+        if (summary.contains("featuresInEvery"))
+            for (auto& [name, count] : summary["featuresInEvery"].items())
+                every += (every.empty() ? "" : " ") + name + " " + std::to_string(count.get<int>());
+        auto number = [&](const char* name, const char* format) {
+            if (!summary.contains(name)) return std::string("-");
+            char text[32];
+            std::snprintf(text, sizeof text, format, summary[name].get<double>());
+            return std::string(text);
+        };
+        std::snprintf(row, sizeof row, "%-5s %6d  %-17s %-22s %-21s %-21s %-22s %-21s %5s %3s %5s %s\n", pack.c_str(),
+                      int(packs[pack].size()), cell("moves", "%g [%g-%g]").c_str(), cell("states", "%g [%g-%g]").c_str(),
                       cell("shortestSolutions", "%g [%g-%g]").c_str(), cell("deadEndShare", "%.2f [%.2f-%.2f]").c_str(),
-                      cell("difficulty", "%.1f [%.1f-%.1f]").c_str());
+                      cell("difficulty", "%.1f [%.1f-%.1f]").c_str(), cell("decisions", "%.1f [%.1f-%.1f]").c_str(),
+                      number("topShare", "%.2f").c_str(), number("longestStepRun", "%g").c_str(),
+                      number("decoration", "%g").c_str(), every.empty() ? "-" : every.c_str());
         out << row;
     }
     if (bad) return 2;

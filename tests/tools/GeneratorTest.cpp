@@ -9,6 +9,7 @@
 #include "solver/Solver.h"
 #include "tools/Symmetry.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -182,6 +183,14 @@ TEST(Recipe, MistakesNameTheStageAndMember)
     EXPECT_EQ(r.pack, 3);
     ASSERT_EQ(r.stages.size(), 1u);
     EXPECT_EQ(r.stages[0].characters[0].second.max, 2);
+    // The rules are on unless a recipe says otherwise; features come as a list or with counts.
+    EXPECT_EQ(r.stages[0].maxShare, 0.6);
+    EXPECT_EQ(r.stages[0].maxStepRun, 4);
+    EXPECT_FALSE(r.stages[0].allowDecoration);
+    const Recipe counted = Recipe::FromJson(
+        Engine::Json::parse(R"({"pack": 4, "stages": [{"characters": {"COCKROACH": 1}, "features": {"CRAWL": 2}}]})"), "r.json");
+    ASSERT_EQ(counted.stages[0].features.size(), 1u);
+    EXPECT_EQ(counted.stages[0].features[0], std::make_pair(Feature::CRAWL, 2));
     struct Case {
         const char* text;
         const char* message;
@@ -192,7 +201,10 @@ TEST(Recipe, MistakesNameTheStageAndMember)
         {R"({"pack": 1, "stages": [{"characters": {"WORM": 1}}]})", "stage 1: member \"characters.WORM\" names no creature kind"},
         {R"({"pack": 1, "stages": [{"characters": {"SNAIL": [3, 1]}}]})", "smallest value above its largest"},
         {R"({"pack": 1, "stages": [{"characters": {"SNAIL": 1}, "colour": 2}]})", "member \"colour\" is unknown"},
-        {R"({"pack": 1, "stages": [{"characters": {"SNAIL": 1}, "features": ["JUMP"]}]})", "HATCH, PUSH, BOUNCE or RETREAT"},
+        {R"({"pack": 1, "stages": [{"characters": {"SNAIL": 1}, "features": ["JUMP"]}]})", "HATCH, PUSH, BOUNCE, RETREAT or CRAWL"},
+        {R"({"pack": 1, "stages": [{"characters": {"SNAIL": 1}, "features": {"CRAWL": 0}}]})", "\"features.CRAWL\" needs a whole number from 1"},
+        {R"({"pack": 1, "stages": [{"characters": {"SNAIL": 1}, "maxShare": 1.5}]})", "\"maxShare\" needs a share"},
+        {R"({"pack": 1, "stages": [{"characters": {"SNAIL": 1}, "decoration": 1}]})", "\"decoration\" needs true or false"},
         {R"({"pack": 1, "stages": [{"eggs": {"SNAIL": 1}}]})", "member \"characters\" needs at least one kind"},
     };
     for (const auto& c : cases) {
@@ -229,7 +241,7 @@ TEST(Generator, KeepsOnlyExactLevelsInsideTheWindowAndNoRepeatedBoard)
     stage.maxShortestSolutions = 3;
     stage.characters = {{CharacterType::GRASSHOPPER, {1, 1}}, {CharacterType::SNAIL, {0, 1}}};
     stage.eggs = {{CharacterType::LADYBUG, {1, 1}}};
-    stage.features = {Feature::HATCH}; // a jump onto the egg
+    stage.features = {{Feature::HATCH, 1}}; // a jump onto the egg
     stage.pointerCount = 2;
     std::set<std::string> seen;
     int refused = 0;
@@ -251,8 +263,25 @@ TEST(Generator, KeepsOnlyExactLevelsInsideTheWindowAndNoRepeatedBoard)
         EXPECT_EQ(b.metadata.pointerCount, 2);
         EXPECT_LE(g.measures.exploration.shortestSolutions, 3u);
         EXPECT_EQ(WindowMiss(stage, b, level, g.measures), "");
-        EXPECT_GE(g.measures.exploration.Difficulty(), previous); // in rising difficulty
-        previous = g.measures.exploration.Difficulty();
+        EXPECT_GE(g.measures.shape.shortest.decisions, previous); // in rising decisions
+        previous = g.measures.shape.shortest.decisions;
+        // The rules hold over every shortest solution, measured afresh.
+        const LevelShape shape = ShapeLevel(b, level, int(shortest.moves.size()), true);
+        EXPECT_EQ(RuleMiss(stage, shape), "");
+        EXPECT_TRUE(shape.decoration.empty()) << shape.decoration.front();
+        EXPECT_GE(shape.features[std::size_t(Feature::HATCH)], 1);
         EXPECT_FALSE(b.eggs.empty()); // it must hatch one
     }
+}
+
+TEST(Recipe, EveryShippedRecipeReads)
+{
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(MEADOWSTEP_TEST_DATA) + "/recipes")) {
+        if (entry.path().extension() != ".json") continue;
+        const Recipe recipe = Recipe::FromFile(entry.path().string());
+        EXPECT_FALSE(recipe.stages.empty()) << entry.path();
+        ++count;
+    }
+    EXPECT_GE(count, 9); // the eight packs and the daily puzzle
 }

@@ -182,17 +182,17 @@ TEST(Solver, EveryKeyWidthFindsTheSameShortestSolution)
 // A search that would outgrow its memory cap stops undecided, below the cap, and says which limit stopped it.
 TEST(Solver, StopsAtItsMemoryCapAndNamesIt)
 {
-    const auto blueprint = Tools::ReadPlayableLevel(std::string(MEADOWSTEP_TEST_DATA) + "/Levels/8/30.json");
+    const auto blueprint = Tools::ReadPlayableLevel(std::string(MEADOWSTEP_TEST_DATA) + "/Levels/8/12.json");
     const CompactLevel level = Level(blueprint);
     SolveOptions capped;
-    capped.maxMemoryBytes = std::size_t(4) << 20;
+    capped.maxMemoryBytes = std::size_t(1) << 20; // the full search stores about 61,000 states
     const SolveResult stopped = Solve(level, capped);
     EXPECT_FALSE(stopped.solvable);
     EXPECT_TRUE(stopped.exhausted);
     EXPECT_TRUE(stopped.outOfMemory);
     EXPECT_LE(stopped.bytesHeld, capped.maxMemoryBytes);
     EXPECT_GT(stopped.states, 1000u);
-    EXPECT_NE(ExhaustedText(stopped, capped).find("memory limit of 4 MB"), std::string::npos)
+    EXPECT_NE(ExhaustedText(stopped, capped).find("memory limit of 1 MB"), std::string::npos)
         << ExhaustedText(stopped, capped);
 
     const SolveResult full = Solve(level);

@@ -1,0 +1,194 @@
+#include "solver/ShortestSolutions.h"
+
+#include "solver/Names.h"
+#include "solver/StateSpace.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Solver {
+
+namespace {
+
+std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b)
+{
+    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
+}
+
+enum EdgeKind : std::uint8_t { TO_STATE, SOLVES };
+
+// A sensible move out of a state; moves that change nothing or lose the level are left out.
+struct Edge {
+    std::uint32_t child; // the state it leads to (TO_STATE)
+    std::uint32_t via;   // cell << 2 | direction
+    std::uint8_t kind;
+};
+
+class Stream {
+public:
+    explicit Stream(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+} // namespace
+
+ShortestSolutions FindShortestSolutions(const CompactLevel& level, const ShortestOptions& options)
+{
+    ShortestSolutions result;
+    if (level.GoalCount() == 0) return result;
+    StateCodec codec(level);
+    const std::size_t words = codec.Words();
+    StateStore store(words);
+    std::vector<std::uint64_t> key(words, 0), parentKey(words, 0);
+    codec.Initial(key.data());
+    store.Insert(key.data(), store.Hash(key.data()), 0, 0);
+    std::vector<std::uint16_t> depth{0};
+    // The edges of state s are edges[edgeStart[s] .. edgeStart[s + 1]); only expanded states have them.
+    std::vector<std::size_t> edgeStart{0};
+    std::vector<Edge> edges;
+
+    std::vector<std::uint8_t> occ(std::size_t(level.CellCount()), Occupant::EMPTY);
+    std::vector<int> characters;
+    SwipeOutcome out;
+    std::size_t layerStart = 0, layerEnd = 1;
+    for (int d = 0; d < options.maxMoves && layerStart < layerEnd && !result.solvable; ++d) {
+        for (std::size_t index = layerStart; index < layerEnd; ++index) {
+            std::copy(store.Key(index), store.Key(index) + words, parentKey.begin());
+            const std::uint64_t goals = codec.Goals(parentKey.data());
+            const std::size_t count = codec.Decode(parentKey.data(), occ.data(), characters);
+            const int characterCount = int(characters.size());
+            for (int cell : characters)
+                for (int dir = 0; dir < DIRECTION_COUNT; ++dir) {
+                    if (level.Neighbor(cell, dir) < 0) continue;
+                    level.Swipe(occ.data(), goals, cell, dir, out);
+                    const std::uint32_t via = std::uint32_t(cell) << 2 | std::uint32_t(dir);
+                    if (out.goalsAfter == 0) {
+                        result.solvable = true;
+                        edges.push_back({0, via, SOLVES});
+                        continue;
+                    }
+                    if (!out.counts || out.fatalFall || characterCount + out.charactersDelta == 0) continue;
+                    codec.Successor(parentKey.data(), count, out, key.data());
+                    const auto [child, added] =
+                        store.Insert(key.data(), store.Hash(key.data()), std::uint32_t(index), via);
+                    if (added) depth.push_back(std::uint16_t(d + 1));
+                    edges.push_back({std::uint32_t(child), via, TO_STATE});
+                }
+            codec.Clear(occ.data());
+            edgeStart.push_back(edges.size());
+            const std::uint64_t edgeBytes = std::uint64_t(edges.capacity()) * sizeof(Edge) * 2; // and its next growth
+            if (store.Size() >= options.maxStates || edgeBytes >= options.maxBytes ||
+                store.OverBudget(options.maxBytes - edgeBytes)) {
+                result.exhausted = true;
+                result.solvable = false;
+                return result;
+            }
+        }
+        layerStart = layerEnd;
+        layerEnd = store.Size();
+        if (result.solvable) result.shortest = d + 1;
+    }
+    if (!result.solvable) return result;
+
+    // Backwards over the expanded states (children come after their parents): the number of shortest ways on
+    // from each, and the chance that random sensible play takes one.
+    const std::size_t expanded = edgeStart.size() - 1;
+    std::vector<std::uint64_t> ways(store.Size(), 0);
+    std::vector<double> chance(store.Size(), 0.0);
+    auto live = [&](std::size_t s, const Edge& e) {
+        return e.kind == SOLVES || (e.child < expanded && depth[e.child] == depth[s] + 1 && ways[e.child] > 0);
+    };
+    for (std::size_t s = expanded; s-- > 0;) {
+        const std::size_t begin = edgeStart[s], end = edgeStart[s + 1];
+        double sum = 0.0;
+        for (std::size_t i = begin; i < end; ++i) {
+            const Edge& e = edges[i];
+            if (!live(s, e)) continue;
+            ways[s] = SaturatingAdd(ways[s], e.kind == SOLVES ? 1 : ways[e.child]);
+            sum += e.kind == SOLVES ? 1.0 : chance[e.child];
+        }
+        if (end > begin) chance[s] = sum / double(end - begin);
+    }
+    result.count = ways[0];
+    result.decisions = chance[0] > 0 ? -std::log2(chance[0]) : 0.0;
+
+    auto toMove = [&](std::uint32_t via) { return SolverMove{level.X(int(via >> 2)), level.Z(int(via >> 2)), int(via & 3)}; };
+    auto walk = [&](auto&& pick) {
+        std::vector<SolverMove> path;
+        std::size_t s = 0;
+        for (;;) {
+            const Edge* chosen = pick(s);
+            path.push_back(toMove(chosen->via));
+            if (chosen->kind == SOLVES) return path;
+            s = chosen->child;
+        }
+    };
+    if (result.count <= options.sampleSize) {
+        // All of them, depth first in move order.
+        std::vector<SolverMove> path;
+        auto all = [&](auto&& self, std::size_t s) -> void {
+            for (std::size_t i = edgeStart[s]; i < edgeStart[s + 1]; ++i) {
+                const Edge& e = edges[i];
+                if (!live(s, e)) continue;
+                path.push_back(toMove(e.via));
+                if (e.kind == SOLVES) result.sample.push_back(path);
+                else self(self, e.child);
+                path.pop_back();
+            }
+        };
+        all(all, 0);
+        result.complete = true;
+    } else {
+        result.sample.push_back(walk([&](std::size_t s) {
+            for (std::size_t i = edgeStart[s]; i < edgeStart[s + 1]; ++i)
+                if (live(s, edges[i])) return &edges[i];
+            return &edges[edgeStart[s]];
+        }));
+        // The rest drawn evenly over the solutions: each move with the weight of the solutions through it.
+        Stream rng(0x5EEDull ^ std::uint64_t(result.count));
+        while (result.sample.size() < options.sampleSize)
+            result.sample.push_back(walk([&](std::size_t s) {
+                const Edge* chosen = nullptr;
+                double total = 0.0;
+                for (std::size_t i = edgeStart[s]; i < edgeStart[s + 1]; ++i) {
+                    const Edge& e = edges[i];
+                    if (!live(s, e)) continue;
+                    const double w = e.kind == SOLVES ? 1.0 : double(ways[e.child]);
+                    total += w;
+                    if (double(rng.Next() >> 11) * 0x1.0p-53 * total < w) chosen = &e;
+                }
+                return chosen;
+            }));
+    }
+
+    // Forks and traps along the first solution.
+    std::size_t s = 0;
+    for (const SolverMove& m : result.sample.front()) {
+        int liveMoves = 0, sensible = 0;
+        const Edge* next = nullptr;
+        for (std::size_t i = edgeStart[s]; i < edgeStart[s + 1]; ++i) {
+            const Edge& e = edges[i];
+            ++sensible;
+            if (!live(s, e)) continue;
+            ++liveMoves;
+            if (e.via == (std::uint32_t(level.Cell(m.x, m.z)) << 2 | std::uint32_t(m.direction))) next = &e;
+        }
+        result.forks += liveMoves > 1;
+        result.traps += sensible - liveMoves;
+        if (!next || next->kind == SOLVES) break;
+        s = next->child;
+    }
+    return result;
+}
+
+} // namespace Solver

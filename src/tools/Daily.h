@@ -1,0 +1,35 @@
+#pragma once
+#include "tools/GameConfiguration.h"
+#include "tools/Generator.h"
+#include "tools/Recipe.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace Tools {
+
+struct Date {
+    int year = 0, month = 0, day = 0;
+};
+
+// A calendar date written YYYY-MM-DD, or nothing.
+std::optional<Date> ParseDate(const std::string& text);
+std::string DateText(const Date& date);
+
+// The seed of a day's puzzle: the same for every player on that day.
+std::uint64_t DailySeed(const Recipe& recipe, const Date& date);
+
+// The recipe of the daily puzzle (recipes/daily.json among the game's data).
+Recipe DailyRecipe();
+
+struct DailyRun {
+    std::optional<GeneratedLevel> level;
+    std::uint64_t candidates = 0;
+};
+
+// The day's level: the first candidate of the recipe's first stage, drawn from the day's seed, that fits it. The
+// same on any machine and any number of threads.
+DailyRun MakeDailyLevel(const Recipe& recipe, const Date& date, const CreatureSettings& settings, int threads);
+
+} // namespace Tools
