@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/Character.h"
 #include "game/characters/Egg.h"
@@ -150,6 +151,33 @@ TEST_F(Creatures, EffectsPlayOnceAndRemoveThemselves)
         for (int i = 0; i < 60 * 5 && object; ++i) scene.Update(FRAME);
         EXPECT_FALSE(object) << effect->name << " stays in the scene";
     }
+}
+
+// The completion effect is spawned at the camera, as the level driver does it: every piece of its first burst
+// must be born well ahead of the lens, where it shows as small confetti and not as a disc over the window.
+TEST_F(Creatures, TheCompletionConfettiIsBornAheadOfTheCamera)
+{
+    Engine::SceneObject* eye = scene.CreateObject("Camera");
+    eye->GetTransform().SetPosition({1, 9, -7});
+    eye->GetTransform().SetEulerAngles({50, 0, 0});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->MakeMain();
+    Engine::SceneObject* effect = scene.Instantiate(assets->levelCompletedParticles);
+    effect->GetTransform().SetPosition(eye->GetTransform().Position());
+    scene.Update(FRAME);
+    std::size_t particles = 0;
+    for (auto* system : effect->GetComponentsInChildren<Engine::ParticleSystem>()) {
+        EXPECT_EQ(system->look, Engine::ParticleLook::CONFETTI);
+        for (const auto& p : system->Particles()) {
+            ++particles;
+            const glm::vec3 seen = p.position - eye->GetTransform().Position();
+            EXPECT_GT(glm::dot(seen, eye->GetTransform().Forward()), 4.0f) << "a piece close to the lens";
+            // Small on the screen: well under a tenth of the view's height at that distance.
+            EXPECT_LT(p.size / glm::length(seen), 0.05f);
+        }
+    }
+    EXPECT_GT(particles, 0u);
+    camera->GetSceneObject().SetActive(false);
 }
 
 } // namespace

@@ -154,9 +154,11 @@ void ConfigureSharedAssets(Game::Assets::SharedAssets& a)
     a.goalReachedParticles = MakeEffect("goalReached");
     a.undoParticles = MakeEffect("undo");
     Engine::Template completed = MakeEffect("levelCompleted");
+    // The effect is spawned at the camera: it must stand ahead of it before the first burst leaves, or that
+    // burst is born on the lens and covers the window.
     a.levelCompletedParticles = {completed.name, [completed](Engine::SceneObject& root) {
-                                     completed.build(root);
                                      root.AddComponent<AheadOfCamera>();
+                                     completed.build(root);
                                  }};
     a.characterTemplatesPerType = Game::Characters::BuildCharacterTemplates(creatures, &a, BuildCreatureVisual);
 }
