@@ -192,6 +192,9 @@ Engine::UI::Text& MakeLabel(Engine::SceneObject& parent, const std::string& name
     text->fontSize = layout.Integer(element, "fontSize", text->fontSize);
     text->color = layout.Color(element, "textColor", text->color);
     text->alignment = ReadAlignment(layout.String(element, "align", "center"), layout.source);
+    text->shade = layout.Color(element, "shade", text->shade);
+    text->shadePadding = layout.Number(element, "shadePadding", text->shadePadding);
+    text->shadeMinWidth = layout.Number(element, "shadeMinWidth", text->shadeMinWidth);
     if (!textKey.empty()) {
         auto* asset = object.AddComponent<Quillon::Assets::AssetText>();
         asset->asset = Quillon::Assets::LocalizedTextLibrary::Shared().Get(textKey);
@@ -205,6 +208,7 @@ Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& n
     Engine::UI::Image& image = MakePanel(parent, name, layout, element);
     Engine::SceneObject& object = image.GetSceneObject();
     auto* button = object.AddComponent<Engine::UI::Button>();
+    button->colors.disabledColor = layout.Color(element, "disabledTint", button->colors.disabledColor);
     if (!textKey.empty()) {
         Engine::Json label = element.value("label", Engine::Json::object());
         if (!label.is_object()) throw Engine::DataError(layout.source + ": \"label\" must be an object");

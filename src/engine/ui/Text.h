@@ -33,6 +33,12 @@ public:
     int fontSize = 40;
     TextAnchor alignment = TextAnchor::UPPER_LEFT;
     float lineSpacing = 1.0f;
+    // A shade drawn behind the text's lines, so it reads over a busy or light picture; transparent: none.
+    // It reaches shadePadding local units beyond the lines and fades with the text.
+    glm::vec4 shade{0.0f};
+    float shadePadding = 10.0f;
+    // The shade is at least this wide (local units), so that stacked texts can share one column of shade.
+    float shadeMinWidth = 0.0f;
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
