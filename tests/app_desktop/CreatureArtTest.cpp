@@ -2,6 +2,7 @@
 #include "app/art/Creatures.h"
 #include "app/art/GameArt.h"
 #include "engine/Animator.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/particles/ParticleSystem.h"
@@ -12,6 +13,7 @@
 #include "game/characters/ShadowClamp.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 
 using namespace App::Art;
@@ -178,6 +180,39 @@ TEST_F(Creatures, TheCompletionConfettiIsBornAheadOfTheCamera)
     }
     EXPECT_GT(particles, 0u);
     camera->GetSceneObject().SetActive(false);
+}
+
+// CIE L*a*b* of a colour given in sRGB components 0..1 (D65 white).
+glm::vec3 Lab(const glm::vec3& srgb)
+{
+    auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const glm::vec3 l(linear(srgb.x), linear(srgb.y), linear(srgb.z));
+    const glm::vec3 xyz(0.4124f * l.x + 0.3576f * l.y + 0.1805f * l.z, 0.2126f * l.x + 0.7152f * l.y + 0.0722f * l.z,
+                        0.0193f * l.x + 0.1192f * l.y + 0.9505f * l.z);
+    auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
+    const float fx = f(xyz.x / 0.9505f), fy = f(xyz.y), fz = f(xyz.z / 1.089f);
+    return {116.0f * fy - 16.0f, 500.0f * (fx - fy), 200.0f * (fy - fz)};
+}
+
+// Every kind stands out from the tiles of every theme: its overall colour lies well apart from the colour of the
+// theme's tiles (a dark creature on dark tiles, a teal one on teal tiles, would be hard to see).
+TEST_F(Creatures, EveryKindStandsOutFromTheTilesOfEveryTheme)
+{
+    const Engine::Json themes = Engine::Json::parse(Engine::Resources::LoadTextOrFail("config/themes.json"));
+    auto color = [](const Engine::Json& c) { return glm::vec3(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()); };
+    std::string faults;
+    for (int t = 0; t < Game::Characters::CHARACTER_TYPE_COUNT; ++t) {
+        const glm::vec3 creature = Lab(glm::clamp(MeanColor(Spawn(CharacterType(t))), 0.0f, 1.0f));
+        for (const auto& theme : themes.at("themes")) {
+            // A tile's top mixes its two shades, leaning to the light one.
+            const glm::vec3 tile = glm::mix(color(theme.at("grassDark")), color(theme.at("grass")), 0.6f);
+            const float apart = glm::distance(creature, Lab(tile));
+            if (apart < 20.0f)
+                faults += "  kind " + std::to_string(t) + " on " + theme.at("name").get<std::string>() + ": " +
+                          std::to_string(apart) + "\n";
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "creatures that melt into their tiles (colour distance):\n" << faults;
 }
 
 } // namespace
