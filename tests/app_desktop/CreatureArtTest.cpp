@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/particles/ParticleSystem.h"
+#include "framework/data/Direction.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/Character.h"
@@ -213,6 +214,43 @@ TEST_F(Creatures, EveryKindStandsOutFromTheTilesOfEveryTheme)
         }
     }
     EXPECT_TRUE(faults.empty()) << "creatures that melt into their tiles (colour distance):\n" << faults;
+}
+
+// The hint and tutorial hand, for a move in each direction under a camera such as the game's: its finger points
+// the way the move goes on the screen, its face is turned to the viewer, and all of it stays above the board.
+TEST_F(Creatures, TheHandPointsAlongEveryMoveWholeAndFacingTheViewer)
+{
+    using Quillon::Data::Spatial::Direction;
+    const glm::vec2 screen(600, 1000);
+    Engine::SceneObject* eye = scene.CreateObject("Camera");
+    eye->GetTransform().SetEulerAngles({52, 45, 0});
+    eye->GetTransform().SetPosition(glm::vec3(2, 0, 2) - eye->GetTransform().Forward() * 12.0f);
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->MakeMain();
+    for (const Direction* direction : Direction::ALL) {
+        Engine::SceneObject* pointer = scene.Instantiate(assets->hintPointerTemplate);
+        pointer->GetTransform().SetPosition({2, 0.5f, 2});
+        pointer->GetTransform().SetRotation(direction->ToRotation());
+        for (int i = 0; i < 3; ++i) scene.Update(FRAME);
+        Engine::SceneObject* hand = pointer->Find("Lean/Hand");
+        ASSERT_NE(hand, nullptr);
+        const glm::quat turn = hand->GetTransform().Rotation();
+        const glm::vec3 at = hand->GetTransform().Position();
+        const glm::vec3 step(float(direction->x), 0.0f, float(direction->z));
+        const glm::vec2 moveOnScreen = glm::normalize(camera->WorldToScreenPoint(glm::vec3(2, 0.5f, 2) + step, screen) -
+                                                      camera->WorldToScreenPoint(glm::vec3(2, 0.5f, 2), screen));
+        const glm::vec2 fingerOnScreen = glm::normalize(camera->WorldToScreenPoint(at + turn * glm::vec3(0, -0.3f, 0), screen) -
+                                                        camera->WorldToScreenPoint(at, screen));
+        EXPECT_GT(glm::dot(moveOnScreen, fingerOnScreen), 0.95f) << direction->name;
+        EXPECT_GT(glm::dot(turn * glm::vec3(0, 0, 1), -eye->GetTransform().Forward()), 0.95f) << direction->name;
+        float lowest = 1e9f;
+        const glm::mat4 world = hand->GetTransform().LocalToWorldMatrix();
+        for (const auto& v : hand->GetComponent<Engine::MeshRenderer>()->mesh->vertices)
+            lowest = std::min(lowest, glm::vec3(world * glm::vec4(v.position, 1.0f)).y);
+        EXPECT_GT(lowest, 0.0f) << direction->name << ": the hand dips into the board";
+        scene.Destroy(pointer, Engine::DestroyMode::IMMEDIATE);
+    }
+    camera->GetSceneObject().SetActive(false);
 }
 
 } // namespace
