@@ -192,6 +192,7 @@ Engine::UI::Text& MakeLabel(Engine::SceneObject& parent, const std::string& name
     text->fontSize = layout.Integer(element, "fontSize", text->fontSize);
     text->color = layout.Color(element, "textColor", text->color);
     text->alignment = ReadAlignment(layout.String(element, "align", "center"), layout.source);
+    text->minFontSize = layout.Integer(element, "minFontSize", text->minFontSize);
     text->shade = layout.Color(element, "shade", text->shade);
     text->shadePadding = layout.Number(element, "shadePadding", text->shadePadding);
     text->shadeMinWidth = layout.Number(element, "shadeMinWidth", text->shadeMinWidth);
@@ -212,8 +213,11 @@ Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& n
     if (!textKey.empty()) {
         Engine::Json label = element.value("label", Engine::Json::object());
         if (!label.is_object()) throw Engine::DataError(layout.source + ": \"label\" must be an object");
-        for (const char* member : {"fontSize", "textColor", "align"})
+        for (const char* member : {"fontSize", "textColor", "align", "minFontSize"})
             if (!label.contains(member) && element.contains(member)) label[member] = element[member];
+        // A word longer than the button is drawn smaller rather than over its edges.
+        if (!label.contains("minFontSize"))
+            label["minFontSize"] = int(float(layout.Integer(label, "fontSize", 40)) * 0.6f);
         // The label fills the button unless its entry places it.
         Engine::UI::Text& text = MakeLabel(object, "Label", layout, label, textKey);
         auto& rect = Engine::UI::RectTransform::Of(text.GetSceneObject());

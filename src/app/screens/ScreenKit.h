@@ -24,7 +24,7 @@ namespace App::Screens {
 // from it. A screen's layout lives in data/config/screens/<screen>.json; an element's entry is an object such as
 //   { "anchor": [0.5, 1], "pivot": [0.5, 1], "size": [300, 140], "position": [0, -30],
 //     "color": [1, 1, 1, 0.9], "fontSize": 48, "textColor": [1, 1, 1, 1], "align": "center",
-//     "shade": [0, 0, 0, 0.6], "shadePadding": 10, "shadeMinWidth": 200 }
+//     "shade": [0, 0, 0, 0.6], "shadePadding": 10, "shadeMinWidth": 200, "minFontSize": 24 }
 // where "anchor" may be replaced by "anchorMin" and "anchorMax" (a stretched element), and every member is
 // optional. A malformed member is a DataError naming the file and the member. An element may add a "wide" entry
 // whose members replace its own on screens wider (width / height) than the file's "wideAspect"; such an element

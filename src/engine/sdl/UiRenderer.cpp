@@ -107,7 +107,7 @@ void UiRenderer::DrawText(const UI::UiDrawable& d)
 
     TextStyle style;
     style.font = text.font;
-    style.pixelSize = std::max(1, int(std::lround(float(text.fontSize) * canvasScale)));
+    style.pixelSize = std::max(1, int(std::lround(float(text.FittedFontSize(boxWidth / canvasScale)) * canvasScale)));
     // A little slack: a box sized to the measured width must not wrap through rounding.
     style.maxWidth = int(std::ceil(boxWidth * 1.04f + 2.0f));
     style.alignment = LinesOf(UI::HorizontalOf(text.alignment));
