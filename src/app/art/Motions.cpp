@@ -40,6 +40,21 @@ void AheadOfCamera::Start()
     }
 }
 
+void Shake::Play()
+{
+    if (!IsShaking()) base_ = GetTransform().LocalPosition();
+    time_ = 0.0f;
+}
+
+void Shake::Update(float deltaTime)
+{
+    if (!IsShaking()) return;
+    time_ = std::min(time_ + deltaTime, duration);
+    const float t = duration > 0.0f ? time_ / duration : 1.0f;
+    const float offset = std::sin(t * float(swings) * TWO_PI) * distance * (1.0f - t);
+    GetTransform().SetLocalPosition(base_ + glm::vec3(offset, 0.0f, 0.0f));
+}
+
 void FaceViewerAlongMove::Update(float)
 {
     Engine::Camera* camera = Engine::Camera::Main();
