@@ -62,7 +62,7 @@ TEST(TextFit, EveryTextOfEveryScreenFitsItsBoxInEveryLanguageAndSize)
         for (const auto* language : Quillon::Assets::Language::ALL) {
             Quillon::Assets::LanguageCache::ChangeSelectedLanguage(*language);
             for (const glm::ivec2 size : {glm::ivec2(360, 560), glm::ivec2(600, 1000), glm::ivec2(1280, 720),
-                                          glm::ivec2(1920, 1080)}) {
+                                          glm::ivec2(1920, 1080), glm::ivec2(360, 900), glm::ivec2(1600, 560)}) {
                 Engine::Device::SetScreenSize(size.x, size.y);
                 for (const auto& ref : w.menus->AllMenus()) {
                     Quillon::UI::Core::Menu* menu = ref.Get();
