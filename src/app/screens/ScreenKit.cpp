@@ -1,5 +1,6 @@
 #include "app/screens/ScreenKit.h"
 
+#include "app/screens/Icons.h"
 #include "engine/Error.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -223,6 +224,22 @@ Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& n
         auto& rect = Engine::UI::RectTransform::Of(text.GetSceneObject());
         rect.Stretch();
         ApplyRect(rect, layout, label);
+        if (const std::string mark = layout.String(element, "mark", ""); !mark.empty()) {
+            // The button's mark at its left, in the label's colour; the word keeps the rest of the width.
+            const float side = layout.Number(element, "markSize", 56.0f);
+            const float inset = side * 0.3f;
+            Engine::SceneObject* markObject = object.CreateChild("Mark");
+            auto& markRect = Engine::UI::RectTransform::Of(*markObject);
+            markRect.SetAnchors({0.0f, 0.5f});
+            markRect.sizeDelta = glm::vec2(side);
+            markRect.SetAnchoredPosition({inset + side * 0.5f, 0.0f});
+            auto* image = markObject->AddComponent<Engine::UI::Image>();
+            image->texture = Icon(mark);
+            image->color = text.color;
+            image->raycastTarget = false;
+            rect.sizeDelta.x -= side + inset;
+            rect.SetAnchoredX(rect.AnchoredPosition().x + (side + inset) * 0.5f);
+        }
     }
     return *button;
 }

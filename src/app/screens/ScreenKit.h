@@ -64,7 +64,8 @@ Engine::UI::Image& MakePanel(Engine::SceneObject& parent, const std::string& nam
 Engine::UI::Text& MakeLabel(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
                             const Engine::Json& element, const std::string& textKey = {});
 // A button: a panel that takes clicks, with a "Label" child showing the text key (none when the key is empty).
-// "disabledTint" is multiplied into the panel while the button cannot be pressed (the label stays as it is).
+// "disabledTint" is multiplied into the panel while the button cannot be pressed (the label stays as it is);
+// "mark" names an icon (Icons.h) drawn at the label's left, "markSize" across, in the label's colour.
 // Its scene object carries the name that scripts and tests click it by.
 Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
                                const Engine::Json& element, const std::string& textKey = {});
