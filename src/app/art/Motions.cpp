@@ -70,7 +70,8 @@ void FaceViewerAlongMove::Update(float)
     along = glm::normalize(along);
     const glm::vec3 up = -along, towardsViewer = -forward;
     const glm::quat turn = glm::quat_cast(glm::mat3(glm::cross(up, towardsViewer), up, towardsViewer));
-    GetTransform().SetRotation(turn);
+    // Set only on a change: a hand at rest leaves its transform (and so the frame) alone.
+    if (GetTransform().Rotation() != turn) GetTransform().SetRotation(turn);
 
     // Lift it along the line of sight until its lowest point, wherever its tapping takes it, clears the board.
     const glm::vec3 tip = parent->GetTransform().Position();
@@ -83,7 +84,7 @@ void FaceViewerAlongMove::Update(float)
         const glm::vec3 sight = glm::normalize(eye.Position() - tip);
         place += sight * ((clearance - lowest) / std::max(sight.y, 0.2f));
     }
-    GetTransform().SetPosition(place);
+    if (glm::distance(GetTransform().Position(), place) > 1e-5f) GetTransform().SetPosition(place);
 }
 
 } // namespace App::Art
