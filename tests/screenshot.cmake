@@ -27,3 +27,11 @@ if(MEADOWSTEP_XVFB_RUN)
   set_tests_properties(screenshot_presentation_zero_intro_duration PROPERTIES TIMEOUT 120
     PASS_REGULAR_EXPRESSION "config/presentation.json: member \"intro.scaleDuration\" must be greater than 0")
 endif()
+
+# Every text over the board or the sky stands out from what is behind it, on every theme, in a real window.
+if(MEADOWSTEP_XVFB_RUN)
+  add_test(NAME screenshot_text_contrast
+    COMMAND ${MEADOWSTEP_XVFB_RUN} -a -s "-screen 0 1920x1200x24"
+      $<TARGET_FILE:test_app_desktop> --gtest_filter=DesktopFixtureTextContrast.*)
+  set_tests_properties(screenshot_text_contrast PROPERTIES TIMEOUT 300 FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+endif()

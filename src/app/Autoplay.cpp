@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/HeadlessText.h"
 #include "app/Options.h"
 #include "app/ScratchDataFolder.h"
 #include "app/level/LevelScene.h"
@@ -280,6 +281,7 @@ int RunAutoplay(const std::string& which, bool useDataFolder)
         }
     }
     AudioInstall audio;
+    HeadlessText text;
     bool allCompleted = true;
     for (const LevelId& id : levels) {
         int moves = 0;

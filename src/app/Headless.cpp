@@ -1,5 +1,6 @@
 #include "app/Headless.h"
 
+#include "app/HeadlessText.h"
 #include "app/ScratchDataFolder.h"
 #include "app/level/LevelScene.h"
 #include "engine/Scene.h"
@@ -24,6 +25,7 @@ int RunHeadless(const Options& o)
     }
     Engine::NullAudioOutput audio;
     Engine::AudioOutput::Install(&audio);
+    HeadlessText text;
 
     int objects = 0;
     std::string level;

@@ -2,15 +2,19 @@
 #include "app/art/Creatures.h"
 #include "app/art/GameArt.h"
 #include "engine/Animator.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/particles/ParticleSystem.h"
+#include "framework/data/Direction.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/Character.h"
 #include "game/characters/Egg.h"
 #include "game/characters/ShadowClamp.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 
 using namespace App::Art;
@@ -150,6 +154,103 @@ TEST_F(Creatures, EffectsPlayOnceAndRemoveThemselves)
         for (int i = 0; i < 60 * 5 && object; ++i) scene.Update(FRAME);
         EXPECT_FALSE(object) << effect->name << " stays in the scene";
     }
+}
+
+// The completion effect is spawned at the camera, as the level driver does it: every piece of its first burst
+// must be born well ahead of the lens, where it shows as small confetti and not as a disc over the window.
+TEST_F(Creatures, TheCompletionConfettiIsBornAheadOfTheCamera)
+{
+    Engine::SceneObject* eye = scene.CreateObject("Camera");
+    eye->GetTransform().SetPosition({1, 9, -7});
+    eye->GetTransform().SetEulerAngles({50, 0, 0});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->MakeMain();
+    Engine::SceneObject* effect = scene.Instantiate(assets->levelCompletedParticles);
+    effect->GetTransform().SetPosition(eye->GetTransform().Position());
+    scene.Update(FRAME);
+    std::size_t particles = 0;
+    for (auto* system : effect->GetComponentsInChildren<Engine::ParticleSystem>()) {
+        EXPECT_EQ(system->look, Engine::ParticleLook::CONFETTI);
+        for (const auto& p : system->Particles()) {
+            ++particles;
+            const glm::vec3 seen = p.position - eye->GetTransform().Position();
+            EXPECT_GT(glm::dot(seen, eye->GetTransform().Forward()), 4.0f) << "a piece close to the lens";
+            // Small on the screen: well under a tenth of the view's height at that distance.
+            EXPECT_LT(p.size / glm::length(seen), 0.05f);
+        }
+    }
+    EXPECT_GT(particles, 0u);
+    camera->GetSceneObject().SetActive(false);
+}
+
+// CIE L*a*b* of a colour given in sRGB components 0..1 (D65 white).
+glm::vec3 Lab(const glm::vec3& srgb)
+{
+    auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const glm::vec3 l(linear(srgb.x), linear(srgb.y), linear(srgb.z));
+    const glm::vec3 xyz(0.4124f * l.x + 0.3576f * l.y + 0.1805f * l.z, 0.2126f * l.x + 0.7152f * l.y + 0.0722f * l.z,
+                        0.0193f * l.x + 0.1192f * l.y + 0.9505f * l.z);
+    auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; };
+    const float fx = f(xyz.x / 0.9505f), fy = f(xyz.y), fz = f(xyz.z / 1.089f);
+    return {116.0f * fy - 16.0f, 500.0f * (fx - fy), 200.0f * (fy - fz)};
+}
+
+// Every kind stands out from the tiles of every theme: its overall colour lies well apart from the colour of the
+// theme's tiles (a dark creature on dark tiles, a teal one on teal tiles, would be hard to see).
+TEST_F(Creatures, EveryKindStandsOutFromTheTilesOfEveryTheme)
+{
+    const Engine::Json themes = Engine::Json::parse(Engine::Resources::LoadTextOrFail("config/themes.json"));
+    auto color = [](const Engine::Json& c) { return glm::vec3(c[0].get<float>(), c[1].get<float>(), c[2].get<float>()); };
+    std::string faults;
+    for (int t = 0; t < Game::Characters::CHARACTER_TYPE_COUNT; ++t) {
+        const glm::vec3 creature = Lab(glm::clamp(MeanColor(Spawn(CharacterType(t))), 0.0f, 1.0f));
+        for (const auto& theme : themes.at("themes")) {
+            // A tile's top mixes its two shades, leaning to the light one.
+            const glm::vec3 tile = glm::mix(color(theme.at("grassDark")), color(theme.at("grass")), 0.6f);
+            const float apart = glm::distance(creature, Lab(tile));
+            if (apart < 20.0f)
+                faults += "  kind " + std::to_string(t) + " on " + theme.at("name").get<std::string>() + ": " +
+                          std::to_string(apart) + "\n";
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << "creatures that melt into their tiles (colour distance):\n" << faults;
+}
+
+// The hint and tutorial hand, for a move in each direction under a camera such as the game's: its finger points
+// the way the move goes on the screen, its face is turned to the viewer, and all of it stays above the board.
+TEST_F(Creatures, TheHandPointsAlongEveryMoveWholeAndFacingTheViewer)
+{
+    using Quillon::Data::Spatial::Direction;
+    const glm::vec2 screen(600, 1000);
+    Engine::SceneObject* eye = scene.CreateObject("Camera");
+    eye->GetTransform().SetEulerAngles({52, 45, 0});
+    eye->GetTransform().SetPosition(glm::vec3(2, 0, 2) - eye->GetTransform().Forward() * 12.0f);
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->MakeMain();
+    for (const Direction* direction : Direction::ALL) {
+        Engine::SceneObject* pointer = scene.Instantiate(assets->hintPointerTemplate);
+        pointer->GetTransform().SetPosition({2, 0.5f, 2});
+        pointer->GetTransform().SetRotation(direction->ToRotation());
+        for (int i = 0; i < 3; ++i) scene.Update(FRAME);
+        Engine::SceneObject* hand = pointer->Find("Lean/Hand");
+        ASSERT_NE(hand, nullptr);
+        const glm::quat turn = hand->GetTransform().Rotation();
+        const glm::vec3 at = hand->GetTransform().Position();
+        const glm::vec3 step(float(direction->x), 0.0f, float(direction->z));
+        const glm::vec2 moveOnScreen = glm::normalize(camera->WorldToScreenPoint(glm::vec3(2, 0.5f, 2) + step, screen) -
+                                                      camera->WorldToScreenPoint(glm::vec3(2, 0.5f, 2), screen));
+        const glm::vec2 fingerOnScreen = glm::normalize(camera->WorldToScreenPoint(at + turn * glm::vec3(0, -0.3f, 0), screen) -
+                                                        camera->WorldToScreenPoint(at, screen));
+        EXPECT_GT(glm::dot(moveOnScreen, fingerOnScreen), 0.95f) << direction->name;
+        EXPECT_GT(glm::dot(turn * glm::vec3(0, 0, 1), -eye->GetTransform().Forward()), 0.95f) << direction->name;
+        float lowest = 1e9f;
+        const glm::mat4 world = hand->GetTransform().LocalToWorldMatrix();
+        for (const auto& v : hand->GetComponent<Engine::MeshRenderer>()->mesh->vertices)
+            lowest = std::min(lowest, glm::vec3(world * glm::vec4(v.position, 1.0f)).y);
+        EXPECT_GT(lowest, 0.0f) << direction->name << ": the hand dips into the board";
+        scene.Destroy(pointer, Engine::DestroyMode::IMMEDIATE);
+    }
+    camera->GetSceneObject().SetActive(false);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/art/Motions.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/level/LevelScene.h"
 #include "engine/FileSystem.h"
@@ -235,6 +236,23 @@ TEST_F(StartUp, ANewPlayerGoesFromLoadingThroughWelcomeAndPlayToTheMenusSettings
     EXPECT_EQ(StateOf(1, 9), LevelState::UNLOCKED);
     EXPECT_EQ(StateOf(1, 10), LevelState::UNLOCKABLE);
     EXPECT_EQ(StateOf(1, 11), LevelState::LOCKED);
+    // A locked level refuses a tap where it can be seen: it shakes and settles back; nothing else changes.
+    {
+        Engine::UI::Button* locked = Find("LevelButton11");
+        ASSERT_NE(locked, nullptr);
+        auto* shake = locked->GetSceneObject().GetComponent<App::Art::Shake>();
+        ASSERT_NE(shake, nullptr);
+        const glm::vec3 rest = locked->GetTransform().LocalPosition();
+        EXPECT_TRUE(locked->Click());
+        Frames(5);
+        EXPECT_TRUE(shake->IsShaking());
+        EXPECT_NE(locked->GetTransform().LocalPosition(), rest);
+        Frames(60);
+        EXPECT_EQ(locked->GetTransform().LocalPosition(), rest);
+        EXPECT_EQ(w.currentLevel->id, current);
+        EXPECT_EQ(Screen(), "MainMenu");
+        EXPECT_EQ(StateOf(1, 11), LevelState::LOCKED);
+    }
 
     // Settings: music off shows at once and is on disk after leaving.
     const auto englishMain = Words(VisibleTexts());

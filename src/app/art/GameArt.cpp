@@ -18,6 +18,7 @@
 #include "game/moves/configuration/LegConfigurationReader.h"
 #include "game/themes/LevelSpecificBackground.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace App::Art {
@@ -123,11 +124,12 @@ Engine::Template MakePointingHand(const std::string& name)
         return b.Build();
     });
     return {name, [mesh, period, distance](Engine::SceneObject& root) {
-                // Leaning away from the viewer, across the line of sight, so the whole hand shows above the cell it
-                // points at.
+                // Turned to the viewer along the move, so the whole hand shows pointing the way in every direction.
                 Engine::SceneObject* lean = root.CreateChild("Lean");
-                lean->GetTransform().SetLocalEulerAngles({50, 45, 0});
                 lean->GetTransform().SetLocalScale(glm::vec3(1.5f));
+                auto* face = lean->AddComponent<FaceViewerAlongMove>();
+                for (const auto& v : mesh->vertices) face->outline.push_back(v.position);
+                face->tapDistance = distance;
                 Engine::SceneObject* hand = lean->CreateChild("Hand");
                 auto* renderer = hand->AddComponent<Engine::MeshRenderer>();
                 renderer->mesh = mesh;
@@ -154,9 +156,11 @@ void ConfigureSharedAssets(Game::Assets::SharedAssets& a)
     a.goalReachedParticles = MakeEffect("goalReached");
     a.undoParticles = MakeEffect("undo");
     Engine::Template completed = MakeEffect("levelCompleted");
+    // The effect is spawned at the camera: it must stand ahead of it before the first burst leaves, or that
+    // burst is born on the lens and covers the window.
     a.levelCompletedParticles = {completed.name, [completed](Engine::SceneObject& root) {
-                                     completed.build(root);
                                      root.AddComponent<AheadOfCamera>();
+                                     completed.build(root);
                                  }};
     a.characterTemplatesPerType = Game::Characters::BuildCharacterTemplates(creatures, &a, BuildCreatureVisual);
 }

@@ -51,14 +51,17 @@ public:
             }
     }
     // A disc blended over what is there, its rim fading out.
-    void SoftDisc(int cx, int cy, float radius, const glm::vec4& color, int clipX, int clipY, int clipW, int clipH)
+    // A disc whose edge fades over `soft` pixels (at least one), kept inside the clip rectangle.
+    void SoftDisc(int cx, int cy, float radius, const glm::vec4& color, int clipX, int clipY, int clipW, int clipH,
+                  float soft = 1.0f)
     {
-        const int r = int(std::ceil(radius)) + 1;
+        soft = std::max(soft, 1.0f);
+        const int r = int(std::ceil(radius + soft * 0.5f)) + 1;
         for (int y = cy - r; y <= cy + r; ++y)
             for (int x = cx - r; x <= cx + r; ++x) {
                 if (x < clipX || y < clipY || x >= clipX + clipW || y >= clipY + clipH) continue;
                 const float d = std::sqrt(float((x - cx) * (x - cx) + (y - cy) * (y - cy)));
-                const float a = std::clamp(radius + 0.5f - d, 0.0f, 1.0f) * color.w;
+                const float a = std::clamp((radius + soft * 0.5f - d) / soft, 0.0f, 1.0f) * color.w;
                 if (a <= 0.0f) continue;
                 std::uint8_t* px = &rgba_[std::size_t(y * width_ + x) * 4];
                 for (int i = 0; i < 3; ++i)

@@ -83,7 +83,10 @@ ThemeLook ThemeLook::FromJson(const Engine::Json& json, const std::string& sourc
 
 namespace {
 constexpr int TILE_TEXTURE_SIDE = 64;
-constexpr int PICTURE_WIDTH = 128, PICTURE_HEIGHT = 192;
+// A sky fills the window, so it is painted at twice the size its shapes were drawn for: at 1920x1080 a texel
+// is a few pixels and the filtered edges stay smooth.
+constexpr int PICTURE_SCALE = 2;
+constexpr int PICTURE_WIDTH = 128 * PICTURE_SCALE, PICTURE_HEIGHT = 192 * PICTURE_SCALE;
 constexpr int PAINTING_THREADS = 4;
 
 // A texture of the given size whose pixels `make` paints when it is first drawn: a theme's art costs nothing
@@ -145,18 +148,25 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
         const float hillBase = 0.55f + 0.12f * float(Hash(picture, 1, seed) % 100) / 100.0f;
         const float phase = float(Hash(picture, 2, seed) % 628) / 100.0f;
         for (int x = 0; x < W; ++x) {
-            const float u = float(x) / float(W);
+            const float u = (float(x) + 0.5f) / float(W), du = 0.5f / float(W);
             // Two layers of skyline, the near one darker; seamless left to right.
-            const float far = FarSkyline(look.backgroundShape, u, hillBase, phase);
-            const float near = far + 0.14f + 0.05f * std::sin(u * 4.0f * PI - phase);
+            auto skylines = [&](float at) {
+                const float farAt = FarSkyline(look.backgroundShape, at, hillBase, phase);
+                return glm::vec2(farAt, farAt + 0.14f + 0.05f * std::sin(at * 4.0f * PI - phase));
+            };
+            const glm::vec2 line = skylines(u);
+            const float far = line.x, near = line.y;
+            // Edges blended over a pixel across the edge, not down the column: on a steep slope a column's
+            // blend alone leaves stair steps that magnification shows.
+            const glm::vec2 slope = (skylines(u + du) - skylines(u - du)) * (float(H) / (2.0f * du * float(W)));
+            const glm::vec2 across = glm::vec2(float(H)) / glm::sqrt(glm::vec2(1.0f) + slope * slope);
             const glm::vec4 farColor = glm::mix(look.hills * 1.1f, look.skyBottom, 0.35f);
             for (int y = 0; y < H; ++y) {
-                const float v = float(y) / float(H);
+                const float v = (float(y) + 0.5f) / float(H);
                 glm::vec4 c = glm::mix(look.skyTop, look.skyBottom, v);
-                // Edges blended over a pixel so that the magnified picture stays smooth.
-                c = glm::mix(c, farColor, std::clamp((v - far) * float(H), 0.0f, 1.0f));
+                c = glm::mix(c, farColor, std::clamp((v - far) * across.x + 0.5f, 0.0f, 1.0f));
                 const glm::vec4 nearColor = look.hills * (1.05f - 0.25f * std::clamp((v - near) * 2.0f, 0.0f, 1.0f));
-                c = glm::mix(c, nearColor, std::clamp((v - near) * float(H), 0.0f, 1.0f));
+                c = glm::mix(c, nearColor, std::clamp((v - near) * across.y + 0.5f, 0.0f, 1.0f));
                 p.Set(ox + x, oy + y, c);
             }
         }
@@ -165,7 +175,7 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
             const int x = int(Hash(picture, i * 3, s) % std::uint32_t(W));
             const float v = float(Hash(picture, i * 3 + 1, s) % 1000) / 1000.0f;
             glm::vec4 color = look.detail;
-            const float radius = 0.4f + 0.5f * float(Hash(picture, i * 3 + 2, s) % 3);
+            const float radius = (0.4f + 0.5f * float(Hash(picture, i * 3 + 2, s) % 3)) * float(PICTURE_SCALE);
             const float vv = DetailHeight(look.detailStyle, v, hillBase);
             if ((look.detailStyle == "leaves" || look.detailStyle == "petals") && i % 2)
                 color = glm::mix(look.detail, look.hills, 0.4f);
@@ -174,12 +184,14 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
                 // the detail colour over the sky, so that the white level name and counter read over them.
                 if (i % 4) continue;
                 color = glm::vec4(glm::vec3(glm::mix(look.detail, look.skyTop, 0.2f)), 0.5f);
+                constexpr int S = PICTURE_SCALE;
                 for (int puff = 0; puff < 4; ++puff)
-                    p.SoftDisc(ox + x + puff * 5 - 8, oy + int(vv * float(H)) + (puff % 2) * 2, 4.5f + float(puff % 2) * 1.5f,
-                               color, ox, oy, W, H);
+                    p.SoftDisc(ox + x + (puff * 5 - 8) * S, oy + int(vv * float(H)) + (puff % 2) * 2 * S,
+                               (4.5f + float(puff % 2) * 1.5f) * float(S), color, ox, oy, W, H, float(S));
                 continue;
             }
-            p.SoftDisc(ox + x, oy + int(vv * float(H)), radius, color, ox, oy, W, H);
+            // Small details glow out rather than end on a hard rim, which magnification would show as blocks.
+            p.SoftDisc(ox + x, oy + int(vv * float(H)), radius, color, ox, oy, W, H, radius);
         }
     };
     const int pictures = uCount * vCount;

@@ -199,6 +199,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     // The screens.
     scene.Instantiate(Template{"UI", [self, &input](SceneObject& ui) {
         auto* canvas = ui.AddComponent<Engine::UI::Canvas>();
+        canvas->keepReferenceWidth = true;
         RectTransform::Of(ui);
         SceneObject* veilObject = ui.CreateChild("Veil");
         RectTransform::Of(*veilObject).Stretch();

@@ -1,5 +1,6 @@
 #include "app/screens/ScreenKit.h"
 
+#include "app/screens/Icons.h"
 #include "engine/Error.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -192,6 +193,10 @@ Engine::UI::Text& MakeLabel(Engine::SceneObject& parent, const std::string& name
     text->fontSize = layout.Integer(element, "fontSize", text->fontSize);
     text->color = layout.Color(element, "textColor", text->color);
     text->alignment = ReadAlignment(layout.String(element, "align", "center"), layout.source);
+    text->minFontSize = layout.Integer(element, "minFontSize", text->minFontSize);
+    text->shade = layout.Color(element, "shade", text->shade);
+    text->shadePadding = layout.Number(element, "shadePadding", text->shadePadding);
+    text->shadeMinWidth = layout.Number(element, "shadeMinWidth", text->shadeMinWidth);
     if (!textKey.empty()) {
         auto* asset = object.AddComponent<Quillon::Assets::AssetText>();
         asset->asset = Quillon::Assets::LocalizedTextLibrary::Shared().Get(textKey);
@@ -205,16 +210,36 @@ Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& n
     Engine::UI::Image& image = MakePanel(parent, name, layout, element);
     Engine::SceneObject& object = image.GetSceneObject();
     auto* button = object.AddComponent<Engine::UI::Button>();
+    button->colors.disabledColor = layout.Color(element, "disabledTint", button->colors.disabledColor);
     if (!textKey.empty()) {
         Engine::Json label = element.value("label", Engine::Json::object());
         if (!label.is_object()) throw Engine::DataError(layout.source + ": \"label\" must be an object");
-        for (const char* member : {"fontSize", "textColor", "align"})
+        for (const char* member : {"fontSize", "textColor", "align", "minFontSize"})
             if (!label.contains(member) && element.contains(member)) label[member] = element[member];
+        // A word longer than the button is drawn smaller rather than over its edges.
+        if (!label.contains("minFontSize"))
+            label["minFontSize"] = int(float(layout.Integer(label, "fontSize", 40)) * 0.6f);
         // The label fills the button unless its entry places it.
         Engine::UI::Text& text = MakeLabel(object, "Label", layout, label, textKey);
         auto& rect = Engine::UI::RectTransform::Of(text.GetSceneObject());
         rect.Stretch();
         ApplyRect(rect, layout, label);
+        if (const std::string mark = layout.String(element, "mark", ""); !mark.empty()) {
+            // The button's mark at its left, in the label's colour; the word keeps the rest of the width.
+            const float side = layout.Number(element, "markSize", 56.0f);
+            const float inset = side * 0.3f;
+            Engine::SceneObject* markObject = object.CreateChild("Mark");
+            auto& markRect = Engine::UI::RectTransform::Of(*markObject);
+            markRect.SetAnchors({0.0f, 0.5f});
+            markRect.sizeDelta = glm::vec2(side);
+            markRect.SetAnchoredPosition({inset + side * 0.5f, 0.0f});
+            auto* image = markObject->AddComponent<Engine::UI::Image>();
+            image->texture = Icon(mark);
+            image->color = text.color;
+            image->raycastTarget = false;
+            rect.sizeDelta.x -= side + inset;
+            rect.SetAnchoredX(rect.AnchoredPosition().x + (side + inset) * 0.5f);
+        }
     }
     return *button;
 }

@@ -23,7 +23,8 @@ namespace App::Screens {
 // The small kit every screen builder shares: a screen's layout file, and buttons, labels and panels laid out
 // from it. A screen's layout lives in data/config/screens/<screen>.json; an element's entry is an object such as
 //   { "anchor": [0.5, 1], "pivot": [0.5, 1], "size": [300, 140], "position": [0, -30],
-//     "color": [1, 1, 1, 0.9], "fontSize": 48, "textColor": [1, 1, 1, 1], "align": "center" }
+//     "color": [1, 1, 1, 0.9], "fontSize": 48, "textColor": [1, 1, 1, 1], "align": "center",
+//     "shade": [0, 0, 0, 0.6], "shadePadding": 10, "shadeMinWidth": 200, "minFontSize": 24 }
 // where "anchor" may be replaced by "anchorMin" and "anchorMax" (a stretched element), and every member is
 // optional. A malformed member is a DataError naming the file and the member. An element may add a "wide" entry
 // whose members replace its own on screens wider (width / height) than the file's "wideAspect"; such an element
@@ -63,6 +64,8 @@ Engine::UI::Image& MakePanel(Engine::SceneObject& parent, const std::string& nam
 Engine::UI::Text& MakeLabel(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
                             const Engine::Json& element, const std::string& textKey = {});
 // A button: a panel that takes clicks, with a "Label" child showing the text key (none when the key is empty).
+// "disabledTint" is multiplied into the panel while the button cannot be pressed (the label stays as it is);
+// "mark" names an icon (Icons.h) drawn at the label's left, "markSize" across, in the label's colour.
 // Its scene object carries the name that scripts and tests click it by.
 Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& name, const ScreenLayout& layout,
                                const Engine::Json& element, const std::string& textKey = {});

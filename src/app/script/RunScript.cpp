@@ -1,5 +1,6 @@
 #include "app/script/RunScript.h"
 
+#include "app/HeadlessText.h"
 #include "app/ScratchDataFolder.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/RunDesktop.h"
@@ -33,6 +34,7 @@ int RunHeadlessScript(const Options& o, std::istream& in)
 {
     Engine::NullAudioOutput audio;
     Engine::AudioOutput::Install(&audio);
+    HeadlessText text;
     int result = 0;
     {
         Engine::InputQueue queue;

@@ -99,6 +99,13 @@ void ApplyParticleSettings(ParticleSystem& s, const Json& settings, const std::s
              else if (name == "LOCAL") s.simulationSpace = ParticleSimulationSpace::LOCAL;
              else r.Bad(m, "\"WORLD\" or \"LOCAL\"");
          }},
+        {"look",
+         [&](const Json& v, const std::string& m) {
+             std::string name = v.is_string() ? v.get<std::string>() : "";
+             if (name == "SPOT") s.look = ParticleLook::SPOT;
+             else if (name == "CONFETTI") s.look = ParticleLook::CONFETTI;
+             else r.Bad(m, "\"SPOT\" or \"CONFETTI\"");
+         }},
         {"emissionRate", [&](const Json& v, const std::string& m) { s.emissionRate = r.Number(v, m); }},
         {"emissionRateOverDistance",
          [&](const Json& v, const std::string& m) { s.emissionRateOverDistance = r.Number(v, m); }},

@@ -39,6 +39,8 @@ struct Particle {
 
 enum class ParticleShape { POINT, SPHERE, BOX };
 enum class ParticleSimulationSpace { WORLD, LOCAL };
+// How a particle is drawn: a soft round puff, or a crisp paper strip that tumbles as it turns (confetti).
+enum class ParticleLook { SPOT, CONFETTI };
 
 // A particle emitter: spawns particles over time, over the distance its object travels and in bursts, moves them
 // and fades them over their lifetime. Plain simulation, advanced once per frame; the back end draws Particles()
@@ -75,6 +77,7 @@ public:
     glm::vec3 direction{0.0f, 1.0f, 0.0f};
     float spreadAngle = 180.0f;
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::WORLD;
+    ParticleLook look = ParticleLook::SPOT;
 
     // Particles per second while emitting.
     float emissionRate = 10.0f;

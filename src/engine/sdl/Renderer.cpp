@@ -161,7 +161,8 @@ void Renderer::Prepare(const Material& material)
         effects.material.blend = BlendMode::ALPHA;
         effects.material.doubleSided = true;
         effects.material.depthWrite = false;
-        effects.textureWidth = effects.textureHeight = 32;
+        effects.textureWidth = 64;
+        effects.textureHeight = 32;
         prepared_.push_back(effects);
         warmLayer_ = true;
     }
@@ -650,6 +651,7 @@ void Renderer::AppendParticles(const ParticleSystem& system, const glm::mat4& mo
     const glm::vec3& up)
 {
     const bool local = system.simulationSpace == ParticleSimulationSpace::LOCAL;
+    const bool confetti = system.look == ParticleLook::CONFETTI;
     struct Sorted {
         const Particle* particle;
         glm::vec3 position;
@@ -670,8 +672,15 @@ void Renderer::AppendParticles(const ParticleSystem& system, const glm::mat4& mo
         float c = std::cos(angle) * p.size * 0.5f, sn = std::sin(angle) * p.size * 0.5f;
         glm::vec3 r = right * c + up * sn;
         glm::vec3 u = up * c - right * sn;
+        // The texture holds the soft spot in its left half and a paper strip in its right half. A strip is
+        // narrower than long and seems to flip over as it turns: its width swings with the turn.
+        float u0 = 0.0f;
+        if (confetti) {
+            u0 = 0.5f;
+            u *= 0.6f * (0.25f + 0.75f * std::fabs(std::cos(angle * 2.3f)));
+        }
         Vertex corners[4];
-        const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        const glm::vec2 uvs[4] = {{u0, 0}, {u0 + 0.5f, 0}, {u0 + 0.5f, 1}, {u0, 1}};
         const glm::vec3 offsets[4] = {-r - u, r - u, r + u, -r + u};
         for (int i = 0; i < 4; ++i) {
             corners[i].position = s.position + offsets[i];
@@ -706,7 +715,7 @@ void Renderer::AppendTrail(const TrailEmitter& trail)
         a.color = b.color = color;
         // Across the ribbon the spot's middle row: opaque in the centre, soft at the edges.
         a.uv = {0.0f, 0.5f};
-        b.uv = {1.0f, 0.5f};
+        b.uv = {0.5f, 0.5f};
         strip.push_back(a);
         strip.push_back(b);
     }
@@ -725,18 +734,28 @@ void Renderer::DrawEffects(const glm::mat4& view)
     if (effectVertices_.empty()) return;
 
     if (!particleTexture_) {
-        // A soft round spot, so that untextured particles read as puffs rather than squares.
+        // A soft round spot, so that untextured particles read as puffs rather than squares, and beside it a
+        // crisp strip of paper with rounded ends for confetti (a clear border keeps the two apart when filtered).
         Texture spot;
-        spot.width = spot.height = 32;
-        spot.rgba.resize(32 * 32 * 4);
+        spot.width = 64;
+        spot.height = 32;
+        spot.rgba.resize(64 * 32 * 4);
         for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                float dx = (float(x) + 0.5f) / 16.0f - 1.0f, dy = (float(y) + 0.5f) / 16.0f - 1.0f;
-                float d = std::sqrt(dx * dx + dy * dy);
-                float a = std::clamp(1.0f - d, 0.0f, 1.0f);
-                std::uint8_t* px = &spot.rgba[std::size_t(y * 32 + x) * 4];
+            for (int x = 0; x < 64; ++x) {
+                float a = 0.0f;
+                if (x < 32) {
+                    float dx = (float(x) + 0.5f) / 16.0f - 1.0f, dy = (float(y) + 0.5f) / 16.0f - 1.0f;
+                    float d = std::sqrt(dx * dx + dy * dy);
+                    a = std::pow(std::clamp(1.0f - d, 0.0f, 1.0f), 0.7f);
+                } else {
+                    // Distance outside a rounded rectangle 26 by 26 texels (the quad squeezes it across), in texels.
+                    float dx = std::fabs(float(x - 32) + 0.5f - 16.0f) - 10.0f, dy = std::fabs(float(y) + 0.5f - 16.0f) - 10.0f;
+                    float outside = std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) - 3.0f;
+                    a = std::clamp(0.5f - outside, 0.0f, 1.0f);
+                }
+                std::uint8_t* px = &spot.rgba[std::size_t(y * 64 + x) * 4];
                 px[0] = px[1] = px[2] = 255;
-                px[3] = std::uint8_t(std::lround(std::pow(a, 0.7f) * 255.0f));
+                px[3] = std::uint8_t(std::lround(a * 255.0f));
             }
         particleTexture_ = GpuCache::UploadTexture(spot);
     }

@@ -107,7 +107,7 @@ void UiRenderer::DrawText(const UI::UiDrawable& d)
 
     TextStyle style;
     style.font = text.font;
-    style.pixelSize = std::max(1, int(std::lround(float(text.fontSize) * canvasScale)));
+    style.pixelSize = std::max(1, int(std::lround(float(text.FittedFontSize(boxWidth / canvasScale)) * canvasScale)));
     // A little slack: a box sized to the measured width must not wrap through rounding.
     style.maxWidth = int(std::ceil(boxWidth * 1.04f + 2.0f));
     style.alignment = LinesOf(UI::HorizontalOf(text.alignment));
@@ -161,7 +161,18 @@ void UiRenderer::DrawText(const UI::UiDrawable& d)
         for (glm::vec2& c : corners) c += offset;
     }
     glm::vec2 uvs[4] = {{0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}};
-    renderer_.DrawOverlayQuad(corners, d.color, entry.texture, uvs);
+    if (text.shade.w > 0.0f) {
+        const float widen = std::max(0.0f, text.shadeMinWidth * canvasScale - float(entry.width)) * 0.5f;
+        const float padU = (text.shadePadding * canvasScale + widen) / boxWidth;
+        const float padV = text.shadePadding * canvasScale / boxHeight;
+        glm::vec2 shade[4] = {frame.At(u0 - padU, v0 - padV), frame.At(u1 + padU, v0 - padV),
+                              frame.At(u1 + padU, v1 + padV), frame.At(u0 - padU, v1 + padV)};
+        if (upright)
+            for (glm::vec2& c : shade) c = glm::round(c);
+        const float fade = text.color.w > 0.0f ? std::min(1.0f, d.color.w / text.color.w) : 1.0f;
+        renderer_.DrawOverlayQuad(shade, glm::vec4(glm::vec3(text.shade), text.shade.w * fade), 0, uvs);
+    }
+    if (drawGlyphs) renderer_.DrawOverlayQuad(corners, d.color, entry.texture, uvs);
 }
 
 void UiRenderer::Evict()

@@ -29,6 +29,9 @@ public:
     // Frees every cached text texture (before the context goes away).
     void Clear();
 
+    // Off: texts draw their shades but not their lines, a picture of what lies behind each text (contrast checks).
+    bool drawGlyphs = true;
+
     std::size_t CachedTextCount() const { return texts_.size(); }
     // Text textures not drawn for this many frames are freed.
     static constexpr long TEXT_CACHE_FRAMES = 240;

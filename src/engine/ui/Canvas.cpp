@@ -25,7 +25,8 @@ float Canvas::ScaleFactor() const
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    const float scale = std::exp2(logWidth + (logHeight - logWidth) * match);
+    return keepReferenceWidth ? std::min(scale, screen.x / referenceResolution.x) : scale;
 }
 
 glm::vec2 Canvas::Size() const { return ScreenSize() / ScaleFactor(); }

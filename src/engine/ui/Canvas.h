@@ -39,6 +39,9 @@ class Canvas : public Component {
 public:
     glm::vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;
+    // On screens narrower than the reference's shape, match the width alone, so that a layout made for the
+    // reference width never runs off the sides of a tall, narrow window.
+    bool keepReferenceWidth = false;
     // Canvases draw and take pointer events in this order (higher on top); ties keep creation order.
     int sortingOrder = 0;
 

@@ -45,6 +45,29 @@ float Text::PreferredWidth() const
     return measuredWidth_;
 }
 
+int Text::FittedFontSize(float boxWidth) const
+{
+    if (minFontSize <= 0 || minFontSize >= fontSize || text_.empty()) return fontSize;
+    const float room = boxWidth * (1.0f - 2.0f * FIT_MARGIN);
+    const float width = PreferredWidth();
+    if (width <= room || width <= 0.0f) return fontSize;
+    TextLayout& layout = TextLayout::Current();
+    if (fittedBox_ == boxWidth && fittedFrom_ == fontSize && fittedMin_ == minFontSize && fittedLayout_ == &layout &&
+        fittedText_ == text_ && fittedFont_ == font)
+        return fittedSize_;
+    // Widths grow with the size (nearly in proportion); step down until the line fits.
+    int size = std::max(minFontSize, int(float(fontSize) * room / width));
+    while (size > minFontSize && layout.MeasureWidth(text_, font, float(size)) > room) --size;
+    fittedText_ = text_;
+    fittedFont_ = font;
+    fittedBox_ = boxWidth;
+    fittedFrom_ = fontSize;
+    fittedMin_ = minFontSize;
+    fittedLayout_ = &layout;
+    fittedSize_ = size;
+    return size;
+}
+
 float Text::PreferredHeight() const
 {
     if (text_.empty()) return 0.0f;

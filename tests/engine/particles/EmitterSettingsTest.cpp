@@ -18,7 +18,7 @@ TEST(EmitterSettingsTest, SetsTheNamedFieldsAndLeavesTheOthers)
     ApplyParticleSettings(*system, Json::parse(R"({
         "emissionRate": 4, "startLifetime": {"min": 2, "max": 3}, "startSize": 0.2,
         "startColorA": [1, 1, 0.6, 0.8], "gravity": [0, -0.2, 0], "shape": "BOX", "boxSize": [6, 0.5, 6],
-        "simulationSpace": "LOCAL", "bursts": [{"time": 0, "count": 5}], "looping": false})"),
+        "simulationSpace": "LOCAL", "look": "CONFETTI", "bursts": [{"time": 0, "count": 5}], "looping": false})"),
                           "config/themes.json: meadow");
     EXPECT_EQ(system->emissionRate, 4.0f);
     EXPECT_EQ(system->startLifetime.min, 2.0f);
@@ -29,6 +29,7 @@ TEST(EmitterSettingsTest, SetsTheNamedFieldsAndLeavesTheOthers)
     EXPECT_EQ(system->gravity, glm::vec3(0.0f, -0.2f, 0.0f));
     EXPECT_EQ(system->shape, ParticleShape::BOX);
     EXPECT_EQ(system->simulationSpace, ParticleSimulationSpace::LOCAL);
+    EXPECT_EQ(system->look, ParticleLook::CONFETTI);
     ASSERT_EQ(system->bursts.size(), 1u);
     EXPECT_EQ(system->bursts[0].count, 5);
     EXPECT_FALSE(system->looping);
@@ -51,6 +52,7 @@ TEST(EmitterSettingsTest, FaultsNameTheSourceAndTheMember)
     for (const auto& c : {Case{R"({"emisionRate": 3})", "themes: unknown emitter setting \"emisionRate\""},
                           Case{R"({"gravity": [0, 1]})", "themes: \"gravity\" must be an array of 3 numbers"},
                           Case{R"({"shape": "CONE"})", "themes: \"shape\" must be \"POINT\", \"SPHERE\" or \"BOX\""},
+                          Case{R"({"look": "STAR"})", "themes: \"look\" must be \"SPOT\" or \"CONFETTI\""},
                           Case{R"({"maxParticles": 2.5})", "themes: \"maxParticles\" must be a whole number"},
                           Case{R"([1])", "themes: emitter settings must be an object"}}) {
         try {

@@ -25,14 +25,18 @@ TEST_F(RectTransformTest, CanvasScalesWithTheScreenBetweenWidthAndHeight)
         int width, height;
         float match;
         float scale;
+        bool keepReferenceWidth = false;
     };
     const Case cases[] = {
         {1000, 800, 0.5f, 1.0f}, {500, 400, 0.5f, 0.5f},  {2000, 800, 0.0f, 2.0f},
         {2000, 800, 1.0f, 1.0f}, {2000, 800, 0.5f, std::sqrt(2.0f)},
+        // Keeping the reference width: a narrow screen matches its width, a wide one blends as before.
+        {400, 800, 0.5f, 0.4f, true}, {2000, 800, 0.5f, std::sqrt(2.0f), true}, {1000, 800, 0.5f, 1.0f, true},
     };
     for (const auto& c : cases) {
         Device::SetScreenSize(c.width, c.height);
         canvas->matchWidthOrHeight = c.match;
+        canvas->keepReferenceWidth = c.keepReferenceWidth;
         EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.width << "x" << c.height << " match " << c.match;
         EXPECT_NEAR(canvas->Size().x * c.scale, float(c.width), 1e-2f);
         EXPECT_NEAR(canvas->Size().y * c.scale, float(c.height), 1e-2f);

@@ -103,3 +103,34 @@ TEST(SceneLoaderTest, ALoadRequestReplacesTheSceneBetweenFrames)
     EXPECT_FALSE(SceneLoader::HasPending(scene));
     SceneLoader::UnregisterAll();
 }
+
+// A label allowed to shrink keeps its size while it fits its box less the margins, and otherwise takes the
+// largest size that fits, never below its smallest; a label not allowed to shrink keeps its size.
+TEST(TextLayoutTest, ALabelTooWideForItsBoxShrinksToFitDownToItsSmallestSize)
+{
+    LayoutGuard guard;
+    auto layout = std::make_shared<CountingLayout>(); // one unit of width per character and unit of size
+    TextLayout::SetCurrent(layout);
+    struct Case {
+        const char* text;
+        int minFontSize;
+        float box;
+        int expected;
+    };
+    const float room = 1.0f - 2.0f * Text::FIT_MARGIN;
+    for (const auto& c : {Case{"abcd", 20, 4 * 40 / room + 1, 40}, // fits
+                          Case{"abcdefgh", 20, 8 * 30 / room + 0.5f, 30}, // fits at 30
+                          Case{"abcdefghijklmnop", 20, 100, 20},   // would need 5: held at the smallest
+                          Case{"abcdefgh", 0, 100, 40}}) {          // not allowed to shrink
+        Scene scene;
+        auto* text = scene.CreateObject("Label")->AddComponent<Text>();
+        text->fontSize = 40;
+        text->minFontSize = c.minFontSize;
+        text->SetText(c.text);
+        EXPECT_EQ(text->FittedFontSize(c.box), c.expected) << c.text;
+        // Asked again, the fit is remembered.
+        const int calls = layout->calls;
+        EXPECT_EQ(text->FittedFontSize(c.box), c.expected);
+        EXPECT_EQ(layout->calls, calls);
+    }
+}

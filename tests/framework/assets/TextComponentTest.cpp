@@ -237,6 +237,11 @@ TEST_F(TextComponentTest, ALanguageButtonShowsWhetherItsLanguageIsInForce)
                                                made->language = language;
                                                made->defaultColor = {1.0f, 1.0f, 1.0f, 1.0f};
                                                made->selectedColor = {0.0f, 1.0f, 0.0f, 1.0f};
+                                               made->defaultTextColor = {1.0f, 1.0f, 1.0f, 1.0f};
+                                               made->selectedTextColor = {0.1f, 0.1f, 0.1f, 1.0f};
+                                               SceneObject* label = root.CreateChild("Label");
+                                               Engine::UI::RectTransform::Of(*label);
+                                               label->AddComponent<Engine::UI::Text>();
                                            }});
         return made;
     };
@@ -252,6 +257,15 @@ TEST_F(TextComponentTest, ALanguageButtonShowsWhetherItsLanguageIsInForce)
     EXPECT_EQ(colors(swedish).pressedColor, glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
     EXPECT_EQ(colors(english).normalColor, english->defaultColor);
     EXPECT_EQ(Engine::Preferences::Shared().GetString(LanguageCache::PrefKey), "sv");
+    // The label reads on either colour: dark on the selected button, light on the others.
+    auto label = [](LanguageButton* b) { return b->GetSceneObject().GetComponentInChildren<Engine::UI::Text>()->color; };
+    EXPECT_EQ(label(swedish), swedish->selectedTextColor);
+    EXPECT_EQ(label(english), english->defaultTextColor);
+    LanguageCache::ChangeSelectedLanguage(Language::ForEnum(english->language));
+    swedish->Refresh();
+    english->Refresh();
+    EXPECT_EQ(label(swedish), swedish->defaultTextColor);
+    EXPECT_EQ(label(english), english->selectedTextColor);
 }
 
 } // namespace

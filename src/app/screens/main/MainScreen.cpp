@@ -1,5 +1,7 @@
 #include "app/screens/main/MainScreen.h"
 
+#include "app/art/Motions.h"
+
 #include "app/level/LevelScene.h"
 #include "app/screens/Icons.h"
 #include "app/screens/MenuButtons.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/animation/ScaleAnimation.h"
+#include "framework/audio/ButtonAudio.h"
 #include "framework/assets/AssetText.h"
 #include "framework/assets/LocalizedTemplateText.h"
 #include "framework/assets/LocalizedTextLibrary.h"
@@ -101,8 +104,9 @@ Engine::Template LevelButtonTemplate(LevelState state, const ScreenLayout& layou
         RectTransform::Of(root).sizeDelta = layout.Vec2(e, "size", {160.0f, 160.0f});
         auto* levelButton = root.AddComponent<Quillon::Levels::Selector::LevelButton>();
         Engine::Ref<Quillon::Levels::Selector::LevelButton> ref(levelButton);
+        // A locked level answers a tap with a refusal (a shake and the stop sound) rather than the click.
         Engine::UI::Button& button = MakeMenuButton(root, "LevelButton", layout, layout.Element("levelButtonFace"),
-                                                    "", fx, {});
+                                                    "", state == LevelState::LOCKED ? nullptr : fx, {});
         button.GetSceneObject().GetComponent<Engine::UI::Image>()->texture = Icon("disc");
         if (state == LevelState::UNLOCKABLE) {
             auto* action = button.GetSceneObject().AddComponent<Game::Coins::CoinAction>();
@@ -125,8 +129,15 @@ Engine::Template LevelButtonTemplate(LevelState state, const ScreenLayout& layou
                 if (ref) ref->LevelClicked();
             });
         }
-        if (state == LevelState::LOCKED)
+        if (state == LevelState::LOCKED) {
             MakeIcon(button.GetSceneObject(), "Lock", layout, layout.Element("levelLock"), "lock");
+            auto* shake = button.GetSceneObject().AddComponent<Art::Shake>();
+            Engine::Ref<Art::Shake> shakeRef(shake);
+            button.onClick.AddListener([shakeRef] {
+                if (shakeRef) shakeRef->Play();
+            });
+            if (fx) button.GetSceneObject().AddComponent<Quillon::Audio::ButtonAudio>()->audioClip = fx->stop;
+        }
         levelButton->decoration = &MakeIcon(root, "Edge", layout, layout.Element("levelEdge"), "ring");
         levelButton->completedStar = &MakeIcon(root, "Star", layout, layout.Element("levelStar"), "star");
     }};

@@ -103,6 +103,8 @@ void BuildLanguageScreen(Level::LevelScene& world)
         languageButton->language = language.enumValue;
         languageButton->defaultColor = layout.Color(e, "defaultColor", glm::vec4(1.0f));
         languageButton->selectedColor = layout.Color(e, "selectedColor", glm::vec4(1.0f));
+        languageButton->defaultTextColor = layout.Color(e, "textColor", glm::vec4(0.0f));
+        languageButton->selectedTextColor = layout.Color(e, "selectedTextColor", glm::vec4(0.0f));
         Engine::Ref<Quillon::Assets::LanguageButton> ref(languageButton);
         button.onClick.AddListener([m, ref] {
             if (ref) m->LanguageSelected(*ref);
