@@ -37,15 +37,4 @@ TEST(Sounds, EveryEffectHasAShortAudibleClipThatDoesNotClip)
     }
 }
 
-TEST(Sounds, MusicLoopsWithoutAJump)
-{
-    auto music = App::Audio::MakeMusic();
-    ASSERT_NE(music, nullptr);
-    EXPECT_GT(music->Length(), 8.0f);
-    EXPECT_GT(Peak(*music), 2000);
-    // The loop point joins quiet ends, so the seam does not click.
-    EXPECT_LT(std::abs(int(music->samples.front())), 2000);
-    EXPECT_LT(std::abs(int(music->samples.back()) - int(music->samples.front())), 4000);
-}
-
 } // namespace

@@ -179,27 +179,4 @@ void ApplyFx(const PreparedFx& clips, Game::Audio::GameFx& fx)
     for (std::size_t i = 0; i < recipes.size() && i < clips.size(); ++i) fx.*recipes[i].member = clips[i];
 }
 
-std::shared_ptr<Engine::AudioClip> MakeMusic()
-{
-    // Four bars of a slow pentatonic tune over soft chords, 16 seconds, ending where it began so that it loops.
-    const float beat = 0.5f;
-    const int beats = 32;
-    Synth s(beat * float(beats));
-    const int chords[4][3] = {{-9, -5, -2}, {-4, 0, 3}, {-7, -3, 0}, {-2, 2, 5}};
-    for (int bar = 0; bar < 4; ++bar)
-        for (int n = 0; n < 3; ++n) {
-            const float f = Note(chords[bar][n] - 12);
-            s.Tone(float(bar) * beat * 8.0f, beat * 8.0f, f, f, Wave::TRIANGLE, 0.05f, 0.6f, 0.0f);
-        }
-    const int melody[beats] = {3, -1, 7, 5, 3, -1, 0, -1, 8, 7, 5, -1, 3, 5, 3, -1,
-                               0, -1, 3, 5, 7, -1, 10, 8, 7, 5, 3, -1, 0, -1, -1, -1};
-    const int scale[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24};
-    for (int i = 0; i < beats; ++i) {
-        if (melody[i] < 0) continue;
-        const float f = Note(scale[melody[i]] - 9);
-        s.Tone(float(i) * beat, beat * 1.6f, f, f, Wave::TRIANGLE, 0.09f, 0.02f, 0.4f);
-    }
-    return s.ToClip("music", 1.0f);
-}
-
 } // namespace App::Audio

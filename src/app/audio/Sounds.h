@@ -17,7 +17,5 @@ void ConfigureFx(Game::Audio::GameFx& fx);
 using PreparedFx = std::vector<std::shared_ptr<Engine::AudioClip>>;
 PreparedFx PrepareFx();
 void ApplyFx(const PreparedFx& clips, Game::Audio::GameFx& fx);
-// A gentle looping music track.
-std::shared_ptr<Engine::AudioClip> MakeMusic();
 
 } // namespace App::Audio

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/audio/Audio.h"
+#include "engine/audio/MusicStream.h"
 
+#include <future>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +34,14 @@ public:
     void PlayMusic(const std::shared_ptr<AudioClip>& clip, float volume) override;
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
+    // The piece's instruments load on a worker; it fades in at the first Pump after they are ready.
+    void PlayScore(const std::shared_ptr<const Midi::Score>& score, float volume, float fadeSeconds) override;
+    // Starts a piece made ready and lets go of the ones that have faded out; call every frame.
+    void Pump();
+    // Waits for a piece being made ready and starts it (tests, recordings).
+    void FinishPendingScore();
+    const std::shared_ptr<const Midi::Score>& CurrentScore() const { return score_; }
+    std::size_t StreamsPlaying() const { return crossfader_ ? crossfader_->Playing() : 0; }
 
     // Scales everything that plays; mute silences all without forgetting the volumes.
     void SetMasterVolume(float volume);
@@ -56,6 +67,8 @@ private:
     void Free(Converted& converted);
     int ToMixerVolume(float volume) const;
     void ApplyMusicVolume();
+    void PrepareScore(const std::shared_ptr<const Midi::Score>& score);
+    static void RenderMusic(void* self, std::uint8_t* stream, int length);
 
     bool open_ = false;
     bool subsystem_ = false;
@@ -67,6 +80,13 @@ private:
     float musicVolume_ = 1.0f;
     float master_ = 1.0f;
     bool muted_ = false;
+
+    std::unique_ptr<Crossfader> crossfader_;
+    std::vector<float> mixBuffer_;
+    std::shared_ptr<const Midi::Score> score_;   // the piece asked for last
+    std::shared_ptr<const Midi::Score> preparing_;
+    std::future<std::shared_ptr<MusicStream>> prepared_;
+    float fadeSeconds_ = 0.0f;
 };
 
 } // namespace Engine::Sdl
