@@ -33,3 +33,14 @@ add_test(NAME script_hint_tutorial_reaches_its_closing_screen
           "-DARGS=--headless|--level|1-16|--script|${script_fixtures}/hint-tutorial-1-16.txt" -DEXPECT_CODE=0
           "-DEXPECT_OUT=\"hintTutorialPage\":0.*\"hintTutorialPage\":1.*\"hintTutorialPage\":2.*\"screen\":\"HintTutorialCompletedMenu\".*\"screen\":\"LevelCompletedMenu\""
           -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+# The music follows the screens: the menu's piece, then the first theme's in play, the menu's again.
+add_test(NAME script_music_follows_the_screens
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--script|${script_fixtures}/music-follows-screens.txt" -DEXPECT_CODE=0
+          "-DEXPECT_OUT=\"screen\":\"WelcomeMenu\".*\"music\":\"menu\".*\"screen\":\"GameMenu\".*\"music\":\"meadow\".*\"screen\":\"MainMenu\".*\"music\":\"menu\".*\"screen\":\"SettingsMenu\".*\"music\":\"menu\""
+          -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+# The volumes set in the settings are there after a restart.
+add_test(NAME script_volumes_persist
+  COMMAND bash -c "rm -rf \"$1\" && \"$0\" --headless --data-dir \"$1\" --script \"$2\" >/dev/null && echo state | \"$0\" --headless --data-dir \"$1\" --script -"
+          $<TARGET_FILE:meadowstep> ${CMAKE_BINARY_DIR}/script-volumes ${script_fixtures}/volumes-set.txt)
+set_tests_properties(script_volumes_persist PROPERTIES PASS_REGULAR_EXPRESSION "\"musicOn\":true,\"musicVolume\":70,\"fxOn\":true,\"fxVolume\":90")

@@ -1,9 +1,14 @@
 #include "app/audio/Sounds.h"
 
 #include "app/audio/Synth.h"
+#include "engine/ConfigReader.h"
+#include "engine/Resources.h"
+#include "engine/audio/Loudness.h"
 #include "game/audio/GameFx.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -169,8 +174,61 @@ void ConfigureFx(Game::Audio::GameFx& fx) { ApplyFx(PrepareFx(), fx); }
 PreparedFx PrepareFx()
 {
     PreparedFx clips;
-    for (const FxRecipe& recipe : FxRecipes()) clips.push_back(recipe.make());
+    const EffectLevels levels = EffectLevels::Load();
+    for (const FxRecipe& recipe : FxRecipes()) {
+        clips.push_back(recipe.make());
+        levels.Apply(*clips.back());
+    }
     return clips;
+}
+
+EffectLevels EffectLevels::Load(const std::string& source)
+{
+    const Engine::Json json = Engine::ConfigReader::ParseObject(Engine::Resources::LoadTextOrFail(source), source);
+    const Engine::ConfigReader effects = Engine::ConfigReader(json, source).Object("effects");
+    EffectLevels levels;
+    levels.loudness = effects.Float("loudness", -70.0f, 0.0f);
+    levels.peak = effects.Float("peak", 0.01f, 1.0f);
+    if (effects.Has("byName")) {
+        const Engine::ConfigReader byName = effects.Object("byName");
+        for (auto it = byName.Raw().begin(); it != byName.Raw().end(); ++it)
+            levels.byName[it.key()] = byName.Float(it.key(), -70.0f, 0.0f);
+    }
+    return levels;
+}
+
+float EffectLevels::For(const std::string& name) const
+{
+    auto it = byName.find(name);
+    return it != byName.end() ? it->second : loudness;
+}
+
+double MaxMomentaryLoudness(const Engine::AudioClip& clip)
+{
+    // A mono clip plays from both speakers, so it is measured as two channels, as the music is.
+    const int channels = std::max(2, clip.channels);
+    const std::size_t copies = std::size_t(channels / std::max(1, clip.channels));
+    Engine::LoudnessMeter meter(clip.sampleRate, channels);
+    std::vector<float> samples;
+    samples.reserve(clip.samples.size() * copies);
+    for (std::int16_t s : clip.samples)
+        for (std::size_t c = 0; c < copies; ++c) samples.push_back(float(s) / 32768.0f);
+    // Silence after the sound, so that the 400 ms windows take in all of it, however short.
+    samples.resize(samples.size() + std::size_t(clip.sampleRate / 2 * channels), 0.0f);
+    meter.Add(samples.data(), samples.size() / std::size_t(channels));
+    return meter.MaxMomentary();
+}
+
+void EffectLevels::Apply(Engine::AudioClip& clip) const
+{
+    const double measured = MaxMomentaryLoudness(clip);
+    if (!std::isfinite(measured)) return;
+    int peak = 1;
+    for (std::int16_t s : clip.samples) peak = std::max(peak, std::abs(int(s)));
+    // To its level, but never louder than the peak allows: short clicks reach their ceiling first.
+    const double gain = std::min(std::pow(10.0, (double(For(clip.name)) - measured) / 20.0),
+                                 double(this->peak) * 32767.0 / double(peak));
+    for (std::int16_t& s : clip.samples) s = std::int16_t(std::clamp(std::lround(s * gain), -32767L, 32767L));
 }
 
 void ApplyFx(const PreparedFx& clips, Game::Audio::GameFx& fx)

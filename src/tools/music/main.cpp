@@ -28,7 +28,7 @@ int Usage()
     std::fputs("usage: meadowstep-music compose FOLDER      write every piece as FOLDER/<name>.mid\n"
                "       meadowstep-music pieces [SECONDS]    loudness of each configured piece as the game plays it\n"
                "       meadowstep-music render NAME FILE.raw SECONDS   a piece as the game plays it, 16-bit stereo\n"
-               "       meadowstep-music effects             loudness of each sound effect at full volume\n"
+               "       meadowstep-music effects             loudness of each sound effect as the game plays it\n"
                "       meadowstep-music measure [--series] FILE.raw\n"
                "                                            loudness, peaks and repeats of a recording, with\n"
                "                                            --series its short-term loudness every second\n"
@@ -111,14 +111,12 @@ int Render(const std::string& name, const std::string& path, double seconds)
 
 int Effects()
 {
+    // As the game plays them: mono clips from both speakers, after their levels from config/mix.json.
     for (const auto& clip : App::Audio::PrepareFx()) {
-        Engine::LoudnessMeter meter(clip->sampleRate, clip->channels);
-        std::vector<float> samples;
-        for (std::int16_t s : clip->samples) samples.push_back(float(s) / 32768.0f);
-        // A second of silence after the sound, so that the 400 ms windows see all of it.
-        samples.resize(samples.size() + std::size_t(clip->sampleRate * clip->channels), 0.0f);
-        meter.Add(samples.data(), samples.size() / std::size_t(clip->channels));
-        Print(clip->name.c_str(), meter);
+        int peak = 0;
+        for (std::int16_t s : clip->samples) peak = std::max(peak, std::abs(int(s)));
+        std::printf("%-24s %5.2fs  max momentary %6.1f LUFS  peak %6.1f dBFS\n", clip->name.c_str(), clip->Length(),
+                    App::Audio::MaxMomentaryLoudness(*clip), 20.0 * std::log10(std::max(1, peak) / 32768.0));
     }
     return 0;
 }
