@@ -1,6 +1,7 @@
 #include "engine/sdl/MixerAudioOutput.h"
 
 #include "engine/Log.h"
+#include "engine/audio/ToneScoreStream.h"
 #include "engine/sdl/FluidScoreStream.h"
 
 #include <SDL.h>
@@ -208,9 +209,9 @@ void MixerAudioOutput::PrepareScore(const std::shared_ptr<const Midi::Score>& sc
     const int rate = frequency_;
     prepared_ = std::async(std::launch::async, [score, fonts, rate]() -> std::shared_ptr<MusicStream> {
         std::string why;
-        auto stream = FluidScoreStream::Make(score, fonts, rate, score->gain, &why);
-        if (!stream) Log::Warning("Audio - " + score->name + ": " + why + "; the music stays silent");
-        return stream;
+        if (auto stream = FluidScoreStream::Make(score, fonts, rate, score->gain, &why)) return stream;
+        Log::Warning("Audio - " + score->name + ": " + why + "; the game's own voices play it");
+        return std::make_shared<ToneScoreStream>(score, rate, score->gain);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/audio/Loudness.h"
 #include "engine/audio/Midi.h"
+#include "engine/audio/ToneScoreStream.h"
 #include "engine/sdl/FluidScoreStream.h"
 #include "tools/music/Composer.h"
 #include "tools/music/Repeats.h"
@@ -27,7 +28,9 @@ int Usage()
 {
     std::fputs("usage: meadowstep-music compose FOLDER      write every piece as FOLDER/<name>.mid\n"
                "       meadowstep-music pieces [SECONDS]    loudness of each configured piece as the game plays it\n"
-               "       meadowstep-music render NAME FILE.raw SECONDS   a piece as the game plays it, 16-bit stereo\n"
+               "       meadowstep-music render NAME FILE.raw SECONDS [--own-voices]\n"
+               "                                            a piece as the game plays it, 16-bit stereo (with\n"
+               "                                            --own-voices as it plays without a sound font)\n"
                "       meadowstep-music effects             loudness of each sound effect as the game plays it\n"
                "       meadowstep-music measure [--series] FILE.raw\n"
                "                                            loudness, peaks and repeats of a recording, with\n"
@@ -83,13 +86,17 @@ int Pieces(double seconds)
     return 0;
 }
 
-int Render(const std::string& name, const std::string& path, double seconds)
+int Render(const std::string& name, const std::string& path, double seconds, bool ownVoices)
 {
     const App::Audio::MusicLibrary library = App::Audio::MusicLibrary::Load();
     for (const auto& score : library.pieces) {
         if (score->name != name) continue;
         std::string why;
-        auto stream = Engine::Sdl::FluidScoreStream::Make(score, library.soundFonts, RATE, score->gain * library.volume, &why);
+        std::shared_ptr<Engine::MusicStream> stream;
+        if (ownVoices)
+            stream = std::make_shared<Engine::ToneScoreStream>(score, RATE, score->gain * library.volume);
+        else
+            stream = Engine::Sdl::FluidScoreStream::Make(score, library.soundFonts, RATE, score->gain * library.volume, &why);
         if (!stream) {
             std::fprintf(stderr, "meadowstep-music: %s\n", why.c_str());
             return 1;
@@ -170,7 +177,8 @@ int main(int argc, char** argv)
         if (command == "compose" && argc == 3) return Compose(argv[2]);
         if (command == "pieces") return Pieces(argc > 2 ? std::atof(argv[2]) : 0.0);
         if (command == "effects") return Effects();
-        if (command == "render" && argc == 5) return Render(argv[2], argv[3], std::atof(argv[4]));
+        if (command == "render" && (argc == 5 || (argc == 6 && std::string(argv[5]) == "--own-voices")))
+            return Render(argv[2], argv[3], std::atof(argv[4]), argc == 6);
         if (command == "measure" && argc == 3) return Measure(argv[2], false);
         if (command == "measure" && argc == 4 && std::string(argv[2]) == "--series") return Measure(argv[3], true);
     } catch (const std::exception& e) {
