@@ -10,6 +10,13 @@ namespace {
 constexpr double HALF_PI = 1.57079632679489661923;
 }
 
+RoundVariation VariationOfRound(int round)
+{
+    static constexpr RoundVariation ROUNDS[] = {{0, 1.0}, {2, 0.97}, {-3, 1.025}, {1, 0.985}};
+    constexpr int COUNT = int(sizeof(ROUNDS) / sizeof(ROUNDS[0]));
+    return ROUNDS[((round % COUNT) + COUNT) % COUNT];
+}
+
 double Crossfader::Layer::Gain() const
 {
     if (at >= length) return to;

@@ -6,12 +6,28 @@
 
 namespace Engine {
 
+// Where a piece stands: how many times it has come round, and how far into the piece (in the score's seconds).
+struct PiecePlace {
+    int round = 0;
+    double seconds = 0.0;
+};
+
+// Each time round, a piece plays in another key and at a slightly other pace, so that one heard for an hour
+// does not come back the same every few minutes.
+struct RoundVariation {
+    int transpose;  // semitones
+    double pace;    // 1 as written, above 1 quicker
+};
+RoundVariation VariationOfRound(int round);
+
 // Music made as it plays, a block at a time, so that minutes of it never sit in memory as samples.
 class MusicStream {
 public:
     virtual ~MusicStream() = default;
     // Writes `frames` interleaved stereo frames (overwriting what is there).
     virtual void Render(float* stereo, std::size_t frames) = 0;
+    // How far it has played, for taking the piece up again there later.
+    virtual PiecePlace Place() const { return {}; }
 };
 
 // Plays one stream and fades between streams: a new one rises while the old one falls, with equal power, so the

@@ -18,16 +18,33 @@ bool Plucked(int program)
 }
 } // namespace
 
-ToneScoreStream::ToneScoreStream(std::shared_ptr<const Midi::Score> score, int sampleRate, float gain)
+ToneScoreStream::ToneScoreStream(std::shared_ptr<const Midi::Score> score, int sampleRate, float gain, PiecePlace start)
     : score_(std::move(score)), sampleRate_(sampleRate), gain_(gain * LEVEL)
 {
     std::fill(std::begin(pan_), std::end(pan_), 64);
     std::fill(std::begin(volume_), std::end(volume_), 100);
-    for (const Midi::Event& e : score_->events)
-        eventFrames_.push_back(std::uint64_t(std::llround(std::max(0.0, e.time) * sampleRate_)));
-    endFrame_ = std::max<std::uint64_t>(1, std::uint64_t(std::llround(score_->length * sampleRate_)));
+    eventFrames_.resize(score_->events.size());
+    SetRound(std::max(0, start.round));
     voices_.reserve(MAX_VOICES);
+    // Taken up where it was left: the settings as they stood there, the notes from there on.
+    const std::uint64_t from = std::min(endFrame_ - 1, std::uint64_t(std::max(0.0, start.seconds) / pace_ * sampleRate_));
+    for (; next_ < score_->events.size() && eventFrames_[next_] < from; ++next_)
+        if (!score_->events[next_].IsNoteOn()) Dispatch(score_->events[next_]);
+    frame_ = from;
 }
+
+void ToneScoreStream::SetRound(int round)
+{
+    round_ = round;
+    const RoundVariation variation = VariationOfRound(round);
+    transpose_ = variation.transpose;
+    pace_ = variation.pace;
+    for (std::size_t i = 0; i < eventFrames_.size(); ++i)
+        eventFrames_[i] = std::uint64_t(std::llround(std::max(0.0, score_->events[i].time) / pace_ * sampleRate_));
+    endFrame_ = std::max<std::uint64_t>(1, std::uint64_t(std::llround(score_->length / pace_ * sampleRate_)));
+}
+
+PiecePlace ToneScoreStream::Place() const { return {round_, double(frame_) * pace_ / double(sampleRate_)}; }
 
 void ToneScoreStream::NoteOn(int channel, int key, int velocity)
 {
@@ -57,11 +74,12 @@ void ToneScoreStream::NoteOn(int channel, int key, int velocity)
 void ToneScoreStream::Dispatch(const Midi::Event& e)
 {
     const int channel = e.Channel();
+    const int key = channel == DRUMS ? e.data1 : std::clamp(e.data1 + transpose_, 0, 127);
     if (e.IsNoteOn()) {
-        NoteOn(channel, e.data1, e.data2);
+        NoteOn(channel, key, e.data2);
     } else if (e.IsNoteOff()) {
         for (Voice& v : voices_)
-            if (v.channel == channel && v.key == e.data1 && !v.drum) v.releasing = true;
+            if (v.channel == channel && v.key == key && !v.drum) v.releasing = true;
     } else if (e.Kind() == 0xC0) {
         program_[channel] = e.data1;
     } else if (e.Kind() == 0xB0 && e.data1 == 10) {
@@ -98,8 +116,10 @@ void ToneScoreStream::Render(float* stereo, std::size_t frames)
     const auto& events = score_->events;
     for (std::size_t f = 0; f < frames; ++f) {
         if (frame_ >= endFrame_) {
+            for (Voice& v : voices_) v.releasing = true;
             frame_ = 0;
             next_ = 0;
+            SetRound(round_ + 1);
         }
         while (next_ < events.size() && eventFrames_[next_] <= frame_) Dispatch(events[next_++]);
         float left = 0.0f, right = 0.0f;

@@ -12,8 +12,9 @@ namespace Engine {
 // programs, and loops at the piece's end as the sound-font player does.
 class ToneScoreStream : public MusicStream {
 public:
-    ToneScoreStream(std::shared_ptr<const Midi::Score> score, int sampleRate, float gain);
+    ToneScoreStream(std::shared_ptr<const Midi::Score> score, int sampleRate, float gain, PiecePlace start = {});
     void Render(float* stereo, std::size_t frames) override;
+    PiecePlace Place() const override;
 
     // Its voices are plainer than a sound font's: this brings a piece to about the same loudness.
     static constexpr float LEVEL = 2.6f;
@@ -29,6 +30,7 @@ private:
         float filtered = 0.0f;
     };
     void Dispatch(const Midi::Event& e);
+    void SetRound(int round);
     void NoteOn(int channel, int key, int velocity);
     float Sample(Voice& v);
 
@@ -38,6 +40,8 @@ private:
     std::vector<std::uint64_t> eventFrames_;
     std::uint64_t frame_ = 0, endFrame_ = 1;
     std::size_t next_ = 0;
+    int round_ = 0, transpose_ = 0;
+    double pace_ = 1.0;
     std::vector<Voice> voices_;
     int program_[16] = {};
     int pan_[16] = {};

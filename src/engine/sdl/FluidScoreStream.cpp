@@ -60,7 +60,7 @@ std::string FluidScoreStream::FindSoundFont(const std::vector<std::string>& cand
 
 std::shared_ptr<FluidScoreStream> FluidScoreStream::Make(std::shared_ptr<const Midi::Score> score,
                                                          const std::vector<std::string>& soundFonts, int sampleRate,
-                                                         float gain, std::string* error)
+                                                         float gain, std::string* error, PiecePlace start)
 {
     RouteLogOnce();
     const std::string font = FindSoundFont(soundFonts);
@@ -87,13 +87,19 @@ std::shared_ptr<FluidScoreStream> FluidScoreStream::Make(std::shared_ptr<const M
     fluid_synth_set_reverb_group_roomsize(stream->synth_, -1, 0.55);
     fluid_synth_set_reverb_group_level(stream->synth_, -1, 0.7);
     const auto& events = stream->score_->events;
-    stream->eventFrames_.reserve(events.size());
-    for (const Midi::Event& e : events)
-        stream->eventFrames_.push_back(std::uint64_t(std::llround(std::max(0.0, e.time) * sampleRate)));
-    stream->endFrame_ = std::max<std::uint64_t>(1, std::uint64_t(std::llround(stream->score_->length * sampleRate)));
+    stream->sampleRate_ = sampleRate;
+    stream->eventFrames_.resize(events.size());
+    stream->SetRound(std::max(0, start.round));
     // The opening settings and instruments here, on the maker's thread: selecting an instrument reads its samples.
     while (stream->next_ < events.size() && stream->eventFrames_[stream->next_] == 0 && !events[stream->next_].IsNoteOn())
         stream->Dispatch(events[stream->next_++], false);
+    // Taken up where it was left: the controllers as they stood there, the notes from there on.
+    const std::uint64_t from = std::min(stream->endFrame_ - 1,
+                                        std::uint64_t(std::max(0.0, start.seconds) / stream->pace_ * sampleRate));
+    for (; stream->next_ < events.size() && stream->eventFrames_[stream->next_] < from; ++stream->next_)
+        if (events[stream->next_].Kind() == 0xB0) stream->Dispatch(events[stream->next_], true);
+    stream->frame_ = from;
+    stream->looped_ = start.round > 0 || from > 0;
     return stream;
 }
 
@@ -103,15 +109,31 @@ FluidScoreStream::~FluidScoreStream()
     if (settings_) delete_fluid_settings(settings_);
 }
 
+void FluidScoreStream::SetRound(int round)
+{
+    round_ = round;
+    const RoundVariation variation = VariationOfRound(round);
+    transpose_ = variation.transpose;
+    pace_ = variation.pace;
+    const auto& events = score_->events;
+    for (std::size_t i = 0; i < events.size(); ++i)
+        eventFrames_[i] = std::uint64_t(std::llround(std::max(0.0, events[i].time) / pace_ * sampleRate_));
+    endFrame_ = std::max<std::uint64_t>(1, std::uint64_t(std::llround(score_->length / pace_ * sampleRate_)));
+}
+
+PiecePlace FluidScoreStream::Place() const { return {round_, double(frame_) * pace_ / double(sampleRate_)}; }
+
 void FluidScoreStream::Dispatch(const Midi::Event& e, bool looping)
 {
     const int channel = e.Channel();
+    // The drums' keys are instruments, not pitches: they stay.
+    const int key = channel == 9 ? e.data1 : std::clamp(e.data1 + transpose_, 0, 127);
     switch (e.Kind()) {
     case 0x90:
-        if (e.data2 > 0) fluid_synth_noteon(synth_, channel, e.data1, e.data2);
-        else fluid_synth_noteoff(synth_, channel, e.data1);
+        if (e.data2 > 0) fluid_synth_noteon(synth_, channel, key, e.data2);
+        else fluid_synth_noteoff(synth_, channel, key);
         break;
-    case 0x80: fluid_synth_noteoff(synth_, channel, e.data1); break;
+    case 0x80: fluid_synth_noteoff(synth_, channel, key); break;
     case 0xB0: fluid_synth_cc(synth_, channel, e.data1, e.data2); break;
     // Instruments stay as chosen when the piece starts again: choosing one anew would read samples here, on
     // the audio thread.
@@ -136,6 +158,7 @@ void FluidScoreStream::Render(float* stereo, std::size_t frames)
             frame_ = 0;
             next_ = 0;
             looped_ = true;
+            SetRound(round_ + 1);
             continue;
         }
         std::uint64_t until = endFrame_;

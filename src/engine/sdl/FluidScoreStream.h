@@ -18,12 +18,13 @@ public:
     // Empty, with the reason in `error`, when none of the sound fonts can be loaded.
     static std::shared_ptr<FluidScoreStream> Make(std::shared_ptr<const Midi::Score> score,
                                                   const std::vector<std::string>& soundFonts, int sampleRate,
-                                                  float gain, std::string* error = nullptr);
+                                                  float gain, std::string* error = nullptr, PiecePlace start = {});
     ~FluidScoreStream() override;
     FluidScoreStream(const FluidScoreStream&) = delete;
     FluidScoreStream& operator=(const FluidScoreStream&) = delete;
 
     void Render(float* stereo, std::size_t frames) override;
+    PiecePlace Place() const override;
     const Midi::Score& GetScore() const { return *score_; }
     // The first of the candidates that exists, or empty.
     static std::string FindSoundFont(const std::vector<std::string>& candidates);
@@ -34,6 +35,7 @@ public:
 private:
     FluidScoreStream() = default;
     void Dispatch(const Midi::Event& e, bool looping);
+    void SetRound(int round);
 
     std::shared_ptr<const Midi::Score> score_;
     fluid_settings_t* settings_ = nullptr;
@@ -43,6 +45,10 @@ private:
     std::size_t next_ = 0;
     bool looped_ = false;
     float gain_ = 1.0f;
+    int sampleRate_ = 44100;
+    int round_ = 0;
+    int transpose_ = 0;
+    double pace_ = 1.0;
 };
 
 } // namespace Engine::Sdl

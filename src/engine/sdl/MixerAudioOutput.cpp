@@ -63,6 +63,8 @@ void MixerAudioOutput::Close()
         if (prepared_.valid()) prepared_.wait();
         prepared_ = {};
         crossfader_.reset();
+        streamed_.clear();
+        places_.clear();
         score_.reset();
         preparing_.reset();
         Mix_HaltChannel(-1);
@@ -207,12 +209,19 @@ void MixerAudioOutput::PrepareScore(const std::shared_ptr<const Midi::Score>& sc
     preparing_ = score;
     const std::vector<std::string> fonts = FluidScoreStream::SoundFonts();
     const int rate = frequency_;
-    prepared_ = std::async(std::launch::async, [score, fonts, rate]() -> std::shared_ptr<MusicStream> {
+    const PiecePlace place = PlaceOf(score);
+    prepared_ = std::async(std::launch::async, [score, fonts, rate, place]() -> std::shared_ptr<MusicStream> {
         std::string why;
-        if (auto stream = FluidScoreStream::Make(score, fonts, rate, score->gain, &why)) return stream;
+        if (auto stream = FluidScoreStream::Make(score, fonts, rate, score->gain, &why, place)) return stream;
         Log::Warning("Audio - " + score->name + ": " + why + "; the game's own voices play it");
-        return std::make_shared<ToneScoreStream>(score, rate, score->gain);
+        return std::make_shared<ToneScoreStream>(score, rate, score->gain, place);
     });
+}
+
+PiecePlace MixerAudioOutput::PlaceOf(const std::shared_ptr<const Midi::Score>& score) const
+{
+    auto it = places_.find(score);
+    return it != places_.end() ? it->second : PiecePlace{};
 }
 
 void MixerAudioOutput::Pump()
@@ -221,11 +230,20 @@ void MixerAudioOutput::Pump()
     if (prepared_.valid() && prepared_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         std::shared_ptr<MusicStream> stream = prepared_.get();
         // Only the piece asked for last plays; one asked for in between is skipped.
-        if (preparing_ == score_ && stream) crossfader_->Start(std::move(stream), fadeSeconds_);
+        if (preparing_ == score_ && stream) {
+            streamed_.emplace_back(stream.get(), preparing_);
+            crossfader_->Start(std::move(stream), fadeSeconds_);
+        }
         if (preparing_ != score_ && score_) PrepareScore(score_);
     }
     // Letting a synthesiser go frees its voices and samples: here, not on the audio thread.
-    crossfader_->TakeRetired();
+    for (const std::shared_ptr<MusicStream>& gone : crossfader_->TakeRetired())
+        for (auto it = streamed_.begin(); it != streamed_.end(); ++it)
+            if (it->first == gone.get()) {
+                places_[it->second] = gone->Place();
+                streamed_.erase(it);
+                break;
+            }
 }
 
 void MixerAudioOutput::FinishPendingScore()

@@ -3,6 +3,7 @@
 #include "engine/audio/MusicStream.h"
 
 #include <future>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,8 @@ public:
     // Waits for a piece being made ready and starts it (tests, recordings).
     void FinishPendingScore();
     const std::shared_ptr<const Midi::Score>& CurrentScore() const { return score_; }
+    // Where a piece that has faded out was left (the start for one not heard yet).
+    PiecePlace PlaceOf(const std::shared_ptr<const Midi::Score>& score) const;
     std::size_t StreamsPlaying() const { return crossfader_ ? crossfader_->Playing() : 0; }
 
     // Scales everything that plays; mute silences all without forgetting the volumes.
@@ -86,6 +89,9 @@ private:
     std::shared_ptr<const Midi::Score> score_;   // the piece asked for last
     std::shared_ptr<const Midi::Score> preparing_;
     std::future<std::shared_ptr<MusicStream>> prepared_;
+    // Each piece is taken up again where it was left, so that coming back to a screen does not restart its music.
+    std::vector<std::pair<const MusicStream*, std::shared_ptr<const Midi::Score>>> streamed_;
+    std::map<std::shared_ptr<const Midi::Score>, PiecePlace> places_;
     float fadeSeconds_ = 0.0f;
 };
 

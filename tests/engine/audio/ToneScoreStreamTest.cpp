@@ -41,14 +41,53 @@ TEST(ToneScoreStream, PlaysThePiecesNotesWhereTheyArePannedAndFallsQuietBetweenT
     }
 }
 
-TEST(ToneScoreStream, StartsAgainAtThePiecesEnd)
+// How far apart two renderings are, relative to the first's energy.
+double Difference(const std::vector<float>& a, std::size_t aFrom, const std::vector<float>& b, std::size_t bFrom,
+                  std::size_t frames)
+{
+    double diff = 0.0, energy = 0.0;
+    for (std::size_t f = 0; f < frames; ++f) {
+        const double d = a[2 * (aFrom + f)] - b[2 * (bFrom + f)];
+        diff += d * d;
+        energy += double(a[2 * (aFrom + f)]) * a[2 * (aFrom + f)];
+    }
+    return diff / energy;
+}
+
+std::shared_ptr<Engine::Midi::Score> OneNote(int key)
+{
+    Writer w(60.0);
+    w.Program(0, 0, 73);
+    w.Controller(0, 0, 10, 0);
+    w.Note(0, Writer::TICKS_PER_QUARTER / 2, 0, key, 100);
+    return std::make_shared<Engine::Midi::Score>(Engine::Midi::Read(w.Bytes("one", Writer::TICKS_PER_QUARTER * 4), "one"));
+}
+
+TEST(ToneScoreStream, ComesRoundAgainInAnotherKeyAndIsTakenUpWhereItWasLeft)
 {
     constexpr int RATE = 8000;
-    Engine::ToneScoreStream stream(LeftNotes(73), RATE, 1.0f);
-    std::vector<float> first(2 * RATE * 4), second(2 * RATE * 4);
+    constexpr std::size_t PART = RATE * 3 / 10;
+    const auto score = LeftNotes(73);
+    Engine::ToneScoreStream stream(score, RATE, 1.0f);
+    std::vector<float> first(2 * RATE * 4), second(2 * RATE);
     stream.Render(first.data(), RATE * 4);
-    stream.Render(second.data(), RATE * 4);
-    EXPECT_NEAR(Energy(second, 0, 0, RATE), Energy(first, 0, 0, RATE), Energy(first, 0, 0, RATE) * 0.01);
+    stream.Render(second.data(), RATE);
+    EXPECT_EQ(stream.Place().round, 1);
+    EXPECT_NEAR(stream.Place().seconds, Engine::VariationOfRound(1).pace, 0.01);
+
+    // The second round opens on the first note moved by the round's interval.
+    const int moved = 60 + Engine::VariationOfRound(1).transpose;
+    ASSERT_NE(moved, 60);
+    Engine::ToneScoreStream reference(OneNote(moved), RATE, 1.0f);
+    std::vector<float> expected(2 * PART);
+    reference.Render(expected.data(), PART);
+    EXPECT_LT(Difference(expected, 0, second, 0, PART), 1e-6);
+
+    // Taken up a second in, it starts with the second note as the whole playing has it there.
+    Engine::ToneScoreStream resumed(score, RATE, 1.0f, {0, 1.0});
+    std::vector<float> later(2 * PART);
+    resumed.Render(later.data(), PART);
+    EXPECT_LT(Difference(first, RATE, later, 0, PART), 0.01);
 }
 
 } // namespace
