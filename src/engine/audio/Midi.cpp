@@ -156,6 +156,9 @@ Score Read(const std::string& data, const std::string& source)
         score.events.push_back(t.event);
     }
     score.length = secondsAt(endTick);
+    // Players count a piece's samples in 64 bits: a day is far more than any piece and far less than that.
+    if (!(score.length <= 86400.0))
+        throw DataError(source + ": not a usable MIDI file: it lasts longer than a day");
     return score;
 }
 

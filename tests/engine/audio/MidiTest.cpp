@@ -77,8 +77,12 @@ TEST(Midi, BadBytesAreADataErrorNamingTheFile)
     timeCode[12] = char(0xE7);
     std::string badData = good;
     badData[good.find('\x91') + 1] = char(0xC8); // a pitch above 127
+    // The slowest tempo and the longest wait, over and over: weeks of silence.
+    Writer slow(60.0);
+    for (int i = 0; i < 2000; ++i) slow.Note(std::int64_t(i) * 0x0FFFFFFF, 1, 0, 60, 90);
+    const std::string endless = slow.Bytes("endless", 0);
     for (const std::string& bytes : {std::string(), std::string("RIFF0000WAVEfmt "), good.substr(0, 20),
-                                     good.substr(0, good.size() - 3), format2, timeCode, badData}) {
+                                     good.substr(0, good.size() - 3), format2, timeCode, badData, endless}) {
         try {
             Engine::Midi::Read(bytes, "broken.mid");
             ADD_FAILURE() << "read " << bytes.size() << " bad bytes";
