@@ -67,6 +67,7 @@ void MixerAudioOutput::Close()
         places_.clear();
         score_.reset();
         preparing_.reset();
+        sounding_.reset();
         Mix_HaltChannel(-1);
         for (auto& [key, converted] : chunks_) Free(converted);
         chunks_.clear();
@@ -199,9 +200,11 @@ void MixerAudioOutput::PlayScore(const std::shared_ptr<const Midi::Score>& score
     music_.reset();
     if (!score) {
         crossfader_->Stop(fadeSeconds);
+        sounding_.reset();
         return;
     }
-    if (!prepared_.valid()) PrepareScore(score);
+    // Asked back for the piece that still sounds (the other not yet ready): it simply goes on.
+    if (!prepared_.valid() && score != sounding_) PrepareScore(score);
 }
 
 void MixerAudioOutput::PrepareScore(const std::shared_ptr<const Midi::Score>& score)
@@ -232,9 +235,10 @@ void MixerAudioOutput::Pump()
         // Only the piece asked for last plays; one asked for in between is skipped.
         if (preparing_ == score_ && stream) {
             streamed_.emplace_back(stream.get(), preparing_);
+            sounding_ = preparing_;
             crossfader_->Start(std::move(stream), fadeSeconds_);
         }
-        if (preparing_ != score_ && score_) PrepareScore(score_);
+        if (preparing_ != score_ && score_ && score_ != sounding_) PrepareScore(score_);
     }
     // Letting a synthesiser go frees its voices and samples: here, not on the audio thread.
     for (const std::shared_ptr<MusicStream>& gone : crossfader_->TakeRetired())
@@ -266,6 +270,7 @@ void MixerAudioOutput::StopMusic()
     music_.reset();
     if (crossfader_) crossfader_->Stop(0.25f);
     score_.reset();
+    sounding_.reset();
 }
 
 void MixerAudioOutput::SetMasterVolume(float volume)

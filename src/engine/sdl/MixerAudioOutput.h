@@ -88,6 +88,7 @@ private:
     std::vector<float> mixBuffer_;
     std::shared_ptr<const Midi::Score> score_;   // the piece asked for last
     std::shared_ptr<const Midi::Score> preparing_;
+    std::shared_ptr<const Midi::Score> sounding_; // the piece of the stream started last
     std::future<std::shared_ptr<MusicStream>> prepared_;
     // Each piece is taken up again where it was left, so that coming back to a screen does not restart its music.
     std::vector<std::pair<const MusicStream*, std::shared_ptr<const Midi::Score>>> streamed_;

@@ -422,6 +422,12 @@ TEST(Mixer, PiecesCrossfadeAndAreTakenUpWhereTheyWereLeft)
     EXPECT_EQ(mixer.StreamsPlaying(), 1u);
     EXPECT_GT(mixer.PlaceOf(first).seconds, 0.2);
     EXPECT_EQ(mixer.PlaceOf(second).seconds, 0.0);
+    // Asked for the first and back for the second before the first is ready: the second simply goes on.
+    mixer.PlayScore(first, 1.0f, 0.2f);
+    mixer.PlayScore(second, 1.0f, 0.2f);
+    mixer.FinishPendingScore();
+    EXPECT_EQ(mixer.StreamsPlaying(), 1u);
+    EXPECT_EQ(mixer.CurrentScore(), second);
     mixer.StopMusic();
     EXPECT_FALSE(mixer.IsMusicPlaying());
     FluidScoreStream::SetSoundFonts({});
