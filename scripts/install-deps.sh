@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfluidsynth-dev fluid-soundfont-gm
   libgl1-mesa-dev libglm-dev
   nlohmann-json3-dev libssl-dev libpng-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev
   fonts-dejavu-core fonts-thai-tlwg fonts-droid-fallback fonts-nanum

@@ -2,7 +2,7 @@
 # that replays its corpus, and CTest replays every corpus; `make fuzz` builds them with clang and libFuzzer
 # (MEADOW_FUZZ) under AddressSanitizer and UndefinedBehaviorSanitizer.
 option(MEADOW_FUZZ "Build the fuzz harnesses with libFuzzer (clang only)" OFF)
-set(MEADOW_FUZZERS level progress solution creatures texts preferences command_line)
+set(MEADOW_FUZZERS level progress solution creatures texts preferences command_line music)
 foreach(harness ${MEADOW_FUZZERS})
   set(target fuzz_${harness})
   if(MEADOW_FUZZ)

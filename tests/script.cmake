@@ -38,3 +38,14 @@ add_test(NAME script_dead_end_warning_and_undo_to_the_last_good_move
           "-DARGS=--headless|--level|1-5|--script|${script_fixtures}/dead-end-1-5.txt" -DEXPECT_CODE=0
           "-DEXPECT_OUT=\"movesLeft\":3,.*\"deadEnd\":true,\"hintSource\":null,\"buttons\":\\[[^]]*\"DeadEndUndoButton\",\"DeadEndRestartButton\".*\"movesLeft\":4,.*\"deadEnd\":false.*\"videoHints\":2,.*\"pointerMove\":\"1,3,E\".*\"hintSource\":\"solution\""
           -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+# The music follows the screens: the menu's piece, then the first theme's in play, the menu's again.
+add_test(NAME script_music_follows_the_screens
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--script|${script_fixtures}/music-follows-screens.txt" -DEXPECT_CODE=0
+          "-DEXPECT_OUT=\"screen\":\"WelcomeMenu\".*\"music\":\"menu\".*\"screen\":\"GameMenu\".*\"music\":\"meadow\".*\"screen\":\"MainMenu\".*\"music\":\"menu\".*\"screen\":\"SettingsMenu\".*\"music\":\"menu\""
+          -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+# The volumes set in the settings are there after a restart.
+add_test(NAME script_volumes_persist
+  COMMAND bash -c "rm -rf \"$1\" && \"$0\" --headless --data-dir \"$1\" --script \"$2\" >/dev/null && echo state | \"$0\" --headless --data-dir \"$1\" --script -"
+          $<TARGET_FILE:meadowstep> ${CMAKE_BINARY_DIR}/script-volumes ${script_fixtures}/volumes-set.txt)
+set_tests_properties(script_volumes_persist PROPERTIES PASS_REGULAR_EXPRESSION "\"musicOn\":true,\"musicVolume\":70,\"fxOn\":true,\"fxVolume\":90")

@@ -118,6 +118,10 @@ const std::vector<OptionSpec>& OptionTable()
              o.profile = true;
              return Flag(o.profileAll);
          }},
+        {"--script-audio", nullptr, nullptr,
+         "a windowed --script run plays its sound through the audio device and keeps real time\n"
+         "(for listening, or recording with SDL_AUDIODRIVER=disk)",
+         [](Options& o, const std::string&) { return Flag(o.scriptAudio); }},
         {"--no-analytics", nullptr, nullptr, "keep no local play log (analytics.jsonl in the data folder)",
          [](Options& o, const std::string&) { return Flag(o.noAnalytics); }},
         {"--portrait", nullptr, "KIND",

@@ -13,6 +13,7 @@ struct Options {
     bool profile = false;
     bool profileAll = false; // every shipped level, after the start-up profile
     bool noAnalytics = false; // keep no local analytics log
+    bool scriptAudio = false; // a windowed --script run plays its sound, in real time
     std::string dataDir;
     std::string resources;
     std::string screenshot;

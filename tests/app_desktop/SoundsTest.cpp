@@ -3,6 +3,7 @@
 #include "game/audio/GameFx.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -37,15 +38,54 @@ TEST(Sounds, EveryEffectHasAShortAudibleClipThatDoesNotClip)
     }
 }
 
-TEST(Sounds, MusicLoopsWithoutAJump)
+// Beside music at -23 LUFS, every effect's loudest moment stays within 6 LU of it, the fanfares included, and
+// short clicks stay clear of full scale.
+TEST(Sounds, EveryEffectSitsWithinSixLoudnessUnitsOfTheMusic)
 {
-    auto music = App::Audio::MakeMusic();
-    ASSERT_NE(music, nullptr);
-    EXPECT_GT(music->Length(), 8.0f);
-    EXPECT_GT(Peak(*music), 2000);
-    // The loop point joins quiet ends, so the seam does not click.
-    EXPECT_LT(std::abs(int(music->samples.front())), 2000);
-    EXPECT_LT(std::abs(int(music->samples.back()) - int(music->samples.front())), 4000);
+    for (const auto& clip : App::Audio::PrepareFx()) {
+        const double loudness = App::Audio::MaxMomentaryLoudness(*clip);
+        EXPECT_GE(loudness, -23.0 - 6.0) << clip->name;
+        EXPECT_LE(loudness, -23.0 + 6.0) << clip->name;
+        EXPECT_LE(Peak(*clip), 29000) << clip->name;
+    }
+}
+
+// A mono clip plays from both speakers: it is measured so, as loud as the same tone in stereo.
+TEST(Sounds, AMonoClipIsMeasuredAsItSoundsFromBothChannels)
+{
+    Engine::AudioClip mono, stereo;
+    mono.sampleRate = stereo.sampleRate = 22050;
+    stereo.channels = 2;
+    for (int i = 0; i < 22050; ++i) {
+        const auto s = std::int16_t(3276.7f * std::sin(6.2831853f * 997.0f * float(i) / 22050.0f));
+        mono.samples.push_back(s);
+        stereo.samples.insert(stereo.samples.end(), {s, s});
+    }
+    EXPECT_NEAR(App::Audio::MaxMomentaryLoudness(mono), -20.0, 0.2);
+    EXPECT_NEAR(App::Audio::MaxMomentaryLoudness(stereo), -20.0, 0.2);
+}
+
+TEST(Sounds, EffectLevelsBringAClipToItsLoudnessButNotPastThePeakCeiling)
+{
+    auto tone = [](float amplitude, float seconds) {
+        Engine::AudioClip clip;
+        clip.name = "tone";
+        clip.sampleRate = 22050;
+        for (int i = 0; i < int(seconds * 22050.0f); ++i)
+            clip.samples.push_back(std::int16_t(amplitude * 32767.0f * std::sin(6.2831853f * 997.0f * float(i) / 22050.0f)));
+        return clip;
+    };
+    App::Audio::EffectLevels levels;
+    levels.loudness = -30.0f;
+    levels.peak = 0.5f;
+    levels.byName["tone"] = -26.0f;
+    Engine::AudioClip quiet = tone(0.01f, 1.0f);
+    levels.Apply(quiet);
+    EXPECT_NEAR(App::Audio::MaxMomentaryLoudness(quiet), -26.0, 0.3);
+    Engine::AudioClip click = tone(0.1f, 0.02f);
+    levels.byName["tone"] = -3.0f;
+    levels.Apply(click);
+    EXPECT_NEAR(Peak(click), 0.5 * 32767, 200);
 }
 
 } // namespace

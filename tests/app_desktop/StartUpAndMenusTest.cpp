@@ -283,7 +283,12 @@ TEST_F(StartUp, ANewPlayerGoesFromLoadingThroughWelcomeAndPlayToTheMenusSettings
     Settle();
     const auto japaneseSettings = VisibleTexts();
     ASSERT_EQ(japaneseSettings.size(), englishSettings.size());
-    for (const auto& [path, text] : englishSettings) EXPECT_NE(japaneseSettings.at(path), text) << path;
+    // The volume rows show signs and figures, the same in every language.
+    for (const auto& [path, text] : englishSettings) {
+        if (path.find("Volume") == std::string::npos) {
+            EXPECT_NE(japaneseSettings.at(path), text) << path;
+        }
+    }
     Tap("BackButton");
     Settle();
     EXPECT_EQ(Screen(), "MainMenu");

@@ -1,9 +1,14 @@
 #include "app/audio/Sounds.h"
 
 #include "app/audio/Synth.h"
+#include "engine/ConfigReader.h"
+#include "engine/Resources.h"
+#include "engine/audio/Loudness.h"
 #include "game/audio/GameFx.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -169,37 +174,67 @@ void ConfigureFx(Game::Audio::GameFx& fx) { ApplyFx(PrepareFx(), fx); }
 PreparedFx PrepareFx()
 {
     PreparedFx clips;
-    for (const FxRecipe& recipe : FxRecipes()) clips.push_back(recipe.make());
+    const EffectLevels levels = EffectLevels::Load();
+    for (const FxRecipe& recipe : FxRecipes()) {
+        clips.push_back(recipe.make());
+        levels.Apply(*clips.back());
+    }
     return clips;
+}
+
+EffectLevels EffectLevels::Load(const std::string& source)
+{
+    const Engine::Json json = Engine::ConfigReader::ParseObject(Engine::Resources::LoadTextOrFail(source), source);
+    const Engine::ConfigReader effects = Engine::ConfigReader(json, source).Object("effects");
+    EffectLevels levels;
+    levels.loudness = effects.Float("loudness", -70.0f, 0.0f);
+    levels.peak = effects.Float("peak", 0.01f, 1.0f);
+    if (effects.Has("byName")) {
+        const Engine::ConfigReader byName = effects.Object("byName");
+        for (auto it = byName.Raw().begin(); it != byName.Raw().end(); ++it)
+            levels.byName[it.key()] = byName.Float(it.key(), -70.0f, 0.0f);
+    }
+    return levels;
+}
+
+float EffectLevels::For(const std::string& name) const
+{
+    auto it = byName.find(name);
+    return it != byName.end() ? it->second : loudness;
+}
+
+double MaxMomentaryLoudness(const Engine::AudioClip& clip)
+{
+    // A mono clip plays from both speakers, so it is measured as two channels, as the music is.
+    const int channels = std::max(2, clip.channels);
+    const std::size_t copies = std::size_t(channels / std::max(1, clip.channels));
+    Engine::LoudnessMeter meter(clip.sampleRate, channels);
+    std::vector<float> samples;
+    samples.reserve(clip.samples.size() * copies);
+    for (std::int16_t s : clip.samples)
+        for (std::size_t c = 0; c < copies; ++c) samples.push_back(float(s) / 32768.0f);
+    // Silence after the sound, so that the 400 ms windows take in all of it, however short.
+    samples.resize(samples.size() + std::size_t(clip.sampleRate / 2 * channels), 0.0f);
+    meter.Add(samples.data(), samples.size() / std::size_t(channels));
+    return meter.MaxMomentary();
+}
+
+void EffectLevels::Apply(Engine::AudioClip& clip) const
+{
+    const double measured = MaxMomentaryLoudness(clip);
+    if (!std::isfinite(measured)) return;
+    int peak = 1;
+    for (std::int16_t s : clip.samples) peak = std::max(peak, std::abs(int(s)));
+    // To its level, but never louder than the peak allows: short clicks reach their ceiling first.
+    const double gain = std::min(std::pow(10.0, (double(For(clip.name)) - measured) / 20.0),
+                                 double(this->peak) * 32767.0 / double(peak));
+    for (std::int16_t& s : clip.samples) s = std::int16_t(std::clamp(std::lround(s * gain), -32767L, 32767L));
 }
 
 void ApplyFx(const PreparedFx& clips, Game::Audio::GameFx& fx)
 {
     const auto& recipes = FxRecipes();
     for (std::size_t i = 0; i < recipes.size() && i < clips.size(); ++i) fx.*recipes[i].member = clips[i];
-}
-
-std::shared_ptr<Engine::AudioClip> MakeMusic()
-{
-    // Four bars of a slow pentatonic tune over soft chords, 16 seconds, ending where it began so that it loops.
-    const float beat = 0.5f;
-    const int beats = 32;
-    Synth s(beat * float(beats));
-    const int chords[4][3] = {{-9, -5, -2}, {-4, 0, 3}, {-7, -3, 0}, {-2, 2, 5}};
-    for (int bar = 0; bar < 4; ++bar)
-        for (int n = 0; n < 3; ++n) {
-            const float f = Note(chords[bar][n] - 12);
-            s.Tone(float(bar) * beat * 8.0f, beat * 8.0f, f, f, Wave::TRIANGLE, 0.05f, 0.6f, 0.0f);
-        }
-    const int melody[beats] = {3, -1, 7, 5, 3, -1, 0, -1, 8, 7, 5, -1, 3, 5, 3, -1,
-                               0, -1, 3, 5, 7, -1, 10, 8, 7, 5, 3, -1, 0, -1, -1, -1};
-    const int scale[] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21, 24};
-    for (int i = 0; i < beats; ++i) {
-        if (melody[i] < 0) continue;
-        const float f = Note(scale[melody[i]] - 9);
-        s.Tone(float(i) * beat, beat * 1.6f, f, f, Wave::TRIANGLE, 0.09f, 0.02f, 0.4f);
-    }
-    return s.ToClip("music", 1.0f);
 }
 
 } // namespace App::Audio

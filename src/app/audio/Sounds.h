@@ -1,7 +1,9 @@
 #pragma once
 #include "engine/audio/Audio.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Game::Audio {
@@ -17,7 +19,18 @@ void ConfigureFx(Game::Audio::GameFx& fx);
 using PreparedFx = std::vector<std::shared_ptr<Engine::AudioClip>>;
 PreparedFx PrepareFx();
 void ApplyFx(const PreparedFx& clips, Game::Audio::GameFx& fx);
-// A gentle looping music track.
-std::shared_ptr<Engine::AudioClip> MakeMusic();
+
+// How loud each effect is made (its loudest 400 ms, in LUFS), from config/mix.json: every effect at one level
+// beside the music, the fanfares a little above, none past the peak ceiling.
+struct EffectLevels {
+    float loudness = -27.0f;
+    float peak = 0.8f;
+    std::map<std::string, float> byName;
+
+    static EffectLevels Load(const std::string& source = "config/mix.json");
+    float For(const std::string& name) const;
+    void Apply(Engine::AudioClip& clip) const;
+};
+double MaxMomentaryLoudness(const Engine::AudioClip& clip);
 
 } // namespace App::Audio

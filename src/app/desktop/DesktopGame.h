@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Options.h"
 #include "app/art/ThemeArt.h"
+#include "app/audio/MusicLibrary.h"
 #include "app/audio/Sounds.h"
 #include "app/level/LevelScene.h"
 #include "engine/Scene.h"
@@ -23,8 +24,8 @@ struct DesktopGame {
     Engine::Scene scene;
     std::unique_ptr<Level::LevelScene> world;
     Art::ThemeLibrary themes;
-    // The music, synthesised on a worker while the loading scene shows (the game scene takes it when built).
-    std::shared_future<std::shared_ptr<Engine::AudioClip>> music;
+    // The music's pieces, read on a worker while the loading scene shows (the game scene takes them when built).
+    std::shared_future<Audio::MusicLibrary> music;
     // The sound effects, made on a worker likewise.
     std::shared_future<Audio::PreparedFx> fx;
     // The sky of the level the game opens on, painted on a worker likewise: the level named on the command

@@ -7,6 +7,7 @@
 #include "app/art/ArtData.h"
 #include "app/art/GameArt.h"
 #include "app/art/ThemeArt.h"
+#include "app/audio/MusicLibrary.h"
 #include "app/audio/Sounds.h"
 #include "app/desktop/Profile.h"
 #include "app/desktop/WindowMemory.h"
@@ -15,7 +16,13 @@
 #include "engine/ui/SceneLoader.h"
 #include "framework/externals/External.h"
 #include "framework/ui/ColorEnabledIndicator.h"
+#include "framework/ui/Menus.h"
+#include "game/ui/controls/ControlsMenu.h"
+#include "game/ui/language/LanguageMenu.h"
+#include "game/ui/main/MainMenu.h"
+#include "game/ui/rate/RateMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/welcome/WelcomeMenu.h"
 #include "app/level/LevelScene.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
@@ -27,8 +34,10 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/DesktopApp.h"
+#include "engine/sdl/FluidScoreStream.h"
 #include "framework/audio/Music.h"
 #include "framework/settings/AppSettings.h"
+#include "game/audio/ThemeMusic.h"
 #include "game/cameras/CameraPositioner.h"
 #include "game/characters/CreatureSettings.h"
 #include "game/cameras/LevelIntroAnimation.h"
@@ -165,18 +174,25 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
     world.levelStarter->levelSpecificBackground =
         Art::CreateBackground(scene, *world.camera, game->themes.uCount, game->themes.vCount);
 
-    const float musicVolume = Art::ReadFloat(Art::ReadObject(presentation, "music", "config/presentation.json"),
-                                             "volume", "config/presentation.json");
     since = Engine::StartupTimeline::Now();
-    const auto prepared = game->music;
-    scene.Instantiate(Engine::Template{"Music", [musicVolume, prepared](Engine::SceneObject& root) {
+    const Audio::MusicLibrary library = game->music.valid() ? game->music.get() : Audio::MusicLibrary::Load();
+    Engine::Sdl::FluidScoreStream::SetSoundFonts(library.soundFonts);
+    scene.Instantiate(Engine::Template{"Music", [&library, &world](Engine::SceneObject& root) {
         auto* source = root.AddComponent<Engine::AudioSource>();
-        source->clip = prepared.valid() ? prepared.get() : Audio::MakeMusic();
         source->loop = true;
-        source->volume = musicVolume;
-        source->playOnAwake = true;
-        // The music switch: the stored preference may keep it muted.
+        source->volume = library.volume;
+        source->fadeSeconds = library.crossfadeSeconds;
+        // The music switch and volume: the stored preferences may keep it muted or quieter.
         root.AddComponent<Quillon::Audio::Music>();
+        auto* chooser = root.AddComponent<Game::Audio::ThemeMusic>();
+        chooser->source = source;
+        chooser->menus = world.menus;
+        chooser->currentLevel = world.currentLevel;
+        chooser->themeSelector = world.themeSelector;
+        chooser->menuScreens = {world.welcomeMenu, world.mainMenu};
+        chooser->neutralScreens = {world.settingsMenu, world.languageMenu, world.controlsMenu, world.rateMenu};
+        chooser->menuPiece = library.menu;
+        chooser->themePieces = library.byTheme;
     }});
     Engine::StartupTimeline::Step("game scene: music taken", since);
     auto* music = scene.FindComponent<Quillon::Audio::Music>();
@@ -194,8 +210,8 @@ void StartPreparation(DesktopGame& game)
 {
     if (game.music.valid() || game.world) return;
     game.music = std::async(std::launch::async, [] {
-                     Engine::StartupTimeline::Scope step("music (worker)");
-                     return Audio::MakeMusic();
+                     Engine::StartupTimeline::Scope step("music pieces read (worker)");
+                     return Audio::MusicLibrary::Load();
                  }).share();
     game.fx = std::async(std::launch::async, [] {
                   Engine::StartupTimeline::Scope step("sound effects (worker)");

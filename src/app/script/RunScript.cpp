@@ -9,7 +9,9 @@
 #include "engine/input/Input.h"
 #include "engine/sdl/DesktopApp.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -55,10 +57,11 @@ int RunWindowedScript(const Options& o, std::istream& in)
         desktop.window.width = o.width;
         desktop.window.height = o.height;
     }
-    // Scripted sessions run unattended, often on a virtual display, as fast as they can.
+    // Scripted sessions run unattended, often on a virtual display, as fast as they can; with their sound they
+    // keep real time, so that what is heard is what a player would hear.
     desktop.window.allowOffscreen = true;
     desktop.window.vsync = false;
-    desktop.audio = false;
+    desktop.audio = o.scriptAudio;
     desktop.window.multisamples = ConfiguredMultisamples();
     Engine::Sdl::DesktopApp app;
     std::string error;
@@ -69,11 +72,16 @@ int RunWindowedScript(const Options& o, std::istream& in)
     std::unique_ptr<DesktopGame> game = BuildDesktopGame(o);
     Engine::Scene& scene = game->scene;
     Script::FrameDriver driver;
-    driver.frame = [&app, &scene] {
+    const bool realTime = o.scriptAudio;
+    auto next = std::chrono::steady_clock::now();
+    driver.frame = [&app, &scene, realTime, &next] {
         app.PollEvents();
         scene.Update(FRAME);
         app.Render(scene);
         app.Present();
+        if (!realTime) return;
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
     };
     driver.screenshot = [&app, &scene](const std::string& path) {
         app.Render(scene);

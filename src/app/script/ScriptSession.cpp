@@ -1,14 +1,19 @@
 #include "app/script/ScriptSession.h"
 
+#include "framework/audio/Music.h"
+#include "game/audio/GameFx.h"
+
 #include "app/desktop/DesktopGame.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
+#include "framework/audio/Music.h"
 #include "framework/data/Direction.h"
 #include "framework/ui/KeyboardShortcuts.h"
 #include "framework/ui/Menus.h"
 #include "framework/ui/NamedButtons.h"
 #include "framework/items/RegenerationTimer.h"
 #include "game/guidance/BoardWatch.h"
+#include "game/audio/GameFx.h"
 #include "game/guidance/Pointer.h"
 #include "game/guidance/Pointers.h"
 #include "game/levels/CurrentLevel.h"
@@ -117,6 +122,15 @@ Engine::Json ScriptSession::State() const
     state["refillCountdown"] = refill && refill->IsActive() ? refill->Text() : std::string();
     state["deadEnd"] = w.gameMenu && w.gameMenu->DeadEndWarningShowing();
     state["hintSource"] = w.pointers->HintSource().empty() ? Engine::Json(nullptr) : Engine::Json(w.pointers->HintSource());
+    // The sound: which piece the music plays, its switch and the two volumes.
+    const auto* music = w.scene.FindComponent<Quillon::Audio::Music>();
+    const Engine::AudioSource* musicSource =
+        music && !music->AudioSources().empty() ? music->AudioSources().front().Get() : nullptr;
+    state["music"] = musicSource && musicSource->score && musicSource->IsPlaying() ? musicSource->score->name : "";
+    state["musicOn"] = music && music->IsEnabled();
+    state["musicVolume"] = music ? music->VolumeLevel() : 0;
+    state["fxOn"] = w.fx && w.fx->IsEnabled();
+    state["fxVolume"] = w.fx ? w.fx->VolumeLevel() : 0;
     state["buttons"] = Quillon::UI::Core::NamedButtons::ClickableNames(w.scene, w.menus);
     return state;
 }

@@ -24,6 +24,15 @@ void NullAudioOutput::PlayMusic(const std::shared_ptr<AudioClip>& clip, float vo
     musicVolume = volume;
 }
 
+void NullAudioOutput::PlayScore(const std::shared_ptr<const Midi::Score>& piece, float volume, float fade)
+{
+    musicVolume = volume;
+    if (piece == score) return;
+    score = piece;
+    fadeSeconds = fade;
+    if (piece) scoresPlayed.push_back(piece->name);
+}
+
 void AudioSource::Awake()
 {
     if (playOnAwake) Play();
@@ -38,6 +47,12 @@ void AudioSource::SetMute(bool mute)
     }
 }
 
+void AudioSource::SetVolume(float newVolume)
+{
+    volume = newVolume;
+    if (loop && playing_ && !mute_) AudioOutput::Current().SetMusicVolume(volume);
+}
+
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale)
 {
     if (mute_ || !oneShot) return;
@@ -46,6 +61,11 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
 
 void AudioSource::Play()
 {
+    if (loop && score) {
+        playing_ = true;
+        AudioOutput::Current().PlayScore(score, mute_ ? 0.0f : volume, fadeSeconds);
+        return;
+    }
     if (!clip) return;
     playing_ = true;
     if (loop)

@@ -87,8 +87,11 @@ void DesktopApp::FinishAudio(bool wait)
     } else if (current) {
         AudioOutput::Install(&audio_);
         if (startingAudio_.music) audio_.PlayMusic(startingAudio_.music, startingAudio_.musicVolume);
+        // The first piece starts from silence without a fade.
+        if (startingAudio_.score) audio_.PlayScore(startingAudio_.score, startingAudio_.musicVolume, 0.0f);
     }
     startingAudio_.music.reset();
+    startingAudio_.score.reset();
 }
 
 void DesktopApp::WaitForAudio() { FinishAudio(true); }
@@ -178,6 +181,8 @@ void DesktopApp::Present()
     // Converted sounds of clips that have gone are freed now and then, not every frame.
     ++frames_;
     if (!audioOpening_.valid() && audio_.IsOpen() && frames_ % 300 == 0) audio_.Collect();
+    // A piece made ready on its worker starts; faded-out ones are let go.
+    if (!audioOpening_.valid() && audio_.IsOpen()) audio_.Pump();
 }
 
 float DesktopApp::NextDeltaTime()

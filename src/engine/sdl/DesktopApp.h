@@ -85,8 +85,18 @@ private:
             musicVolume = volume;
         }
         void SetMusicVolume(float volume) override { musicVolume = volume; }
-        void StopMusic() override { music.reset(); }
+        void StopMusic() override
+        {
+            music.reset();
+            score.reset();
+        }
+        void PlayScore(const std::shared_ptr<const Midi::Score>& piece, float volume, float) override
+        {
+            score = piece;
+            musicVolume = volume;
+        }
         std::shared_ptr<AudioClip> music;
+        std::shared_ptr<const Midi::Score> score;
         float musicVolume = 1.0f;
     };
     // Installs the device once the worker has opened it (or logs why not); called every frame.

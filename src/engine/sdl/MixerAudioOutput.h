@@ -1,7 +1,11 @@
 #pragma once
 #include "engine/audio/Audio.h"
+#include "engine/audio/MusicStream.h"
 
+#include <future>
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +35,16 @@ public:
     void PlayMusic(const std::shared_ptr<AudioClip>& clip, float volume) override;
     void SetMusicVolume(float volume) override;
     void StopMusic() override;
+    // The piece's instruments load on a worker; it fades in at the first Pump after they are ready.
+    void PlayScore(const std::shared_ptr<const Midi::Score>& score, float volume, float fadeSeconds) override;
+    // Starts a piece made ready and lets go of the ones that have faded out; call every frame.
+    void Pump();
+    // Waits for a piece being made ready and starts it (tests, recordings).
+    void FinishPendingScore();
+    const std::shared_ptr<const Midi::Score>& CurrentScore() const { return score_; }
+    // Where a piece that has faded out was left (the start for one not heard yet).
+    PiecePlace PlaceOf(const std::shared_ptr<const Midi::Score>& score) const;
+    std::size_t StreamsPlaying() const { return crossfader_ ? crossfader_->Playing() : 0; }
 
     // Scales everything that plays; mute silences all without forgetting the volumes.
     void SetMasterVolume(float volume);
@@ -56,6 +70,8 @@ private:
     void Free(Converted& converted);
     int ToMixerVolume(float volume) const;
     void ApplyMusicVolume();
+    void PrepareScore(const std::shared_ptr<const Midi::Score>& score);
+    static void RenderMusic(void* self, std::uint8_t* stream, int length);
 
     bool open_ = false;
     bool subsystem_ = false;
@@ -67,6 +83,17 @@ private:
     float musicVolume_ = 1.0f;
     float master_ = 1.0f;
     bool muted_ = false;
+
+    std::unique_ptr<Crossfader> crossfader_;
+    std::vector<float> mixBuffer_;
+    std::shared_ptr<const Midi::Score> score_;   // the piece asked for last
+    std::shared_ptr<const Midi::Score> preparing_;
+    std::shared_ptr<const Midi::Score> sounding_; // the piece of the stream started last
+    std::future<std::shared_ptr<MusicStream>> prepared_;
+    // Each piece is taken up again where it was left, so that coming back to a screen does not restart its music.
+    std::vector<std::pair<const MusicStream*, std::shared_ptr<const Midi::Score>>> streamed_;
+    std::map<std::shared_ptr<const Midi::Score>, PiecePlace> places_;
+    float fadeSeconds_ = 0.0f;
 };
 
 } // namespace Engine::Sdl

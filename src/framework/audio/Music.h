@@ -12,6 +12,7 @@ namespace Quillon::Audio {
 class Music : public UI::Core::Enableable {
 public:
     static constexpr const char* PrefKey = "QLN_audio_music_enabled";
+    static constexpr const char* VolumePrefKey = "QLN_audio_music_volume";
 
     // Whether the first source is unmuted.
     bool IsEnabled() const override;
@@ -19,12 +20,19 @@ public:
     // saving is left to whoever saves the preferences.
     void ToggleEnabled() override;
     const std::vector<Engine::Ref<Engine::AudioSource>>& AudioSources() const { return audioSources_; }
+    // The player's music volume in percent of each source's configured level, kept in the stored preferences.
+    int VolumeLevel() const { return volumeLevel_; }
+    void SetVolumeLevel(int percent);
 
 protected:
     void Awake() override;
 
 private:
+    void ApplyVolume();
+
     std::vector<Engine::Ref<Engine::AudioSource>> audioSources_;
+    std::vector<float> baseVolumes_;
+    int volumeLevel_ = 100;
 };
 
 } // namespace Quillon::Audio

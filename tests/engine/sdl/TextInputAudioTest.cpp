@@ -2,6 +2,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/FluidScoreStream.h"
 #include "engine/sdl/MixerAudioOutput.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlTextLayout.h"
@@ -381,6 +382,55 @@ TEST(Mixer, OneShotsOverlapBeyondTheFirstChannelsAndMusicLoops)
     mixer.PlayOneShot(odd, 1.0f);
     mono.reset();
     mixer.Collect();
+    mixer.Close();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// Pieces: the first starts, a second fades in over the first, and the first is taken up again where it was left
+// (on the game's own voices when the sound font named is missing, as here).
+TEST(Mixer, PiecesCrossfadeAndAreTakenUpWhereTheyWereLeft)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    MixerAudioOutput mixer;
+    std::string error;
+    if (!mixer.Open(&error)) {
+        unsetenv("SDL_AUDIODRIVER");
+        GTEST_SKIP() << error;
+    }
+    FluidScoreStream::SetSoundFonts({"/no/such/font.sf2"});
+    auto piece = [](const char* name) {
+        Midi::Writer w(120.0);
+        for (int i = 0; i < 64; ++i) w.Note(i * 240, 200, 0, 60 + i % 12, 90);
+        auto score = std::make_shared<Midi::Score>(Midi::Read(w.Bytes(name, 64 * 240), name));
+        score->name = name;
+        return std::shared_ptr<const Midi::Score>(score);
+    };
+    const auto first = piece("first"), second = piece("second");
+    mixer.PlayScore(first, 1.0f, 0.2f);
+    mixer.FinishPendingScore();
+    EXPECT_TRUE(mixer.IsMusicPlaying());
+    EXPECT_EQ(mixer.StreamsPlaying(), 1u);
+    SDL_Delay(300);
+    mixer.PlayScore(second, 1.0f, 0.2f);
+    mixer.FinishPendingScore();
+    EXPECT_EQ(mixer.CurrentScore(), second);
+    EXPECT_EQ(mixer.StreamsPlaying(), 2u) << "both sound while they cross";
+    for (int i = 0; i < 50 && mixer.StreamsPlaying() > 1; ++i) {
+        SDL_Delay(20);
+        mixer.Pump();
+    }
+    EXPECT_EQ(mixer.StreamsPlaying(), 1u);
+    EXPECT_GT(mixer.PlaceOf(first).seconds, 0.2);
+    EXPECT_EQ(mixer.PlaceOf(second).seconds, 0.0);
+    // Asked for the first and back for the second before the first is ready: the second simply goes on.
+    mixer.PlayScore(first, 1.0f, 0.2f);
+    mixer.PlayScore(second, 1.0f, 0.2f);
+    mixer.FinishPendingScore();
+    EXPECT_EQ(mixer.StreamsPlaying(), 1u);
+    EXPECT_EQ(mixer.CurrentScore(), second);
+    mixer.StopMusic();
+    EXPECT_FALSE(mixer.IsMusicPlaying());
+    FluidScoreStream::SetSoundFonts({});
     mixer.Close();
     unsetenv("SDL_AUDIODRIVER");
 }

@@ -201,6 +201,69 @@ TEST_F(SoundSwitchTest, AFreeStandingSoundFollowsTheSwitchAsItStoodAtItsCreation
     EXPECT_TRUE(after->GetAudioSource()->IsMuted());
 }
 
+TEST_F(SoundSwitchTest, VolumesAreStoredAndComeBackAfterARestart)
+{
+    Fx* fx = MakeFx();
+    fx->GetAudioSource()->volume = 0.8f; // as configured, before the player's own level
+    Music* music = MakeMusic(2);
+    EXPECT_EQ(fx->VolumeLevel(), 100);
+    EXPECT_EQ(music->VolumeLevel(), 100);
+    music->AudioSources()[0]->Play();
+    music->SetVolumeLevel(40);
+    fx->SetVolumeLevel(70);
+    // Music that plays follows at once; both sources of the music keep their share.
+    EXPECT_FLOAT_EQ(output.musicVolume, 0.4f);
+    EXPECT_FLOAT_EQ(music->AudioSources()[1]->volume, 0.4f);
+    EXPECT_EQ(Prefs().GetInt(Music::VolumePrefKey, -1), 40);
+    EXPECT_EQ(Prefs().GetInt(Fx::VolumePrefKey, -1), 70);
+
+    Restart();
+    fx = MakeFx();
+    music = MakeMusic(2);
+    EXPECT_EQ(music->VolumeLevel(), 40);
+    EXPECT_EQ(fx->VolumeLevel(), 70);
+    EXPECT_FLOAT_EQ(music->AudioSources()[0]->volume, 0.4f);
+    EXPECT_FLOAT_EQ(fx->GetAudioSource()->volume, 0.7f);
+    // The volume and the switch are separate: off and back on keeps the level.
+    music->ToggleEnabled();
+    music->ToggleEnabled();
+    EXPECT_EQ(music->VolumeLevel(), 40);
+}
+
+TEST_F(SoundSwitchTest, AMutedMusicStaysSilentWhenItsVolumeChanges)
+{
+    Music* music = MakeMusic(1);
+    music->AudioSources()[0]->Play();
+    music->ToggleEnabled();
+    EXPECT_FLOAT_EQ(output.musicVolume, 0.0f);
+    music->SetVolumeLevel(60);
+    EXPECT_FLOAT_EQ(output.musicVolume, 0.0f);
+    music->ToggleEnabled();
+    EXPECT_FLOAT_EQ(output.musicVolume, 0.6f);
+}
+
+struct VolumeCase {
+    bool stored;
+    int value;
+    int level;
+};
+
+class StoredVolumeTest : public SoundSwitchTest, public ::testing::WithParamInterface<VolumeCase> {};
+
+TEST_P(StoredVolumeTest, AbsentIsFullAndOutOfRangeIsBroughtWithin)
+{
+    if (GetParam().stored) {
+        Prefs().SetInt(Fx::VolumePrefKey, GetParam().value);
+        Prefs().SetInt(Music::VolumePrefKey, GetParam().value);
+    }
+    EXPECT_EQ(MakeFx()->VolumeLevel(), GetParam().level);
+    EXPECT_EQ(MakeMusic()->VolumeLevel(), GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredVolumeTest,
+                         ::testing::Values(VolumeCase{false, 0, 100}, VolumeCase{true, 0, 0}, VolumeCase{true, 35, 35},
+                                           VolumeCase{true, 250, 100}, VolumeCase{true, -8, 0}));
+
 TEST_F(SoundSwitchTest, ConfigurationFaults)
 {
     EXPECT_THROW(MakeMusic(0), Engine::ProgrammingError);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/assets/Language.h"
 #include "framework/assets/LanguageButton.h"
 #include "framework/settings/AppSettings.h"
@@ -14,6 +15,8 @@
 #include "game/ui/language/LanguageMenu.h"
 #include "game/ui/settings/DeadEndWarningSwitch.h"
 #include "game/ui/settings/SettingsMenu.h"
+
+#include <functional>
 
 namespace App::Screens {
 
@@ -30,6 +33,27 @@ Quillon::UI::Core::ColorEnabledIndicator& AddIndicator(Engine::UI::Button& butto
     indicator->enabledColor = layout.Color(e, "enabledColor", {0.4f, 0.85f, 0.4f, 1.0f});
     indicator->disabledColor = layout.Color(e, "disabledColor", {0.45f, 0.45f, 0.45f, 1.0f});
     return *indicator;
+}
+
+// The volume beside a switch: - and + buttons either side of the level in percent.
+Engine::UI::Text& AddVolumeControls(Engine::SceneObject& root, const std::string& prefix, const ScreenLayout& layout,
+                                    const std::string& element, Game::Audio::GameFx* fx,
+                                    std::function<void(int)> clicked)
+{
+    const Engine::Json& e = layout.Element(element);
+    const Engine::Json& step = layout.Element("volumeStepButton");
+    Engine::SceneObject& group = MakeRect(root, prefix + "Volume", layout, e);
+    for (int direction : {-1, 1}) {
+        const bool up = direction > 0;
+        Engine::UI::Button& button = MakeMenuButton(group, prefix + (up ? "VolumeUp" : "VolumeDown"), layout, step, {}, fx,
+                                                    [clicked, direction] { clicked(direction); });
+        auto& rect = Engine::UI::RectTransform::Of(button.GetSceneObject());
+        rect.SetAnchoredPosition({(up ? 1.0f : -1.0f) * layout.Number(e, "stepOffset", 120.0f), 0.0f});
+        Engine::UI::Text& sign = MakeLabel(button.GetSceneObject(), "Label", layout, layout.Element("volumeStepLabel"));
+        Engine::UI::RectTransform::Of(sign.GetSceneObject()).Stretch();
+        sign.SetText(up ? "+" : "-");
+    }
+    return MakeLabel(group, prefix + "VolumeLevel", layout, layout.Element("volumeLevel"));
 }
 
 } // namespace
@@ -65,6 +89,9 @@ void BuildSettingsScreen(Level::LevelScene& world)
         indicator.enableable = deadEnds;
         menu.enabledIndicators.push_back(&indicator);
     }
+    menu.fxVolumeLabel = &AddVolumeControls(root, "Fx", layout, "fxVolume", fx, [m](int d) { m->FxVolumeClicked(d); });
+    menu.musicVolumeLabel =
+        &AddVolumeControls(root, "Music", layout, "musicVolume", fx, [m](int d) { m->MusicVolumeClicked(d); });
     MakeMenuButton(root, "LanguageButton", layout, layout.Element("languageButton"), "language", fx,
                    [m] { m->LanguageClicked(); });
     Engine::UI::Button& website = MakeMenuButton(root, "WebsiteButton", layout, layout.Element("websiteButton"),

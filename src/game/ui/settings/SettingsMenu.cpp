@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/ui/Text.h"
 #include "framework/audio/Fx.h"
 #include "framework/audio/Music.h"
 #include "framework/settings/AppSettings.h"
@@ -28,6 +29,24 @@ void SettingsMenu::ToggleMusicClicked()
 {
     if (music) music->ToggleEnabled();
     RefreshEnabledIndicators();
+}
+
+void SettingsMenu::RefreshVolumeLabels()
+{
+    if (auto* label = musicVolumeLabel.Get(); label && music) label->SetText(std::to_string(music->VolumeLevel()) + "%");
+    if (auto* label = fxVolumeLabel.Get(); label && fx) label->SetText(std::to_string(fx->VolumeLevel()) + "%");
+}
+
+void SettingsMenu::MusicVolumeClicked(int direction)
+{
+    if (music) music->SetVolumeLevel(music->VolumeLevel() + direction * volumeStep);
+    RefreshVolumeLabels();
+}
+
+void SettingsMenu::FxVolumeClicked(int direction)
+{
+    if (fx) fx->SetVolumeLevel(fx->VolumeLevel() + direction * volumeStep);
+    RefreshVolumeLabels();
 }
 
 void SettingsMenu::LanguageClicked() { menus->Transition<Language::LanguageMenu>(); }
