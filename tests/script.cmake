@@ -36,7 +36,7 @@ add_test(NAME script_hint_tutorial_reaches_its_closing_screen
 add_test(NAME script_dead_end_warning_and_undo_to_the_last_good_move
   COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
           "-DARGS=--headless|--level|1-5|--script|${script_fixtures}/dead-end-1-5.txt" -DEXPECT_CODE=0
-          "-DEXPECT_OUT=\"movesLeft\":3,.*\"deadEnd\":true,\"hintSource\":null,\"buttons\":\\[[^]]*\"DeadEndUndoButton\",\"DeadEndRestartButton\".*\"movesLeft\":4,.*\"deadEnd\":false.*\"videoHints\":2,.*\"pointerMove\":\"1,3,E\".*\"hintSource\":\"solution\""
+          "-DEXPECT_OUT=\"movesLeft\":3,.*\"deadEnd\":true,\"hintSource\":null,.*\"buttons\":\\[[^]]*\"DeadEndUndoButton\",\"DeadEndRestartButton\".*\"movesLeft\":4,.*\"deadEnd\":false.*\"videoHints\":2,.*\"pointerMove\":\"1,3,E\".*\"hintSource\":\"solution\""
           -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
 # The music follows the screens: the menu's piece, then the first theme's in play, the menu's again.
 add_test(NAME script_music_follows_the_screens

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # The house's doors point down: app -> solver -> game -> framework -> engine, sdl -> engine, tools -> solver.
+# A program's main.cpp stands above every room and may include from any of them.
 # Prints every include that runs the wrong way, and every SDL or GL header outside the desktop back end; fails
 # when there is one.
 set -u
@@ -31,6 +32,7 @@ faults=0
 while IFS= read -r file; do
     from=$(room_of "$file")
     rooms=$(allowed "$from")
+    case $file in */main.cpp) rooms="app tools solver game framework engine/sdl engine" ;; esac
     while IFS= read -r target; do
         [ -n "$target" ] || continue
         case $target in */*) ;; *) continue ;; esac # a header beside the file
