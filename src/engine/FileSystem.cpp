@@ -13,6 +13,7 @@ namespace Engine::FileSystem {
 namespace {
 std::mutex folderMutex;
 std::filesystem::path overrideFolder;
+std::string heldBack;
 
 std::string ErrnoText(const std::string& what, const std::filesystem::path& path)
 {
@@ -68,6 +69,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) { return 
 
 std::string WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes)
 {
+    if (std::string reason = HeldBackReason(); !reason.empty()) return reason;
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     thread_local std::mt19937_64 rng(std::random_device{}());
@@ -111,6 +113,7 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::st
 
 std::string ProbeWritable(const std::filesystem::path& path)
 {
+    if (std::string reason = HeldBackReason(); !reason.empty()) return reason;
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     if (!EnsureFolder(folder)) return "cannot create folder " + folder.string();
@@ -141,6 +144,18 @@ void SetDataFolder(const std::filesystem::path& folder)
 {
     std::lock_guard lock(folderMutex);
     overrideFolder = folder;
+}
+
+void HoldBackWrites(const std::string& reason)
+{
+    std::lock_guard lock(folderMutex);
+    heldBack = reason;
+}
+
+std::string HeldBackReason()
+{
+    std::lock_guard lock(folderMutex);
+    return heldBack;
 }
 
 bool EnsureFolder(const std::filesystem::path& folder)

@@ -37,4 +37,10 @@ void SetDataFolder(const std::filesystem::path& folder);
 // Creates the data folder (readable by the player only) when first needed.
 bool EnsureFolder(const std::filesystem::path& folder);
 
+// While another copy of the game holds the data folder, this one changes nothing in it: every write and probe
+// fails with `reason`, and nothing is renamed or cleared away. An empty reason lets writes through again.
+void HoldBackWrites(const std::string& reason);
+// Why writes are held back; empty when they are not.
+std::string HeldBackReason();
+
 } // namespace Engine::FileSystem

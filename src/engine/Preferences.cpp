@@ -37,7 +37,7 @@ void Preferences::Load()
         Log::Warning(loadProblem_);
         return;
     }
-    if (!LoadFromText(*read.bytes)) {
+    if (!LoadFromText(*read.bytes) && FileSystem::HeldBackReason().empty()) {
         // Keep the damaged file for inspection instead of overwriting it on the next save.
         std::error_code ec;
         std::filesystem::rename(file_, file_.string() + ".damaged", ec);

@@ -1,6 +1,7 @@
 #include "app/script/ScriptSession.h"
 
 #include "app/desktop/DesktopGame.h"
+#include "app/screens/notice/SaveNotice.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "framework/data/Direction.h"
@@ -108,6 +109,10 @@ Engine::Json ScriptSession::State() const
     state["hintTutorialPage"] = tutorialShowing ? Engine::Json(w.hintTutorial->CurrentPage()) : Engine::Json(nullptr);
     const auto* refill = w.gameScreen.refillTimer;
     state["refillCountdown"] = refill && refill->IsActive() ? refill->Text() : std::string();
+    const auto* noticeObject = w.scene.FindByName("SaveNotice");
+    const auto* notice = noticeObject ? noticeObject->GetComponent<Screens::SaveNotice>() : nullptr;
+    const std::string showing = notice ? notice->Showing() : std::string();
+    state["notice"] = showing.empty() ? Engine::Json(nullptr) : Engine::Json(showing);
     state["buttons"] = Quillon::UI::Core::NamedButtons::ClickableNames(w.scene, w.menus);
     return state;
 }

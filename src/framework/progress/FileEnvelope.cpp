@@ -42,7 +42,9 @@ std::filesystem::path SetAside(const std::filesystem::path& path)
 void ReportUnreadable(const std::filesystem::path& path, const std::string& reason, Unreadable unreadable)
 {
     std::string message = path.filename().string() + " cannot be read (" + reason + ")";
-    if (unreadable == Unreadable::SET_ASIDE) {
+    if (unreadable == Unreadable::SET_ASIDE && !Engine::FileSystem::HeldBackReason().empty()) {
+        message += "; left in place, since another copy of the game holds the folder";
+    } else if (unreadable == Unreadable::SET_ASIDE) {
         const std::filesystem::path aside = SetAside(path);
         message += aside.empty() ? "; it could not be set aside and is left in place"
                                  : "; set aside as " + aside.filename().string() + " so that nothing overwrites it";
@@ -52,6 +54,8 @@ void ReportUnreadable(const std::filesystem::path& path, const std::string& reas
 
 void RemoveLeftovers(const std::filesystem::path& path)
 {
+    // Another copy of the game may be writing these very files.
+    if (!Engine::FileSystem::HeldBackReason().empty()) return;
     // The atomic writer's temporaries are named "." + file name + "." + digits + ".tmp".
     const std::string prefix = "." + path.filename().string() + ".";
     const std::string suffix = ".tmp";

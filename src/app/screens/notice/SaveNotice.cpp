@@ -1,6 +1,7 @@
 #include "app/screens/notice/SaveNotice.h"
 
 #include "engine/ConfigReader.h"
+#include "engine/FileSystem.h"
 #include "engine/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +15,17 @@ namespace App::Screens {
 void SaveNotice::Update(float)
 {
     const bool failing = progress && progress->IsSavingFailing();
+    if (label) {
+        const auto& wanted = Engine::FileSystem::HeldBackReason().empty() ? failingText : busyText;
+        if (label->asset != wanted) label->asset = wanted;
+    }
     if (panel && panel->ActiveSelf() != failing) panel->SetActive(failing);
+}
+
+std::string SaveNotice::Showing() const
+{
+    if (!panel || !panel->ActiveSelf() || !label || !label->asset) return {};
+    return label->asset == busyText ? busyKey : failingKey;
 }
 
 SaveNotice* AddSaveNotice(Engine::SceneObject& canvas, Game::Persistence::Progress* progress)
@@ -47,8 +58,12 @@ SaveNotice* AddSaveNotice(Engine::SceneObject& canvas, Game::Persistence::Progre
     text->fontSize = config.Int("fontSize", 8, 200);
     text->alignment = Engine::UI::TextAnchor::MIDDLE_CENTER;
     text->color = config.Color("textColor");
-    label->AddComponent<Quillon::Assets::AssetText>()->asset =
-        Quillon::Assets::LocalizedTextLibrary::Shared().Get(config.String("text"));
+    notice->failingKey = config.String("text");
+    notice->busyKey = config.String("busyText");
+    notice->failingText = Quillon::Assets::LocalizedTextLibrary::Shared().Get(notice->failingKey);
+    notice->busyText = Quillon::Assets::LocalizedTextLibrary::Shared().Get(notice->busyKey);
+    notice->label = label->AddComponent<Quillon::Assets::AssetText>();
+    notice->label->asset = notice->failingText;
 
     panel->SetActive(false);
     notice->panel = panel;

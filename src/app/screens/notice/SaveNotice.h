@@ -2,6 +2,9 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "framework/assets/AssetText.h"
+
+#include <string>
 
 namespace Game::Persistence {
 class Progress;
@@ -10,7 +13,8 @@ class Progress;
 namespace App::Screens {
 
 // A strip over the game that tells the player their progress is not being kept while saves fail (a read-only,
-// missing or full data folder), and goes away once a save works again. It takes no pointer input, so play goes
+// missing or full data folder, or one that another copy of the game holds), and goes away once a save works
+// again. It takes no pointer input, so play goes
 // on underneath it.
 class SaveNotice : public Engine::Component {
 public:
@@ -18,6 +22,14 @@ public:
 
     Engine::Ref<Game::Persistence::Progress> progress;
     Engine::Ref<Engine::SceneObject> panel;
+    Engine::Ref<Quillon::Assets::AssetText> label;
+    Quillon::Assets::StringableAssetRef failingText; // saves fail (the folder or the disk)
+    Quillon::Assets::StringableAssetRef busyText;    // another copy of the game holds the folder
+
+    std::string failingKey, busyKey;
+
+    // The text key showing, or empty while the notice is hidden.
+    std::string Showing() const;
 
 protected:
     void Update(float deltaTime) override;
