@@ -182,6 +182,11 @@ void EventPump::Handle(const SDL_Event& e, const glm::vec2& windowSize, const gl
     }
     case SDL_KEYDOWN: {
         if (e.key.repeat) break;
+        // Ctrl+Q leaves as closing the window does, saving first.
+        if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0) {
+            result.quit = true;
+            break;
+        }
         KeyCode key = MapKey(e.key.keysym.sym);
         if (key == KeyCode::NONE) break;
         if (key == KeyCode::F11) result.toggleFullscreen = true;
