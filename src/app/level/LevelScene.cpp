@@ -261,6 +261,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         auto* focus = root.AddComponent<Quillon::UI::Core::MenuFocus>();
         focus->menus = self->menus;
         focus->boardMenu = self->gameMenu;
+        focus->shortcuts = self->shortcuts;
     }});
 
     // The level object: every component of level play, the board containers below it.

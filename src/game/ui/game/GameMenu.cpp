@@ -12,6 +12,7 @@
 #include "game/levels/LevelStarter.h"
 #include "game/levels/MovesLeft.h"
 #include "game/persistence/Progress.h"
+#include "game/ui/hints/HintChoices.h"
 #include "game/ui/hints/HintPanel.h"
 #include "game/ui/hints/HintTutorial.h"
 #include "game/undos/UndoManager.h"
@@ -55,6 +56,11 @@ void GameMenu::BackButtonPressed()
     auto* input = inputManager.Get();
     if (!input || input->GetState() != ::Game::Levels::InputManager::State::IDLE) return;
     if (auto* tutorial = hintTutorial.Get(); tutorial && tutorial->InForeground()) return;
+    // Open hint choices are the nearest thing to back out of.
+    if (auto* panel = hintPanel.Get(); panel && panel->hintChoices && panel->hintChoices->IsVisible()) {
+        panel->HintClicked();
+        return;
+    }
     Menu::BackButtonPressed();
 }
 

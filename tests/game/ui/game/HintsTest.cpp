@@ -166,7 +166,8 @@ TEST_F(HintsTest, TheHintKeyFoldsTheChoicesLikeTheButtonAndDoesNothingWhileTheBu
     Key(Engine::KeyCode::H);
     EXPECT_FALSE(choices->IsVisible());
 
-    // Without a rewarded video only the coin choice opens; the back key leads to the main menu.
+    // Without a rewarded video only the coin choice opens. The back key folds the open choices first, and then
+    // leads to the main menu.
     Engine::Services::NullRewardedVideo none(false);
     choices->rewardedVideo = &none;
     Key(Engine::KeyCode::Z, true);
@@ -175,6 +176,11 @@ TEST_F(HintsTest, TheHintKeyFoldsTheChoicesLikeTheButtonAndDoesNothingWhileTheBu
     Tap("HintButton");
     EXPECT_TRUE(Clickable("CoinHintButton"));
     EXPECT_FALSE(Clickable("VideoHintButton"));
+    Key(Engine::KeyCode::ESCAPE);
+    EXPECT_EQ(ScreenName(), "GameMenu");
+    EXPECT_FALSE(choices->IsVisible());
+    h.Frames(20);
+    EXPECT_FALSE(Clickable("CoinHintButton"));
     Key(Engine::KeyCode::ESCAPE);
     EXPECT_EQ(ScreenName(), "MainMenu");
 }
