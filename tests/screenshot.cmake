@@ -27,3 +27,12 @@ if(MEADOWSTEP_XVFB_RUN)
   set_tests_properties(screenshot_presentation_zero_intro_duration PROPERTIES TIMEOUT 120
     PASS_REGULAR_EXPRESSION "config/presentation.json: member \"intro.scaleDuration\" must be greater than 0")
 endif()
+
+# Five starts in a row under a framing window manager: the window opens where it was closed; Ctrl+Q closes it.
+if(MEADOWSTEP_XVFB_RUN)
+  add_test(NAME screenshot_window_stays_put_under_a_window_manager
+    COMMAND ${MEADOWSTEP_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            bash ${CMAKE_SOURCE_DIR}/tests/app/window_stays_put.sh $<TARGET_FILE:meadowstep> ${CMAKE_BINARY_DIR}/window-stays-put)
+  set_tests_properties(screenshot_window_stays_put_under_a_window_manager PROPERTIES
+    TIMEOUT 180 SKIP_RETURN_CODE 77 PASS_REGULAR_EXPRESSION "window stays put: ok")
+endif()
