@@ -5,7 +5,9 @@
 #include "app/screens/main/MainScreen.h"
 #include "app/screens/settings/SettingsScreen.h"
 #include "app/screens/controls/ControlsScreen.h"
+#include "app/screens/help/HelpScreen.h"
 #include "game/ui/controls/ControlsMenu.h"
+#include "game/ui/help/HelpMenu.h"
 #include "app/screens/welcome/WelcomeScreen.h"
 #include "app/desktop/DesktopRewardedVideo.h"
 #include "app/screens/game/GameScreen.h"
@@ -235,11 +237,13 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->settingsMenu = veiled(AddMenu<Game::UI::Settings::SettingsMenu>(ui, "SettingsMenu", true), "settings");
         self->languageMenu = veiled(AddMenu<Game::UI::Language::LanguageMenu>(ui, "LanguageMenu", true), "language");
         self->controlsMenu = veiled(AddMenu<Game::UI::Controls::ControlsMenu>(ui, "ControlsMenu", true), "controls");
+        self->helpMenu = veiled(AddMenu<Game::UI::Help::HelpMenu>(ui, "HelpMenu", true), "help");
         Screens::BuildWelcomeScreen(*self);
         Screens::BuildMainScreen(*self);
         Screens::BuildSettingsScreen(*self);
         Screens::BuildLanguageScreen(*self);
         Screens::BuildControlsScreen(*self);
+        Screens::BuildHelpScreen(*self);
 
         self->menus = ui.AddComponent<Quillon::UI::Core::Menus>();
         self->menus->veil = veil;
@@ -262,6 +266,10 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         focus->menus = self->menus;
         focus->boardMenu = self->gameMenu;
         focus->shortcuts = self->shortcuts;
+        auto* help = root.AddComponent<Game::UI::Help::HelpKey>();
+        help->menus = self->menus;
+        help->help = self->helpMenu;
+        help->boardMenu = self->gameMenu;
     }});
 
     // The level object: every component of level play, the board containers below it.

@@ -18,6 +18,7 @@ KeyCode EventPump::MapKey(std::int32_t key)
     case SDLK_h: return KeyCode::H;
     case SDLK_l: return KeyCode::L;
     case SDLK_t: return KeyCode::T;
+    case SDLK_F1: return KeyCode::F1;
     case SDLK_F11: return KeyCode::F11;
     case SDLK_F12: return KeyCode::F12;
     case SDLK_LEFT: return KeyCode::LEFT;

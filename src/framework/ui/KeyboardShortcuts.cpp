@@ -28,7 +28,7 @@ const std::vector<std::pair<std::string, KeyCode>>& Table()
         {"F11", KeyCode::F11},       {"F12", KeyCode::F12},             {"Left", KeyCode::LEFT},
         {"Right", KeyCode::RIGHT},   {"Up", KeyCode::UP},               {"Down", KeyCode::DOWN},
         {"Tab", KeyCode::TAB},       {"W", KeyCode::W},                 {"A", KeyCode::A},
-        {"S", KeyCode::S},           {"D", KeyCode::D}};
+        {"S", KeyCode::S},           {"D", KeyCode::D},                 {"F1", KeyCode::F1}};
     return table;
 }
 
