@@ -158,6 +158,23 @@ std::string HeldBackReason()
     return heldBack;
 }
 
+std::filesystem::path SetAsideNumbered(const std::filesystem::path& path, const std::string& label)
+{
+    if (!HeldBackReason().empty()) return {};
+    const auto numbered = [&](int n) { return std::filesystem::path(path.string() + "." + label + "-" + std::to_string(n)); };
+    std::error_code ec;
+    int free = 0;
+    for (int n = 1; n <= MAX_SET_ASIDE && free == 0; ++n)
+        if (!std::filesystem::exists(std::filesystem::symlink_status(numbered(n), ec))) free = n;
+    if (free == 0) {
+        std::filesystem::remove(numbered(1), ec);
+        for (int n = 2; n <= MAX_SET_ASIDE; ++n) std::filesystem::rename(numbered(n), numbered(n - 1), ec);
+        free = MAX_SET_ASIDE;
+    }
+    std::filesystem::rename(path, numbered(free), ec);
+    return ec ? std::filesystem::path() : numbered(free);
+}
+
 bool EnsureFolder(const std::filesystem::path& folder)
 {
     std::error_code ec;
