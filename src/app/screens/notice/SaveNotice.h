@@ -26,7 +26,11 @@ public:
     Quillon::Assets::StringableAssetRef failingText; // saves fail (the folder or the disk)
     Quillon::Assets::StringableAssetRef busyText;    // another copy of the game holds the folder
 
-    std::string failingKey, busyKey;
+    std::string failingKey, busyKey, keptAsideKey;
+    // Progress files that could not be read, or a record that was repaired, were kept aside at start: the player
+    // is told where for a while (unless saving fails, which says more).
+    Engine::Ref<Engine::SceneObject> keptAsideLabel;
+    float keptAsideSecondsLeft = 0.0f;
 
     // The text key showing, or empty while the notice is hidden.
     std::string Showing() const;
