@@ -179,6 +179,29 @@ std::optional<std::pair<int, int>> ParseLevelName(const std::string& text)
     return std::make_pair(pack, level);
 }
 
+namespace {
+
+// Options that each choose what the run does: one run does one of them, never one silently instead of another.
+std::string CheckCombination(const Options& o)
+{
+    const std::vector<std::pair<const char*, bool>> modes = {
+        {"--dump-progress", o.dumpProgress}, {"--autoplay", !o.autoplay.empty()}, {"--script", !o.script.empty()},
+        {"--portrait", !o.portrait.empty()}, {"--profile", o.profile}};
+    const char* chosen = nullptr;
+    for (const auto& [name, given] : modes) {
+        if (!given) continue;
+        if (chosen) return std::string(chosen) + " and " + name + " cannot be used together";
+        chosen = name;
+    }
+    if (!o.screenshot.empty()) {
+        if (o.headless) return "--screenshot needs a window and cannot be used with --headless";
+        if (chosen && o.portrait.empty()) return std::string("--screenshot and ") + chosen + " cannot be used together";
+    }
+    return {};
+}
+
+} // namespace
+
 ParseResult ParseOptions(int argc, const char* const* argv)
 {
     ParseResult result;
@@ -213,6 +236,7 @@ ParseResult ParseOptions(int argc, const char* const* argv)
             return result;
         }
     }
+    result.error = CheckCombination(result.options);
     if (result.options.frames == 0) result.options.frames = 60;
     return result;
 }
