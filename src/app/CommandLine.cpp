@@ -76,11 +76,17 @@ int Run(const Options& o)
         Engine::Resources::SetRoot(o.resources);
     }
     if (!o.dataDir.empty()) Engine::FileSystem::SetDataFolder(o.dataDir);
+    const bool scratch = o.dataDir.empty() && (o.headless || !o.screenshot.empty() || o.profile || !o.autoplay.empty() ||
+                                               !o.script.empty() || !o.portrait.empty());
+    if (!scratch && Engine::FileSystem::DataFolder().empty()) {
+        std::fputs("meadowstep: no home folder to keep progress in (HOME is not set and the account has none); "
+                   "give one with --data-dir\n", stderr);
+        return 2;
+    }
     // Reading only: it may look at a folder that a running game holds.
     if (o.dumpProgress) return Game::Persistence::DumpProgress();
     // Runs that work in a scratch folder of their own need no lock and keep no play log.
-    const bool ownFolder = !o.dataDir.empty() || (!o.headless && o.screenshot.empty() && !o.profile &&
-                                                  o.autoplay.empty() && o.script.empty() && o.portrait.empty());
+    const bool ownFolder = !scratch;
     std::unique_ptr<Engine::DataFolderLock> lock;
     if (ownFolder) {
         // Before anything in the folder is read: reading may set damaged files aside.

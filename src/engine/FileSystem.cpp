@@ -5,9 +5,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <pwd.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Engine::FileSystem {
 namespace {
@@ -135,9 +137,22 @@ std::filesystem::path DataFolder()
         std::lock_guard lock(folderMutex);
         if (!overrideFolder.empty()) return overrideFolder;
     }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "meadowstep";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "meadowstep";
+    // Only absolute folders: a relative one would put the player's data wherever the game happened to be started.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "meadowstep";
+    std::string home;
+    if (const char* variable = std::getenv("HOME"); variable && *variable == '/') {
+        home = variable;
+    } else {
+        // HOME empty or unset: the account's own home folder, as the system knows it.
+        std::vector<char> buffer(16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+            found->pw_dir[0] == '/')
+            home = found->pw_dir;
+    }
+    if (home.empty()) return {};
+    return std::filesystem::path(home) / ".local" / "share" / "meadowstep";
 }
 
 void SetDataFolder(const std::filesystem::path& folder)

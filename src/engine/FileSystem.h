@@ -31,7 +31,8 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::st
 // Empty when it can, else what went wrong.
 std::string ProbeWritable(const std::filesystem::path& path);
 
-// The player's data folder: --data-dir if set, else $XDG_DATA_HOME/meadowstep, else ~/.local/share/meadowstep.
+// The player's data folder: --data-dir if set, else $XDG_DATA_HOME/meadowstep, else ~/.local/share/meadowstep
+// (the account's home folder from the system when HOME is empty or unset); empty when there is no home folder.
 std::filesystem::path DataFolder();
 void SetDataFolder(const std::filesystem::path& folder);
 // Creates the data folder (readable by the player only) when first needed.
