@@ -34,6 +34,7 @@ VerifyArguments ParseVerify(const std::vector<std::string>& arguments);
 struct StatsArguments {
     bool table = false;
     int maxMoves = 100;
+    int maxMemoryMb = 4096; // each level's walk stays under this
     std::vector<std::string> paths;
 };
 
@@ -42,6 +43,8 @@ struct GenerateArguments {
     std::string out;
     int threads = 0; // 0: one per processor
 };
+// More workers than this only cost memory and start-up: each holds a search of its own.
+inline constexpr int MAX_THREADS = 256;
 
 StatsArguments ParseStats(const std::vector<std::string>& arguments);
 GenerateArguments ParseGenerate(const std::vector<std::string>& arguments);

@@ -23,7 +23,7 @@ struct LevelMeasures {
 };
 
 LevelMeasures Measure(const Game::Levels::LevelBlueprint& blueprint, const CompactLevel& level, int limit,
-                      std::uint64_t maxStates = 40'000'000);
+                      std::uint64_t maxStates = 40'000'000, std::uint64_t maxBytes = std::uint64_t(4) << 30);
 
 // Median, smallest and largest of each measure over the levels of a pack.
 Engine::Json PackSummary(const std::vector<LevelMeasures>& levels);
