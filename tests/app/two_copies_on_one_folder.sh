@@ -16,8 +16,12 @@ start_holder() {
     holder=$!
     exec 3>"$pipe"
     echo "wait 2" >&3
-    for _ in $(seq 1 500); do
-        [ "$(cat "$folder/meadowstep.lock" 2>/dev/null)" = "$holder" ] && return 0
+    # Held, and past its start (the first command answered): what a crash left behind is cleared by then.
+    for _ in $(seq 1 1000); do
+        if [ "$(cat "$folder/meadowstep.lock" 2>/dev/null)" = "$holder" ] && grep -q '"command":"wait 2"' "$out"; then
+            sleep 0.5
+            return 0
+        fi
         sleep 0.01
     done
     fail "the first copy did not take the folder"
