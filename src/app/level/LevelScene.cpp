@@ -413,16 +413,15 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
             analytics->LevelSkipped(level->id, Game::Tracking::GameAnalyticsX::MENU_SKIP);
         });
         paid("CoinHintButton", [analytics, level] { analytics->CoinHint(level->id); });
-        auto clicked = [self](const char* button, std::function<void()> report) {
-            for (auto* b : self->menus->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>(true))
-                if (b->GetSceneObject().Name() == button) b->onClick.AddListener(report);
-        };
-        clicked("VideoHintButton", [analytics, level] { analytics->VideoHint(level->id); });
-        if (self->rateMenu) {
-            Engine::SceneObject& rate = self->rateMenu->GetSceneObject();
+        // A free hint counts when one is given, not for a tap with no charge left.
+        self->gameMenu->videoHintGiven = [analytics, level] { analytics->VideoHint(level->id); };
+        if (auto* prompt = self->rateMenu) {
+            Engine::SceneObject& rate = prompt->GetSceneObject();
             for (auto* b : rate.GetComponentsInChildren<Engine::UI::Button>(true)) {
-                if (b->GetSceneObject().Name() == "RateButton") b->onClick.AddListener([analytics, level] { analytics->RateYes(level->id); });
-                if (b->GetSceneObject().Name() == "DeclineButton") b->onClick.AddListener([analytics, level] { analytics->RateNo(level->id); });
+                if (b->GetSceneObject().Name() == "RateButton")
+                    b->onClick.AddListener([analytics, prompt] { analytics->RateYes(prompt->FollowedLevel()); });
+                if (b->GetSceneObject().Name() == "DeclineButton")
+                    b->onClick.AddListener([analytics, prompt] { analytics->RateNo(prompt->FollowedLevel()); });
             }
         }
     }

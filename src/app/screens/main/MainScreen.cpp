@@ -33,6 +33,7 @@
 #include "game/levels/LevelStarter.h"
 #include "game/themes/ThemeSelector.h"
 #include "game/ui/main/MainMenu.h"
+#include "game/ui/results/ResultsSettings.h"
 
 namespace App::Screens {
 
@@ -144,6 +145,7 @@ void BuildMainScreen(Level::LevelScene& world)
     menu.progress = world.progress;
     menu.fx = world.fx;
     menu.rewardAmount = layout.Integer(layout.json, "rewardAmount", 25);
+    menu.ratingReward = Game::UI::Results::ResultsSettings::Load().ratingReward;
 
     Engine::UI::Button& resume =
         MakeMenuButton(root, "ResumeButton", layout, layout.Element("resumeButton"), "resume", fx, [m] { m->ResumeClicked(); });
@@ -228,7 +230,7 @@ void BuildMainScreen(Level::LevelScene& world)
     keys->step = itemLayout->spacing;
 
     // The two rewarded entries say what they pay.
-    auto rewarded = [&](const char* name, const char* element, const char* textKey, std::function<void()> clicked) {
+    auto rewarded = [&](const char* name, const char* element, const char* textKey, int reward, std::function<void()> clicked) {
         Engine::UI::Button& button = MakeMenuButton(root, name, layout, layout.Element(element), "", fx, std::move(clicked));
         Engine::Json label = layout.Element(element).value("label", Engine::Json::object());
         for (const char* member : {"fontSize", "textColor", "align"})
@@ -237,11 +239,12 @@ void BuildMainScreen(Level::LevelScene& world)
         RectTransform::Of(text.GetSceneObject()).Stretch();
         auto* filled = text.GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
         filled->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get(textKey);
-        filled->Populate({menu.rewardAmount});
+        filled->Populate({reward});
         return &button.GetSceneObject();
     };
-    menu.rateEntry = rewarded("RateButton", "rateButton", "rate_game", [m] { m->RateClicked(); });
-    menu.socialMediaEntry = rewarded("SocialMediaButton", "socialMediaButton", "follow_us", [m] { m->SocialMediaClicked(); });
+    menu.rateEntry = rewarded("RateButton", "rateButton", "rate_game", menu.ratingReward, [m] { m->RateClicked(); });
+    menu.socialMediaEntry =
+        rewarded("SocialMediaButton", "socialMediaButton", "follow_us", menu.rewardAmount, [m] { m->SocialMediaClicked(); });
 }
 
 } // namespace App::Screens

@@ -151,6 +151,7 @@ void GameMenu::VideoHintTriggered()
     if (auto* p = pointers.Get()) p->AddHint();
     if (auto* panel = hintPanel.Get()) panel->HintAdded();
     if (auto* sounds = fx.Get(); sounds && sounds->hint) sounds->Play(sounds->hint);
+    if (videoHintGiven) videoHintGiven();
 }
 
 void GameMenu::CoinHintTriggered()

@@ -51,6 +51,8 @@ public:
     std::vector<Engine::Ref<Quillon::UI::Core::DisableableButton>> undoButtons;
     Engine::Ref<::Game::Audio::GameFx> fx;
     Engine::Ref<::Game::Persistence::Progress> progress;
+    // Told of each free hint given.
+    std::function<void()> videoHintGiven;
 
     void TransitionInDone() override;
     void BackButtonPressed() override;
