@@ -102,15 +102,16 @@ Engine::Template LevelButtonTemplate(LevelState state, const ScreenLayout& layou
         RectTransform::Of(root).sizeDelta = layout.Vec2(e, "size", {160.0f, 160.0f});
         auto* levelButton = root.AddComponent<Quillon::Levels::Selector::LevelButton>();
         Engine::Ref<Quillon::Levels::Selector::LevelButton> ref(levelButton);
+        // No click of its own: the level's start plays it, and a refused purchase plays the stop clip instead.
         Engine::UI::Button& button = MakeMenuButton(root, "LevelButton", layout, layout.Element("levelButtonFace"),
-                                                    "", fx, {});
+                                                    "", nullptr, {});
         button.GetSceneObject().GetComponent<Engine::UI::Image>()->texture = Icon("disc");
         if (state == LevelState::UNLOCKABLE) {
             auto* action = button.GetSceneObject().AddComponent<Game::Coins::CoinAction>();
             action->action = [ref] {
                 if (ref) ref->LevelClicked();
             };
-            if (fx) action->failSound = fx->button;
+            if (fx) action->failSound = fx->stop;
             Engine::Ref<Game::Coins::CoinAction> actionRef(action);
             button.onClick.AddListener([actionRef] {
                 if (actionRef) actionRef->Trigger();
