@@ -28,6 +28,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/assets/AssetText.h"
+#include "framework/assets/LocalizedTextLibrary.h"
 #include "framework/ui/DisableableButton.h"
 #include "framework/ui/KeyboardShortcuts.h"
 #include "framework/ui/MenuFocus.h"
@@ -40,6 +42,7 @@
 #include "game/characters/CreatureSettings.h"
 #include "game/characters/CreatureTemplates.h"
 #include "game/guidance/Pointers.h"
+#include "game/guidance/TutorialCaption.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/InputManager.h"
 #include "game/levels/InputPlane.h"
@@ -286,6 +289,19 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->pointers = level.AddComponent<Game::Guidance::Pointers>();
         self->pointers->gameMenu = self->gameMenu;
         self->pointers->a = &self->assets;
+        {
+            // The tutorial's words beside its pointer, where the hint tutorial's pages speak (the two never
+            // show at once): the board is framed clear of that line.
+            const Screens::ScreenLayout layout = Screens::ScreenLayout::Load("game");
+            Engine::UI::Text& line = Screens::MakeLabel(self->gameMenu->GetSceneObject(), "TutorialCaption", layout,
+                                                        layout.Element("tutorialText"), "tutorial_swipe");
+            auto* caption = line.GetSceneObject().AddComponent<Game::Guidance::TutorialCaption>();
+            caption->pointers = self->pointers;
+            caption->text = line.GetSceneObject().GetComponent<Quillon::Assets::AssetText>();
+            caption->firstMove = Quillon::Assets::LocalizedTextLibrary::Shared().Get("tutorial_swipe");
+            caption->laterMoves = Quillon::Assets::LocalizedTextLibrary::Shared().Get("tutorial_goal");
+            line.GetSceneObject().ScaleToZero();
+        }
 
         self->levelMovement = level.AddComponent<Game::Levels::LevelMovement>();
         self->levelMovement->currentLevel = self->currentLevel;
