@@ -14,6 +14,7 @@
 #include "framework/ui/NamedButtons.h"
 #include "game/persistence/Progress.h"
 #include "game/ui/main/MainMenu.h"
+#include "game/ui/rate/RateMenu.h"
 #include "engine/Scene.h"
 #include "engine/services/LinkOpener.h"
 #include "framework/externals/External.h"
@@ -211,6 +212,8 @@ TEST_F(Links, TheMainMenusRewardedEntriesPayOnceWhenThePlayerComesBack)
         auto& progress = *game->world->progress;
         const int coins = progress.GetCoins();
         const int reward = game->world->mainMenu->rewardAmount;
+        const int ratingReward = game->world->mainMenu->ratingReward;
+        EXPECT_EQ(ratingReward, game->world->rateMenu->rewardAmount) << "rating pays the same wherever it is offered";
 
         tap("RateButton");
         const std::string about = Quillon::Externals::ResolveResourceAddress("file:pages/about.html");
@@ -218,17 +221,17 @@ TEST_F(Links, TheMainMenusRewardedEntriesPayOnceWhenThePlayerComesBack)
         EXPECT_FALSE(progress.HasRatedGame()) << "paid before the player came back";
         leaveAndComeBack();
         EXPECT_TRUE(progress.HasRatedGame());
-        EXPECT_EQ(progress.GetCoins(), coins + reward);
+        EXPECT_EQ(progress.GetCoins(), coins + ratingReward);
         EXPECT_FALSE(clickable("RateButton"));
         leaveAndComeBack();
-        EXPECT_EQ(progress.GetCoins(), coins + reward);
+        EXPECT_EQ(progress.GetCoins(), coins + ratingReward);
 
         tap("SocialMediaButton");
         EXPECT_EQ(Opened(2), about + "\n" + about + "\n");
         leaveAndComeBack();
         leaveAndComeBack();
         EXPECT_TRUE(progress.HasVisitedSocialMediaPage());
-        EXPECT_EQ(progress.GetCoins(), coins + 2 * reward);
+        EXPECT_EQ(progress.GetCoins(), coins + ratingReward + reward);
         EXPECT_FALSE(clickable("SocialMediaButton"));
         game->scene.Clear();
     }
