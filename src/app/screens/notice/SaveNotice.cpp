@@ -85,6 +85,7 @@ SaveNotice* AddSaveNotice(Engine::SceneObject& canvas, Game::Persistence::Progre
     auto* filled = aside->AddComponent<Quillon::Assets::LocalizedTemplateText>();
     filled->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get(notice->keptAsideKey);
     const float seconds = config.Float("keptAsideSeconds", 1.0f, 600.0f);
+    config.RefuseUnknown();
     if (progress && !progress->KeptAside().empty()) {
         const auto& kept = progress->KeptAside();
         std::string names;
