@@ -49,3 +49,12 @@ if(MEADOWSTEP_XVFB_RUN)
   set_tests_properties(screenshot_without_any_font PROPERTIES TIMEOUT 60
     PASS_REGULAR_EXPRESSION "No Latin font found: the game cannot show its texts")
 endif()
+
+# The click that brings the window to the front presses the button under it, under a real window manager.
+if(MEADOWSTEP_XVFB_RUN)
+  add_test(NAME screenshot_first_click_after_focus
+    COMMAND ${MEADOWSTEP_XVFB_RUN} -a -s "-screen 0 1400x1024x24"
+            bash ${CMAKE_SOURCE_DIR}/tests/app/first_click_after_focus.sh $<TARGET_FILE:meadowstep> ${CMAKE_BINARY_DIR}/first-click)
+  set_tests_properties(screenshot_first_click_after_focus PROPERTIES
+    TIMEOUT 120 SKIP_RETURN_CODE 77 PASS_REGULAR_EXPRESSION "first click: ok")
+endif()
