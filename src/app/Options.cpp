@@ -156,7 +156,7 @@ std::string BuildUsage()
     }
     text += "\nKeys: the arrows or WASD choose a creature, Space or Return then an arrow swipes it (Shift+arrow at\n"
             "once), Tab and Shift+Tab go through the buttons and Return presses one, Ctrl+Z or Backspace undo,\n"
-            "R restart, H hint choices, Escape back, F11 full screen.\n"
+            "R restart, H hint choices, Escape back, F1 how to play, F11 full screen, Ctrl+Q quit.\n"
             "A game controller plays too: the d-pad or left stick chooses, A then a direction swipes, B back,\n"
             "X undo, Y hint choices, Start restart, the shoulder buttons go through the buttons.\n";
     return text;
