@@ -35,3 +35,34 @@ if(MEADOWSTEP_XVFB_RUN)
       $<TARGET_FILE:test_app_desktop> --gtest_filter=DesktopFixtureTextContrast.*)
   set_tests_properties(screenshot_text_contrast PROPERTIES TIMEOUT 300 FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
 endif()
+
+# Five starts in a row under a framing window manager: the window opens where it was closed; Ctrl+Q closes it.
+if(MEADOWSTEP_XVFB_RUN)
+  add_test(NAME screenshot_window_stays_put_under_a_window_manager
+    COMMAND ${MEADOWSTEP_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            bash ${CMAKE_SOURCE_DIR}/tests/app/window_stays_put.sh $<TARGET_FILE:meadowstep> ${CMAKE_BINARY_DIR}/window-stays-put)
+  set_tests_properties(screenshot_window_stays_put_under_a_window_manager PROPERTIES
+    TIMEOUT 180 SKIP_RETURN_CODE 77 PASS_REGULAR_EXPRESSION "window stays put: ok")
+endif()
+
+# With no font at all the game does not run without its texts: it ends with a message saying why.
+if(MEADOWSTEP_XVFB_RUN)
+  file(WRITE ${CMAKE_BINARY_DIR}/no-fonts/fonts.conf
+       "<?xml version=\"1.0\"?><fontconfig><dir>${CMAKE_BINARY_DIR}/no-fonts/none</dir></fontconfig>\n")
+  add_test(NAME screenshot_without_any_font
+    COMMAND ${CMAKE_COMMAND} -E env FONTCONFIG_FILE=${CMAKE_BINARY_DIR}/no-fonts/fonts.conf
+            ${MEADOWSTEP_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            $<TARGET_FILE:meadowstep> --screenshot ${CMAKE_BINARY_DIR}/no-fonts/shot.png --frames 5
+            --data-dir ${CMAKE_BINARY_DIR}/no-fonts/data)
+  set_tests_properties(screenshot_without_any_font PROPERTIES TIMEOUT 60
+    PASS_REGULAR_EXPRESSION "No Latin font found: the game cannot show its texts")
+endif()
+
+# The click that brings the window to the front presses the button under it, under a real window manager.
+if(MEADOWSTEP_XVFB_RUN)
+  add_test(NAME screenshot_first_click_after_focus
+    COMMAND ${MEADOWSTEP_XVFB_RUN} -a -s "-screen 0 1400x1024x24"
+            bash ${CMAKE_SOURCE_DIR}/tests/app/first_click_after_focus.sh $<TARGET_FILE:meadowstep> ${CMAKE_BINARY_DIR}/first-click)
+  set_tests_properties(screenshot_first_click_after_focus PROPERTIES
+    TIMEOUT 120 SKIP_RETURN_CODE 77 PASS_REGULAR_EXPRESSION "first click: ok")
+endif()

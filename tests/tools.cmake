@@ -58,3 +58,31 @@ levels_tool_test(daily 0 ARGS daily 2027-01-02 --threads 2 OUT "^{\n  \"platform
 levels_tool_test(daily_bad_date 2 ARGS daily 2027-02-30 ERR "daily: needs a date as YYYY-MM-DD: \"2027-02-30\"")
 levels_tool_test(generate_why 0 ARGS generate ${levels_tool_fixtures}/recipe.json --out ${CMAKE_BINARY_DIR}/generated-levels-why --threads 2 --why
                  ERR "pack 4 stage 1: 2 of 2 levels from [0-9]+ candidates\n  turned away: [a-z][a-z ']+ [0-9]+.*\npack 4 stage 2")
+# Refusals with their reasons and the documented exit code, before any work is done.
+levels_tool_test(generate_too_many_threads 2 ARGS generate ${levels_tool_fixtures}/recipe.json --out ${CMAKE_BINARY_DIR}/generated-levels --threads 40000
+                 ERR "option --threads needs a whole number from 1 to 256")
+levels_tool_test(generate_recipe_from_a_device 2 ARGS generate /dev/zero --out ${CMAKE_BINARY_DIR}/generated-levels
+                 ERR "/dev/zero: cannot read the recipe file \\(not a regular file\\)")
+set_tests_properties(levels_tool_generate_recipe_from_a_device PROPERTIES TIMEOUT 20)
+levels_tool_test(generate_into_an_unwritable_folder 2
+                 ARGS generate ${levels_tool_fixtures}/recipe.json --out ${CMAKE_BINARY_DIR}/CMakeCache.txt/levels
+                 ERR "generate: cannot write into .*CMakeCache.txt/levels/4: ")
+set_tests_properties(levels_tool_generate_into_an_unwritable_folder PROPERTIES TIMEOUT 20)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/no-levels)
+levels_tool_test(validate_no_levels 2 ARGS validate ${CMAKE_BINARY_DIR}/no-levels ERR "no level files in .*no-levels")
+levels_tool_test(verify_no_levels 2 ARGS verify ${CMAKE_BINARY_DIR}/no-levels ERR "no level files in .*no-levels")
+# The tool reads level files as the game does, with the game's size limit.
+add_test(NAME levels_tool_refuses_a_level_file_the_game_refuses
+  COMMAND bash -c "mkdir -p \"$1\" && rm -f \"$1/1.json\" && truncate -s 17M \"$1/1.json\" && \"$0\" validate \"$1/1.json\""
+          $<TARGET_FILE:meadowstep-levels> ${CMAKE_BINARY_DIR}/big-level)
+set_tests_properties(levels_tool_refuses_a_level_file_the_game_refuses PROPERTIES
+  PASS_REGULAR_EXPRESSION "1.json: cannot read the level file \\(larger than 16777216 bytes\\)")
+# The game names why a level file cannot be read: a folder where the file should be is not "not found".
+add_test(NAME cli_level_file_that_is_a_folder
+  COMMAND bash -c "rm -rf \"$2\" && cp -r \"$1\" \"$2\" && rm \"$2/Levels/1/2.json\" && mkdir \"$2/Levels/1/2.json\" && \"$0\" --headless --level 1-2 --frames 2 --resources \"$2\""
+          $<TARGET_FILE:meadowstep> ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/level-folder-resources)
+set_tests_properties(cli_level_file_that_is_a_folder PROPERTIES
+  PASS_REGULAR_EXPRESSION "Levels/1/2: cannot read level file \\(not a regular file\\)")
+# Stats keeps to a memory budget; a walk stopped by it has not decided, as solve says.
+levels_tool_test(stats_undecided_within_its_memory 1 ARGS stats --max-memory 1 ${CMAKE_SOURCE_DIR}/data/Levels/8/1.json
+                 OUT "^{\"level\":\"8-1\",\"solvable\":null,\"exhausted\":true,")

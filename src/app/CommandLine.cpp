@@ -6,8 +6,10 @@
 #include "app/desktop/Portrait.h"
 #include "app/desktop/RunDesktop.h"
 #include "app/script/RunScript.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
 #include "engine/services/AnalyticsService.h"
@@ -50,6 +52,19 @@ std::uintmax_t AnalyticsMaxBytes()
     return it->get<std::uintmax_t>();
 }
 
+// A second copy on one folder would overwrite, at its next save, everything the first did since. It runs on
+// without touching the folder, under the notice that nothing is being saved: the player sees why in the game's
+// own window and language, and the copy that holds the folder loses nothing.
+void HoldBackFolder(const Engine::DataFolderLock& lock)
+{
+    std::string message = "the game is already running with the data folder " +
+                          Engine::FileSystem::DataFolder().string();
+    if (lock.HolderPid() > 0) message += " (process " + std::to_string(lock.HolderPid()) + ")";
+    message += "; this copy saves nothing";
+    Engine::FileSystem::HoldBackWrites(message);
+    Engine::Log::Write(Engine::Log::Level::ERROR, Engine::Log::PROGRESS, message);
+}
+
 int Run(const Options& o)
 {
     if (!o.resources.empty()) {
@@ -60,23 +75,39 @@ int Run(const Options& o)
         }
         Engine::Resources::SetRoot(o.resources);
     }
-    if (!o.dataDir.empty()) {
-        Engine::FileSystem::SetDataFolder(o.dataDir);
-        Engine::Preferences::ResetShared(std::filesystem::path(o.dataDir) / "preferences.json");
+    if (!o.dataDir.empty()) Engine::FileSystem::SetDataFolder(o.dataDir);
+    const bool scratch = o.dataDir.empty() && (o.headless || !o.screenshot.empty() || o.profile || !o.autoplay.empty() ||
+                                               !o.script.empty() || !o.portrait.empty());
+    if (!scratch && Engine::FileSystem::DataFolder().empty()) {
+        std::fputs("meadowstep: no home folder to keep progress in (HOME is not set and the account has none); "
+                   "give one with --data-dir\n", stderr);
+        return 2;
     }
+    // Reading only: it may look at a folder that a running game holds.
     if (o.dumpProgress) return Game::Persistence::DumpProgress();
-    // The local play log, in the data folder of the run: the player's own, or the one given. Runs that work in
-    // a scratch folder of their own keep none.
+    // Runs that work in a scratch folder of their own need no lock and keep no play log.
+    const bool ownFolder = !scratch;
+    std::unique_ptr<Engine::DataFolderLock> lock;
+    if (ownFolder) {
+        // Before anything in the folder is read: reading may set damaged files aside.
+        lock = std::make_unique<Engine::DataFolderLock>(Engine::FileSystem::DataFolder());
+        if (lock->Result() == Engine::DataFolderLock::Outcome::BUSY) HoldBackFolder(*lock);
+    }
+    if (!o.dataDir.empty()) Engine::Preferences::ResetShared(std::filesystem::path(o.dataDir) / "preferences.json");
+    // The local play log, in the data folder of the run: the player's own, or the one given.
     std::unique_ptr<Quillon::Tracking::AnalyticsLog> analytics;
-    const bool ownFolder = !o.dataDir.empty() ||
-                           (!o.headless && o.screenshot.empty() && !o.profile && o.autoplay.empty() && o.script.empty());
-    if (!o.noAnalytics && ownFolder && AnalyticsSwitchedOn()) {
+    const bool folderHeldBack = !Engine::FileSystem::HeldBackReason().empty();
+    if (!o.noAnalytics && ownFolder && !folderHeldBack && AnalyticsSwitchedOn()) {
         analytics = std::make_unique<Quillon::Tracking::AnalyticsLog>(
             Engine::FileSystem::DataFolder() / "analytics.jsonl", AnalyticsMaxBytes());
         Engine::Services::AnalyticsService::Install(analytics.get());
     }
     struct Uninstall {
-        ~Uninstall() { Engine::Services::AnalyticsService::Install(nullptr); }
+        ~Uninstall()
+        {
+            Engine::Services::AnalyticsService::Install(nullptr);
+            Engine::FileSystem::HoldBackWrites({});
+        }
     } uninstall;
     // Autoplay always runs headless: it checks the game, not the screen.
     if (!o.autoplay.empty()) return RunAutoplay(o.autoplay, !o.dataDir.empty());

@@ -160,7 +160,7 @@ std::string BuildUsage()
     }
     text += "\nKeys: the arrows or WASD choose a creature, Space or Return then an arrow swipes it (Shift+arrow at\n"
             "once), Tab and Shift+Tab go through the buttons and Return presses one, Ctrl+Z or Backspace undo,\n"
-            "R restart, H hint choices, Escape back, F11 full screen.\n"
+            "R restart, H hint choices, Escape back, F1 how to play, F11 full screen, Ctrl+Q quit.\n"
             "A game controller plays too: the d-pad or left stick chooses, A then a direction swipes, B back,\n"
             "X undo, Y hint choices, Start restart, the shoulder buttons go through the buttons.\n";
     return text;
@@ -182,6 +182,29 @@ std::optional<std::pair<int, int>> ParseLevelName(const std::string& text)
     if (!ParsePositive(text.substr(0, dash), pack) || !ParsePositive(text.substr(dash + 1), level)) return std::nullopt;
     return std::make_pair(pack, level);
 }
+
+namespace {
+
+// Options that each choose what the run does: one run does one of them, never one silently instead of another.
+std::string CheckCombination(const Options& o)
+{
+    const std::vector<std::pair<const char*, bool>> modes = {
+        {"--dump-progress", o.dumpProgress}, {"--autoplay", !o.autoplay.empty()}, {"--script", !o.script.empty()},
+        {"--portrait", !o.portrait.empty()}, {"--profile", o.profile}};
+    const char* chosen = nullptr;
+    for (const auto& [name, given] : modes) {
+        if (!given) continue;
+        if (chosen) return std::string(chosen) + " and " + name + " cannot be used together";
+        chosen = name;
+    }
+    if (!o.screenshot.empty()) {
+        if (o.headless) return "--screenshot needs a window and cannot be used with --headless";
+        if (chosen && o.portrait.empty()) return std::string("--screenshot and ") + chosen + " cannot be used together";
+    }
+    return {};
+}
+
+} // namespace
 
 ParseResult ParseOptions(int argc, const char* const* argv)
 {
@@ -217,6 +240,7 @@ ParseResult ParseOptions(int argc, const char* const* argv)
             return result;
         }
     }
+    result.error = CheckCombination(result.options);
     if (result.options.frames == 0) result.options.frames = 60;
     return result;
 }

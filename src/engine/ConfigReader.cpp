@@ -28,8 +28,15 @@ std::string ConfigReader::Where(const std::string& name) const
 
 void ConfigReader::Fail(const std::string& name, const std::string& what) const { throw DataError(Where(name) + " " + what); }
 
+void ConfigReader::RefuseUnknown() const
+{
+    for (auto it = object_.begin(); it != object_.end(); ++it)
+        if (!asked_.count(it.key())) Fail(it.key(), "is unknown");
+}
+
 const Json& ConfigReader::Member(const std::string& name) const
 {
+    asked_.insert(name);
     auto it = object_.find(name);
     if (it == object_.end()) Fail(name, "is missing");
     return *it;

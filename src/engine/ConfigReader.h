@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,11 @@ public:
     static Json ParseObject(const std::string& text, const std::string& source);
 
     const Json& Raw() const { return object_; }
-    bool Has(const std::string& name) const { return object_.contains(name); }
+    bool Has(const std::string& name) const
+    {
+        asked_.insert(name);
+        return object_.contains(name);
+    }
     ConfigReader Object(const std::string& name) const;
 
     // Numbers within [low, high]; the ...Or forms give the fallback when the member is absent.
@@ -40,6 +45,10 @@ public:
     // [r, g, b] or [r, g, b, a], each 0..1 (alpha 1 when left out).
     glm::vec4 Color(const std::string& name) const;
 
+    // After a reader has read everything it knows: a member it never asked for is a misspelling or a leftover,
+    // refused as "source: member \"path.name\" is unknown" rather than silently ignored.
+    void RefuseUnknown() const;
+
     // "source: member \"path.name\"", for messages of the caller's own checks.
     std::string Where(const std::string& name) const;
     [[noreturn]] void Fail(const std::string& name, const std::string& what) const;
@@ -51,6 +60,7 @@ private:
     const Json& object_;
     std::string source_;
     std::string path_;
+    mutable std::set<std::string> asked_;
 };
 
 } // namespace Engine

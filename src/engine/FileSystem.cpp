@@ -5,14 +5,17 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <pwd.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace Engine::FileSystem {
 namespace {
 std::mutex folderMutex;
 std::filesystem::path overrideFolder;
+std::string heldBack;
 
 std::string ErrnoText(const std::string& what, const std::filesystem::path& path)
 {
@@ -68,6 +71,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) { return 
 
 std::string WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes)
 {
+    if (std::string reason = HeldBackReason(); !reason.empty()) return reason;
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     thread_local std::mt19937_64 rng(std::random_device{}());
@@ -111,6 +115,7 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::st
 
 std::string ProbeWritable(const std::filesystem::path& path)
 {
+    if (std::string reason = HeldBackReason(); !reason.empty()) return reason;
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     if (!EnsureFolder(folder)) return "cannot create folder " + folder.string();
@@ -132,15 +137,57 @@ std::filesystem::path DataFolder()
         std::lock_guard lock(folderMutex);
         if (!overrideFolder.empty()) return overrideFolder;
     }
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "meadowstep";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "meadowstep";
+    // Only absolute folders: a relative one would put the player's data wherever the game happened to be started.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "meadowstep";
+    std::string home;
+    if (const char* variable = std::getenv("HOME"); variable && *variable == '/') {
+        home = variable;
+    } else {
+        // HOME empty or unset: the account's own home folder, as the system knows it.
+        std::vector<char> buffer(16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+            found->pw_dir[0] == '/')
+            home = found->pw_dir;
+    }
+    if (home.empty()) return {};
+    return std::filesystem::path(home) / ".local" / "share" / "meadowstep";
 }
 
 void SetDataFolder(const std::filesystem::path& folder)
 {
     std::lock_guard lock(folderMutex);
     overrideFolder = folder;
+}
+
+void HoldBackWrites(const std::string& reason)
+{
+    std::lock_guard lock(folderMutex);
+    heldBack = reason;
+}
+
+std::string HeldBackReason()
+{
+    std::lock_guard lock(folderMutex);
+    return heldBack;
+}
+
+std::filesystem::path SetAsideNumbered(const std::filesystem::path& path, const std::string& label)
+{
+    if (!HeldBackReason().empty()) return {};
+    const auto numbered = [&](int n) { return std::filesystem::path(path.string() + "." + label + "-" + std::to_string(n)); };
+    std::error_code ec;
+    int free = 0;
+    for (int n = 1; n <= MAX_SET_ASIDE && free == 0; ++n)
+        if (!std::filesystem::exists(std::filesystem::symlink_status(numbered(n), ec))) free = n;
+    if (free == 0) {
+        std::filesystem::remove(numbered(1), ec);
+        for (int n = 2; n <= MAX_SET_ASIDE; ++n) std::filesystem::rename(numbered(n), numbered(n - 1), ec);
+        free = MAX_SET_ASIDE;
+    }
+    std::filesystem::rename(path, numbered(free), ec);
+    return ec ? std::filesystem::path() : numbered(free);
 }
 
 bool EnsureFolder(const std::filesystem::path& folder)

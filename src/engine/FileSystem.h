@@ -31,10 +31,24 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::st
 // Empty when it can, else what went wrong.
 std::string ProbeWritable(const std::filesystem::path& path);
 
-// The player's data folder: --data-dir if set, else $XDG_DATA_HOME/meadowstep, else ~/.local/share/meadowstep.
+// The player's data folder: --data-dir if set, else $XDG_DATA_HOME/meadowstep, else ~/.local/share/meadowstep
+// (the account's home folder from the system when HOME is empty or unset); empty when there is no home folder.
 std::filesystem::path DataFolder();
 void SetDataFolder(const std::filesystem::path& folder);
 // Creates the data folder (readable by the player only) when first needed.
 bool EnsureFolder(const std::filesystem::path& folder);
+
+// How many set-aside copies of one file are kept.
+inline constexpr int MAX_SET_ASIDE = 5;
+// Moves `path` out of the way as "<name>.<label>-<n>", n the first number of 1..MAX_SET_ASIDE not taken, so that
+// the next save cannot overwrite it and earlier copies stay; when every number is taken the oldest (1) goes and
+// the others move down one. Returns the new path; empty when nothing was moved (writes held back, a failed rename).
+std::filesystem::path SetAsideNumbered(const std::filesystem::path& path, const std::string& label);
+
+// While another copy of the game holds the data folder, this one changes nothing in it: every write and probe
+// fails with `reason`, and nothing is renamed or cleared away. An empty reason lets writes through again.
+void HoldBackWrites(const std::string& reason);
+// Why writes are held back; empty when they are not.
+std::string HeldBackReason();
 
 } // namespace Engine::FileSystem

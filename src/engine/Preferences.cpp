@@ -32,16 +32,23 @@ void Preferences::Load()
 {
     const FileSystem::ReadOutcome read = FileSystem::ReadRegularFile(file_);
     if (read.missing) return;
+    // An unreadable or damaged file is set aside, never overwritten by the next save: it may hold what the player
+    // chose (a language), and earlier damaged copies are kept beside it.
     if (!read.bytes) {
         loadProblem_ = file_.string() + ": cannot be read (" + read.error + "); starting with defaults";
         Log::Warning(loadProblem_);
+        SetAside("unreadable");
         return;
     }
-    if (!LoadFromText(*read.bytes)) {
-        // Keep the damaged file for inspection instead of overwriting it on the next save.
-        std::error_code ec;
-        std::filesystem::rename(file_, file_.string() + ".damaged", ec);
-    }
+    if (!LoadFromText(*read.bytes)) SetAside("damaged");
+}
+
+void Preferences::SetAside(const std::string& label)
+{
+    const std::filesystem::path aside = FileSystem::SetAsideNumbered(file_, label);
+    if (aside.empty()) return;
+    loadProblem_ += "; the file is kept as " + aside.filename().string();
+    Log::Warning(file_.string() + ": set aside as " + aside.filename().string());
 }
 
 bool Preferences::LoadFromText(const std::string& text)

@@ -34,6 +34,8 @@ public:
     const std::string& LoadProblem() const { return loadProblem_; }
 
 private:
+    // Moves the file out of the way as "<name>.<label>-<n>".
+    void SetAside(const std::string& label);
     void Load();
 
     std::filesystem::path file_;

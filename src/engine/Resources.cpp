@@ -47,15 +47,20 @@ std::filesystem::path Root()
 
 void SetRoot(const std::filesystem::path& root) { RootSlot() = root; }
 
-std::optional<std::string> LoadText(const std::string& resourcePath)
+FileSystem::ReadOutcome ReadResource(const std::string& resourcePath)
 {
     std::filesystem::path relative(resourcePath);
-    if (relative.is_absolute()) return std::nullopt;
+    FileSystem::ReadOutcome outside;
+    outside.missing = true;
+    outside.error = "not a resource path";
+    if (relative.is_absolute()) return outside;
     for (const auto& part : relative)
-        if (part == "..") return std::nullopt;
+        if (part == "..") return outside;
     if (!relative.has_extension()) relative += ".json";
-    return FileSystem::ReadFile(Root() / relative);
+    return FileSystem::ReadRegularFile(Root() / relative);
 }
+
+std::optional<std::string> LoadText(const std::string& resourcePath) { return ReadResource(resourcePath).bytes; }
 
 std::string LoadTextOrFail(const std::string& resourcePath)
 {

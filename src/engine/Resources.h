@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/FileSystem.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,6 +8,8 @@ namespace Engine::Resources {
 
 // Text resources by resource path ("Levels/1/3" or "config/legs.json") under the data folder of the game.
 // A path without an extension gets ".json". Paths that climb out of the folder are refused.
+// The whole resource, or why it could not be read (missing, not a regular file, too large, unreadable).
+FileSystem::ReadOutcome ReadResource(const std::string& resourcePath);
 std::optional<std::string> LoadText(const std::string& resourcePath);
 // Like LoadText, but a missing resource is a DataError naming the path.
 std::string LoadTextOrFail(const std::string& resourcePath);

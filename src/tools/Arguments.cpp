@@ -3,6 +3,7 @@
 #include "solver/Names.h"
 
 #include <charconv>
+#include <limits>
 
 namespace Tools {
 using namespace ::Solver;
@@ -27,14 +28,17 @@ public:
         if (Done()) throw BadInput("meadowstep-levels " + command_ + ": option " + option + " needs a value");
         return Next();
     }
-    int Number(const std::string& option, int smallest)
+    int Number(const std::string& option, int smallest, int largest = std::numeric_limits<int>::max())
     {
         const std::string& text = Value(option);
         int value = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < smallest)
+        if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < smallest ||
+            value > largest)
             throw BadInput("meadowstep-levels " + command_ + ": option " + option + " needs a whole number from " +
-                           std::to_string(smallest) + ": \"" + text + "\"");
+                           std::to_string(smallest) +
+                           (largest < std::numeric_limits<int>::max() ? " to " + std::to_string(largest) : "") +
+                           ": \"" + text + "\"");
         return value;
     }
     [[noreturn]] void Unknown(const std::string& argument) const
@@ -149,6 +153,7 @@ StatsArguments ParseStats(const std::vector<std::string>& arguments)
         const std::string& a = r.Next();
         if (a == "--table") result.table = true;
         else if (a == "--max-moves") result.maxMoves = r.Number(a, 1);
+        else if (a == "--max-memory") result.maxMemoryMb = r.Number(a, 1);
         else if (!IsOption(a)) result.paths.push_back(a);
         else r.Unknown(a);
     }
@@ -187,7 +192,7 @@ GenerateArguments ParseGenerate(const std::vector<std::string>& arguments)
             result.out = r.Value(a);
             haveOut = true;
         } else if (a == "--threads") {
-            result.threads = r.Number(a, 1);
+            result.threads = r.Number(a, 1, MAX_THREADS);
         } else if (a == "--why") {
             result.why = true;
         } else if (!IsOption(a)) {

@@ -34,6 +34,7 @@ VerifyArguments ParseVerify(const std::vector<std::string>& arguments);
 struct StatsArguments {
     bool table = false;
     int maxMoves = 100;
+    int maxMemoryMb = 4096; // each level's walk stays under this
     std::vector<std::string> paths;
 };
 
@@ -43,6 +44,8 @@ struct GenerateArguments {
     int threads = 0; // 0: one per processor
     bool why = false; // say why candidates were turned away
 };
+// More workers than this only cost memory and start-up: each holds a search of its own.
+inline constexpr int MAX_THREADS = 256;
 
 struct DailyArguments {
     std::string date;

@@ -1,3 +1,4 @@
+#include "engine/FileSystem.h"
 #include "tools/Commands.h"
 #include "tools/GameConfiguration.h"
 #include "tools/Generator.h"
@@ -32,6 +33,12 @@ int Generate(const GenerateArguments& arguments, std::ostream& out, std::ostream
 {
     std::vector<Recipe> recipes;
     for (const auto& path : arguments.recipes) recipes.push_back(Recipe::FromFile(path));
+    // A folder the levels cannot go into is found out now, not after all the work.
+    for (const auto& recipe : recipes) {
+        const fs::path folder = fs::path(arguments.out) / std::to_string(recipe.pack);
+        if (const std::string why = Engine::FileSystem::ProbeWritable(folder / "level.json"); !why.empty())
+            throw BadInput("meadowstep-levels generate: cannot write into " + folder.string() + ": " + why);
+    }
     const GameConfiguration configuration = GameConfiguration::Load();
     const int threads = arguments.threads > 0 ? arguments.threads : int(std::max(1u, std::thread::hardware_concurrency()));
     const fs::path root(arguments.out);

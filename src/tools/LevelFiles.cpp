@@ -1,5 +1,7 @@
 #include "tools/LevelFiles.h"
 
+#include "engine/FileSystem.h"
+
 #include "game/levels/LevelReader.h"
 #include "solver/CompactBoard.h"
 
@@ -43,7 +45,7 @@ bool NaturalLess(const std::string& a, const std::string& b)
     return a.size() - i < b.size() - j;
 }
 
-std::vector<fs::path> CollectLevelFiles(const std::vector<std::string>& arguments)
+std::vector<fs::path> CollectLevelFiles(const std::vector<std::string>& arguments, bool required)
 {
     std::vector<fs::path> files;
     for (const std::string& argument : arguments) {
@@ -63,20 +65,23 @@ std::vector<fs::path> CollectLevelFiles(const std::vector<std::string>& argument
             throw BadInput(argument + ": no such file or folder");
         }
     }
+    if (required && files.empty()) {
+        std::string given;
+        for (const auto& a : arguments) given += (given.empty() ? "" : ", ") + a;
+        throw BadInput("meadowstep-levels: no level files in " + given);
+    }
     return files;
 }
 
 Engine::Json ReadLevelJson(const fs::path& path)
 {
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) throw BadInput(path.string() + ": no such level file");
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in || in.bad()) throw BadInput(path.string() + ": cannot read the level file");
+    // The game's own reader, with its size limit: a file the game would refuse is refused here too.
+    const Engine::FileSystem::ReadOutcome read = Engine::FileSystem::ReadRegularFile(path);
+    if (read.missing) throw BadInput(path.string() + ": no such level file");
+    if (!read.bytes) throw BadInput(path.string() + ": cannot read the level file (" + read.error + ")");
     Engine::Json json;
     try {
-        json = Engine::JsonText::Parse(text.str(), path.string());
+        json = Engine::JsonText::Parse(*read.bytes, path.string());
     } catch (const Engine::DataError& e) {
         throw BadInput(std::string(e.what()) + ": not a level file");
     }

@@ -17,7 +17,8 @@ public:
 
 // The level files named by the arguments: files as given, folders searched recursively for *.json, in natural
 // order (Levels/1/2.json before Levels/1/10.json). A path that does not exist is BadInput.
-std::vector<std::filesystem::path> CollectLevelFiles(const std::vector<std::string>& arguments);
+// With `required`, finding no level file at all is BadInput: a check that checked nothing is no pass.
+std::vector<std::filesystem::path> CollectLevelFiles(const std::vector<std::string>& arguments, bool required = false);
 
 // "a2" < "a10": digit runs compare as numbers.
 bool NaturalLess(const std::string& a, const std::string& b);

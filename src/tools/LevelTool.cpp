@@ -21,11 +21,11 @@ constexpr const char* USAGE = R"(Usage: meadowstep-levels COMMAND ...
                                    MB megabytes of them, 4096 unless given)
   verify [--require-optimal] [--max-memory MB] PATH...
                                    validate, replay each stored solution and compare it with a shortest one
-  stats [--table] [--max-moves N] PATH...
+  stats [--table] [--max-moves N] [--max-memory MB] PATH...
                                    one JSON line of difficulty measures per level, then one summary line per pack
                                    (median, smallest and largest of each measure); --table prints the summaries
-                                   as a table instead
-  generate RECIPE.json... --out LEVELS [--threads N] [--why]
+                                   as a table instead; a walk stopped at its limits says "solvable": null
+  generate RECIPE.json... --out LEVELS [--threads N (1 to 256)] [--why]
                                    make levels from each recipe (LEVELS/<pack>/<level>.json), solved, measured
                                    and in rising decisions; the same recipe always makes the same levels; --why
                                    counts the reasons candidates were turned away
@@ -71,8 +71,11 @@ single steps in a row, and no creature or egg is decoration unless "decoration" 
 tutorial pointer's moves; "hintStretches" asks for that many hints one after another along the solution. Counts
 and windows are a number or a pair [min, max]. Each stage's levels come in rising decisions.
 
-Exit codes: 0 fine, 1 a level is invalid, unsolved or not optimal (verify --require-optimal), 2 bad input,
-3 the solver's board model and the move engine disagree.
+Level files and recipes are read as the game reads them: regular files of at most 16 MB.
+
+Exit codes: 0 fine, 1 a level is invalid, unsolved or not optimal (verify --require-optimal), 2 bad input
+(also: no level files where some were to be checked, an output folder that cannot be written), 3 the solver's
+board model and the move engine disagree.
 )";
 
 } // namespace

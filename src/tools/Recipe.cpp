@@ -1,5 +1,7 @@
 #include "tools/Recipe.h"
 
+#include "engine/FileSystem.h"
+
 #include "game/characters/CreatureSettings.h"
 #include "tools/LevelFiles.h"
 
@@ -194,13 +196,13 @@ Recipe Recipe::FromJson(const Engine::Json& json, const std::string& sourceName)
 
 Recipe Recipe::FromFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw BadInput(path + ": no such recipe file");
-    std::stringstream text;
-    text << in.rdbuf();
+    // A FIFO or a device would be read for ever: only a regular file of a sane size is a recipe.
+    const Engine::FileSystem::ReadOutcome read = Engine::FileSystem::ReadRegularFile(path);
+    if (read.missing) throw BadInput(path + ": no such recipe file");
+    if (!read.bytes) throw BadInput(path + ": cannot read the recipe file (" + read.error + ")");
     Engine::Json json;
     try {
-        json = Engine::Json::parse(text.str());
+        json = Engine::Json::parse(*read.bytes);
     } catch (const std::exception& e) {
         throw BadInput(path + ": not valid JSON: " + e.what());
     }

@@ -74,7 +74,7 @@ int Solve(const SolveArguments& arguments, std::ostream& out, std::ostream& err)
 
 int Verify(const VerifyArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    const auto files = CollectLevelFiles(arguments.paths);
+    const auto files = CollectLevelFiles(arguments.paths, true);
     const GameConfiguration configuration = GameConfiguration::Load();
     int optimal = 0, longer = 0, unsolved = 0, invalid = 0;
     bool bad = false, disagreement = false;

@@ -29,12 +29,14 @@ double Rounded(double v, int decimals)
 
 } // namespace
 
-LevelMeasures Measure(const LevelBlueprint& b, const CompactLevel& level, int limit, std::uint64_t maxStates)
+LevelMeasures Measure(const LevelBlueprint& b, const CompactLevel& level, int limit, std::uint64_t maxStates,
+                      std::uint64_t maxBytes)
 {
     LevelMeasures m;
     ExploreOptions options;
     options.maxMoves = limit;
     options.maxStates = maxStates;
+    options.maxBytes = maxBytes;
     m.exploration = Explore(level, options);
     std::set<int> kinds;
     for (const auto& c : b.characters) kinds.insert(int(c.type));
@@ -61,7 +63,8 @@ Engine::Json LevelMeasures::ToJson() const
 {
     const Exploration& e = exploration;
     Engine::Json j = Engine::Json::object();
-    j["solvable"] = e.solvable;
+    // A walk stopped at its limits has not decided: neither solvable nor not, as solve says.
+    j["solvable"] = e.solvable ? Engine::Json(true) : e.exhausted ? Engine::Json(nullptr) : Engine::Json(false);
     if (e.exhausted) j["exhausted"] = true;
     if (e.solvable) {
         j["moves"] = e.shortest;
@@ -144,7 +147,7 @@ Engine::Json PackSummary(const std::vector<LevelMeasures>& levels)
 
 int Stats(const StatsArguments& arguments, std::ostream& out, std::ostream& err)
 {
-    const auto files = CollectLevelFiles(arguments.paths);
+    const auto files = CollectLevelFiles(arguments.paths, true);
     const GameConfiguration configuration = GameConfiguration::Load();
     // Packs in the order they are first met; the files come in natural order.
     std::vector<std::string> packOrder;
@@ -169,7 +172,8 @@ int Stats(const StatsArguments& arguments, std::ostream& out, std::ostream& err)
             // A broken solution is validate's business; the walk then goes to the option's limit.
         }
         const CompactLevel level = CompactLevel::FromBlueprint(blueprint, configuration.Compact());
-        LevelMeasures measures = Measure(blueprint, level, limit);
+        LevelMeasures measures =
+            Measure(blueprint, level, limit, 40'000'000, std::uint64_t(arguments.maxMemoryMb) << 20);
         MeasureShape(blueprint, level, measures);
         unsolved |= !measures.exploration.solvable;
         if (!packs.count(pack)) packOrder.push_back(pack);

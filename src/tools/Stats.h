@@ -31,7 +31,7 @@ struct LevelMeasures {
 };
 
 LevelMeasures Measure(const Game::Levels::LevelBlueprint& blueprint, const CompactLevel& level, int limit,
-                      std::uint64_t maxStates = 40'000'000);
+                      std::uint64_t maxStates = 40'000'000, std::uint64_t maxBytes = std::uint64_t(4) << 30);
 // The same with the shape of its shortest solutions, decoration included.
 void MeasureShape(const Game::Levels::LevelBlueprint& blueprint, const CompactLevel& level, LevelMeasures& measures,
                   std::uint64_t maxStates = 4'000'000);

@@ -11,7 +11,7 @@ int Validate(const std::vector<std::string>& paths, std::ostream& out, std::ostr
 {
     bool invalid = false, bad = false;
     std::vector<std::pair<std::filesystem::path, Game::Levels::LevelBlueprint>> boards;
-    for (const auto& file : CollectLevelFiles(paths)) {
+    for (const auto& file : CollectLevelFiles(paths, true)) {
         try {
             const Validation v = ValidateLevelFile(file);
             for (const auto& problem : v.problems) out << file.string() << ": " << problem << '\n';

@@ -43,6 +43,12 @@ TEST(OptionsTest, RefusesMalformedRepeatedAndMissingValues)
         {{"-h", "--help"}, "--help is given more than once"},
         {{"--nope"}, "unknown option '--nope'"},
         {{"stray"}, "unknown option 'stray'"},
+        // Two things to do at once: refused, not one of them quietly done.
+        {{"--dump-progress", "--autoplay", "1-1"}, "--dump-progress and --autoplay cannot be used together"},
+        {{"--autoplay", "all", "--script", "-"}, "--autoplay and --script cannot be used together"},
+        {{"--script", "-", "--profile"}, "--script and --profile cannot be used together"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window"},
+        {{"--screenshot", "a.png", "--script", "-"}, "--screenshot and --script cannot be used together"},
     };
     for (const Case& c : cases) {
         const auto result = Parse(c.args);
@@ -62,5 +68,7 @@ TEST(OptionsTest, ReadsGoodValuesAndDefaults)
     EXPECT_EQ(result.options.frames, 30);
     EXPECT_EQ(result.options.dataDir, "d");
     EXPECT_EQ(Parse({}).options.frames, 60);
+    // The icon is drawn into the screenshot file.
+    EXPECT_EQ(Parse({"--portrait", "ladybug", "--screenshot", "icon.png"}).error, "");
     EXPECT_NE(App::Usage().find("--dump-progress"), std::string::npos);
 }

@@ -2,7 +2,9 @@
 
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
+#include "app/screens/notice/SaveNotice.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/persistence/Progress.h"
 
 #include <gtest/gtest.h>
@@ -157,4 +159,32 @@ TEST(SaveNotice, AReadOnlyFolderAndAFullDiskShowTheNoticeUntilSavingWorksAgain)
         EXPECT_EQ(CountLines(lines, "Progress - save failed, progress is not being kept"), 1);
         EXPECT_EQ(CountLines(lines, "Progress - saving works again"), 1);
     }
+}
+
+// Progress files that could not be read are set aside at start, and the player is told on screen where they
+// went, not just shown a fresh game; the notice goes after a while and play goes on underneath it.
+TEST(SaveNotice, SaysWhereUnreadableProgressWasKeptAside)
+{
+    LevelHarness h;
+    h.world.WriteLevel(LevelId(1, 1), LevelJson({". . G", ".S . ."}, "1,1,E 2,1,E 3,1,N"));
+    const auto data = Engine::FileSystem::DataFolder();
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "p-1.dat") << "not a progress file, but perhaps the only copy of one";
+
+    h.Start();
+    auto* panel = h.scene.FindByName("SaveNoticePanel");
+    ASSERT_NE(panel, nullptr);
+    auto* notice = h.scene.FindByName("SaveNotice")->GetComponent<App::Screens::SaveNotice>();
+    h.Frames(2);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(notice->Showing(), "progress_kept_aside");
+    const std::string shown = h.scene.FindByName("KeptAsideLabel")->GetComponent<Engine::UI::Text>()->GetText();
+    EXPECT_NE(shown.find(data.string()), std::string::npos) << shown;
+    EXPECT_NE(shown.find("p-1.dat.unreadable-"), std::string::npos) << shown;
+    EXPECT_FALSE(std::filesystem::exists(data / "p-1.dat"));
+
+    h.Frames(60 * 25);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(notice->Showing(), "");
+    h.level->progress->Quit();
 }

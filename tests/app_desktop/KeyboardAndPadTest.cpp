@@ -171,6 +171,37 @@ TEST_F(KeysOnly, ALevelIsSolvedWithTheKeyboardAlone)
     EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 3));
 }
 
+// Return presses the screen's default button at once, with nothing focused first; Escape on the solved level's
+// screen leaves for the main menu with the next level in play.
+TEST_F(KeysOnly, ReturnPressesTheDefaultButtonAtOnceAndEscapeLeavesASolvedLevelForTheMainMenu)
+{
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Return");
+        Build("1-3");
+        ASSERT_EQ(Screen(), "WelcomeMenu");
+        Key(KeyCode::RETURN);
+        Settle();
+        ASSERT_EQ(Screen(), "GameMenu") << "Return only put the focus on the play button";
+        const struct {
+            int x, z;
+            const Direction* d;
+        } moves[] = {{2, 1, &Direction::NORTH}, {2, 2, &Direction::EAST}, {3, 2, &Direction::SOUTH}};
+        for (const auto& m : moves) {
+            SelectCell(m.x, m.z);
+            Key(ArrowFor(*m.d), true);
+            Settle();
+        }
+        ASSERT_EQ(Screen(), "LevelCompletedMenu");
+        Key(escape ? KeyCode::ESCAPE : KeyCode::RETURN);
+        Settle();
+        EXPECT_EQ(Screen(), escape ? "MainMenu" : "GameMenu");
+        EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 4));
+        game.reset();
+        std::filesystem::remove_all(folder);
+        folder = DesktopTests::MakePlayerFolder("keys");
+    }
+}
+
 TEST_F(KeysOnly, TheTutorialRefusesKeysAsItRefusesTouches)
 {
     Build("1-2"); // two forced moves: 1,1,N then 3,1,N
@@ -285,9 +316,7 @@ TEST_F(KeysOnly, ALevelIsSolvedWithAGameControllerAlone)
 {
     Build("1-3");
     ASSERT_EQ(Screen(), "WelcomeMenu");
-    Pad(ControllerButton::A); // focuses the first button
-    EXPECT_EQ(FocusedName(), "PlayButton");
-    Pad(ControllerButton::A);
+    Pad(ControllerButton::A); // presses the screen's default button, as Return does
     Settle();
     ASSERT_EQ(Menus().CurrentMenu(), game->world->gameMenu);
     const ControllerButton pads[] = {ControllerButton::DPAD_UP, ControllerButton::DPAD_RIGHT, ControllerButton::DPAD_DOWN};

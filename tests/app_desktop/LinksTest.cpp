@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/XdgLinkOpener.h"
+#include "engine/Error.h"
 #include "engine/FileSystem.h"
 #include "engine/Preferences.h"
 #include "engine/Resources.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/NamedButtons.h"
 #include "game/persistence/Progress.h"
 #include "game/ui/main/MainMenu.h"
+#include "game/ui/rate/RateMenu.h"
 #include "engine/Scene.h"
 #include "engine/services/LinkOpener.h"
 #include "framework/externals/External.h"
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -106,7 +109,8 @@ TEST_F(Links, UnsafeAddressesAreRefusedAndNothingIsStarted)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(std::filesystem::exists(folder / "opened.txt"));
-    for (const char* address : {"https://example.org/a?id=x", "HTTP://example.org/", "file:///usr/share/doc/x.html"})
+    for (const char* address : {"https://example.org/a?id=x", "HTTP://example.org/", "file:///usr/share/doc/x.html",
+                                "https://example.org/a?id=x&lang=de"})
         EXPECT_TRUE(Engine::Services::IsOpenableAddress(address)) << address;
 }
 
@@ -122,6 +126,37 @@ TEST(ReturnDetection, AResumeWithoutAnOpeningInvokesNothingAndAReopeningReplaces
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(detection.GetState(), Quillon::Externals::ReturnDetection::State::IDLE);
+}
+
+// A file address in the settings reaches only the shipped pages: not a launcher or any other file of the machine,
+// whether by "..", an absolute address or a link inside the pages folder that leads out of it.
+TEST(ResourceAddress, FileAddressesOutsideTheShippedPagesAreRefused)
+{
+    const auto root = std::filesystem::temp_directory_path() / ("meadowstep-pages-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "pages");
+    std::filesystem::create_directories(root / "config");
+    std::ofstream(root / "pages" / "about.html") << "about";
+    std::ofstream(root / "config" / "launcher.desktop") << "[Desktop Entry]";
+    std::filesystem::create_symlink(root / "config", root / "pages" / "out");
+    const auto previous = Engine::Resources::Root();
+    Engine::Resources::SetRoot(root);
+    EXPECT_NE(Quillon::Externals::ResolveResourceAddress("file:pages/about.html"), "");
+    for (const char* address : {"file:../../..", "file:pages/../config/launcher.desktop", "file:pages/out/launcher.desktop",
+                                "file:///etc/passwd", "file://host/x", "file:pages", "file:pages/"}) {
+        EXPECT_EQ(Quillon::Externals::ResolveResourceAddress(address), "") << address;
+        Engine::Scene scene;
+        auto* external = scene.CreateObject("External")->AddComponent<Quillon::Externals::External>();
+        try {
+            external->Configure(Engine::Json{{"websiteUrl", address}}, "config/app.json");
+            ADD_FAILURE() << address << " was taken";
+        } catch (const Engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find("config/app.json: \"websiteUrl\""), std::string::npos) << e.what();
+        }
+        scene.Clear();
+    }
+    Engine::Resources::SetRoot(previous);
+    std::filesystem::remove_all(root);
 }
 
 TEST(ResourceAddress, AShippedPageBecomesAnEncodedFileAddress)
@@ -177,6 +212,8 @@ TEST_F(Links, TheMainMenusRewardedEntriesPayOnceWhenThePlayerComesBack)
         auto& progress = *game->world->progress;
         const int coins = progress.GetCoins();
         const int reward = game->world->mainMenu->rewardAmount;
+        const int ratingReward = game->world->mainMenu->ratingReward;
+        EXPECT_EQ(ratingReward, game->world->rateMenu->rewardAmount) << "rating pays the same wherever it is offered";
 
         tap("RateButton");
         const std::string about = Quillon::Externals::ResolveResourceAddress("file:pages/about.html");
@@ -184,17 +221,17 @@ TEST_F(Links, TheMainMenusRewardedEntriesPayOnceWhenThePlayerComesBack)
         EXPECT_FALSE(progress.HasRatedGame()) << "paid before the player came back";
         leaveAndComeBack();
         EXPECT_TRUE(progress.HasRatedGame());
-        EXPECT_EQ(progress.GetCoins(), coins + reward);
+        EXPECT_EQ(progress.GetCoins(), coins + ratingReward);
         EXPECT_FALSE(clickable("RateButton"));
         leaveAndComeBack();
-        EXPECT_EQ(progress.GetCoins(), coins + reward);
+        EXPECT_EQ(progress.GetCoins(), coins + ratingReward);
 
         tap("SocialMediaButton");
         EXPECT_EQ(Opened(2), about + "\n" + about + "\n");
         leaveAndComeBack();
         leaveAndComeBack();
         EXPECT_TRUE(progress.HasVisitedSocialMediaPage());
-        EXPECT_EQ(progress.GetCoins(), coins + 2 * reward);
+        EXPECT_EQ(progress.GetCoins(), coins + ratingReward + reward);
         EXPECT_FALSE(clickable("SocialMediaButton"));
         game->scene.Clear();
     }

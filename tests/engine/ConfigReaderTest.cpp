@@ -44,3 +44,27 @@ TEST(ConfigReader, EveryBadValueNamesTheFileAndMember)
     EXPECT_EQ(config.Int("zero", 0, 1), 0);
     EXPECT_FLOAT_EQ(config.Float("half", 0.0f, 3.0f), 2.5f);
 }
+
+// A misspelt member is refused, naming the file and the member, once the reader has read what it knows; a
+// member only asked about (Has, a fallback) counts as known.
+TEST(ConfigReader, AMemberTheReaderNeverAskedForIsRefusedAsUnknown)
+{
+    const Engine::Json json = Engine::Json::parse(R"({"bobDistance": 3, "speed": 2, "nested": {"bobDistanse": 4}})");
+    const ConfigReader config(json, "config/screens/x.json");
+    config.Float("bobDistance");
+    try {
+        config.RefuseUnknown();
+        ADD_FAILURE() << "taken";
+    } catch (const Engine::DataError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("config/screens/x.json: member \"speed\" is unknown"));
+    }
+    const ConfigReader nested = config.Object("nested");
+    EXPECT_FLOAT_EQ(config.FloatOr("speed", 1.0f), 2.0f);
+    EXPECT_NO_THROW(config.RefuseUnknown());
+    try {
+        nested.RefuseUnknown();
+        ADD_FAILURE() << "taken";
+    } catch (const Engine::DataError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("config/screens/x.json: member \"nested.bobDistanse\" is unknown"));
+    }
+}

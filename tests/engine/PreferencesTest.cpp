@@ -116,15 +116,44 @@ TEST_F(PreferencesTest, DamagedFileIsReportedAndSetAside)
         EXPECT_FALSE(prefs.LoadProblem().empty());
         EXPECT_FALSE(prefs.HasKey("QLN_language"));
         EXPECT_FALSE(fs::exists(file));
-        ASSERT_TRUE(fs::exists(file.string() + ".damaged"));
-        EXPECT_EQ(Engine::FileSystem::ReadFile(file.string() + ".damaged"), std::string(text));
+        ASSERT_TRUE(fs::exists(file.string() + ".damaged-1"));
+        EXPECT_EQ(Engine::FileSystem::ReadFile(file.string() + ".damaged-1"), std::string(text));
 
         // The next save writes a fresh file and keeps the damaged one.
         prefs.SetString("QLN_language", "de");
         ASSERT_TRUE(prefs.Save());
         EXPECT_EQ(Engine::Preferences(file).GetString("QLN_language"), "de");
-        EXPECT_TRUE(fs::exists(file.string() + ".damaged"));
+        EXPECT_TRUE(fs::exists(file.string() + ".damaged-1"));
     }
+}
+
+// A second damaged file does not replace the first copy; past the last number the oldest copy goes.
+TEST_F(PreferencesTest, EveryDamagedFileIsKeptUpToAFewNumberedCopies)
+{
+    for (int n = 1; n <= Engine::FileSystem::MAX_SET_ASIDE + 1; ++n) {
+        WriteRaw("damaged " + std::to_string(n));
+        Engine::Preferences prefs(file);
+        prefs.SetInt("a", n);
+        ASSERT_TRUE(prefs.Save());
+    }
+    const int last = Engine::FileSystem::MAX_SET_ASIDE;
+    for (int n = 1; n <= last; ++n)
+        EXPECT_EQ(Engine::FileSystem::ReadFile(file.string() + ".damaged-" + std::to_string(n)),
+                  "damaged " + std::to_string(n + 1));
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-" + std::to_string(last + 1)));
+}
+
+// A file the game cannot read (here: over the size limit, holding the player's language) is set aside before the
+// next save, never overwritten with defaults.
+TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideBeforeTheNextSave)
+{
+    const std::string big = "{\"QLN_language\": \"ja\", \"pad\": \"" + std::string(17 << 20, 'x') + "\"}";
+    WriteRaw(big);
+    Engine::Preferences prefs(file);
+    EXPECT_NE(prefs.LoadProblem().find("kept as preferences.json.unreadable-1"), std::string::npos) << prefs.LoadProblem();
+    prefs.SetInt("a", 1);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Engine::FileSystem::ReadRegularFile(file.string() + ".unreadable-1", big.size()).bytes, big);
 }
 
 TEST_F(PreferencesTest, ValuesOfUnexpectedTypeAreSkipped)

@@ -115,6 +115,7 @@ int RunPortrait(const Options& o)
     }
     const int size = o.width > 0 ? std::min(o.width, o.height > 0 ? o.height : o.width) : 256;
     Engine::Sdl::DesktopOptions desktop;
+    desktop.needsText = false; // a picture of a creature, with no text on it
     desktop.window.width = desktop.window.height = std::min(size * OVERSAMPLE, 2048);
     desktop.window.allowOffscreen = true;
     desktop.window.vsync = false;

@@ -307,6 +307,9 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     std::string error;
     if (!app.Open(desktop, &error)) {
         std::fprintf(stderr, "meadowstep: cannot open the game window: %s\n", error.c_str());
+        // A player's start, perhaps from a menu with no terminal in sight: said on screen as well. Captures and
+        // measurements run unattended and say it on standard error only.
+        if (remembersWindow) Engine::Sdl::DesktopApp::ShowError("Meadowstep", "Meadowstep cannot start: " + error);
         return 1;
     }
     Desktop::XdgLinkOpener links;

@@ -5,7 +5,9 @@
 #include "app/screens/main/MainScreen.h"
 #include "app/screens/settings/SettingsScreen.h"
 #include "app/screens/controls/ControlsScreen.h"
+#include "app/screens/help/HelpScreen.h"
 #include "game/ui/controls/ControlsMenu.h"
+#include "game/ui/help/HelpMenu.h"
 #include "app/screens/welcome/WelcomeScreen.h"
 #include "app/desktop/DesktopRewardedVideo.h"
 #include "app/screens/game/GameScreen.h"
@@ -26,6 +28,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/assets/AssetText.h"
+#include "framework/assets/LocalizedTextLibrary.h"
 #include "framework/ui/DisableableButton.h"
 #include "framework/ui/KeyboardShortcuts.h"
 #include "framework/ui/MenuFocus.h"
@@ -43,6 +47,7 @@
 #include "game/guidance/Pointers.h"
 #include "game/ui/settings/DeadEndWarningSwitch.h"
 #include "solver/CreatureSettings.h"
+#include "game/guidance/TutorialCaption.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/InputManager.h"
 #include "game/levels/InputPlane.h"
@@ -250,11 +255,13 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->settingsMenu = veiled(AddMenu<Game::UI::Settings::SettingsMenu>(ui, "SettingsMenu", true), "settings");
         self->languageMenu = veiled(AddMenu<Game::UI::Language::LanguageMenu>(ui, "LanguageMenu", true), "language");
         self->controlsMenu = veiled(AddMenu<Game::UI::Controls::ControlsMenu>(ui, "ControlsMenu", true), "controls");
+        self->helpMenu = veiled(AddMenu<Game::UI::Help::HelpMenu>(ui, "HelpMenu", true), "help");
         Screens::BuildWelcomeScreen(*self);
         Screens::BuildMainScreen(*self);
         Screens::BuildSettingsScreen(*self);
         Screens::BuildLanguageScreen(*self);
         Screens::BuildControlsScreen(*self);
+        Screens::BuildHelpScreen(*self);
 
         self->menus = ui.AddComponent<Quillon::UI::Core::Menus>();
         self->menus->veil = veil;
@@ -276,6 +283,11 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         auto* focus = root.AddComponent<Quillon::UI::Core::MenuFocus>();
         focus->menus = self->menus;
         focus->boardMenu = self->gameMenu;
+        focus->shortcuts = self->shortcuts;
+        auto* help = root.AddComponent<Game::UI::Help::HelpKey>();
+        help->menus = self->menus;
+        help->help = self->helpMenu;
+        help->boardMenu = self->gameMenu;
     }});
 
     // The level object: every component of level play, the board containers below it.
@@ -292,6 +304,19 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->pointers = level.AddComponent<Game::Guidance::Pointers>();
         self->pointers->gameMenu = self->gameMenu;
         self->pointers->a = &self->assets;
+        {
+            // The tutorial's words beside its pointer, where the hint tutorial's pages speak (the two never
+            // show at once): the board is framed clear of that line.
+            const Screens::ScreenLayout layout = Screens::ScreenLayout::Load("game");
+            Engine::UI::Text& line = Screens::MakeLabel(self->gameMenu->GetSceneObject(), "TutorialCaption", layout,
+                                                        layout.Element("tutorialText"), "tutorial_swipe");
+            auto* caption = line.GetSceneObject().AddComponent<Game::Guidance::TutorialCaption>();
+            caption->pointers = self->pointers;
+            caption->text = line.GetSceneObject().GetComponent<Quillon::Assets::AssetText>();
+            caption->firstMove = Quillon::Assets::LocalizedTextLibrary::Shared().Get("tutorial_swipe");
+            caption->laterMoves = Quillon::Assets::LocalizedTextLibrary::Shared().Get("tutorial_goal");
+            line.GetSceneObject().ScaleToZero();
+        }
 
         self->boardWatch = level.AddComponent<Game::Guidance::BoardWatch>();
         self->boardWatch->advisor = self->advisor;
@@ -426,16 +451,15 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
             analytics->LevelSkipped(level->id, Game::Tracking::GameAnalyticsX::MENU_SKIP);
         });
         paid("CoinHintButton", [analytics, level] { analytics->CoinHint(level->id); });
-        auto clicked = [self](const char* button, std::function<void()> report) {
-            for (auto* b : self->menus->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>(true))
-                if (b->GetSceneObject().Name() == button) b->onClick.AddListener(report);
-        };
-        clicked("VideoHintButton", [analytics, level] { analytics->VideoHint(level->id); });
-        if (self->rateMenu) {
-            Engine::SceneObject& rate = self->rateMenu->GetSceneObject();
+        // A free hint counts when one is given, not for a tap with no charge left.
+        self->gameMenu->videoHintGiven = [analytics, level] { analytics->VideoHint(level->id); };
+        if (auto* prompt = self->rateMenu) {
+            Engine::SceneObject& rate = prompt->GetSceneObject();
             for (auto* b : rate.GetComponentsInChildren<Engine::UI::Button>(true)) {
-                if (b->GetSceneObject().Name() == "RateButton") b->onClick.AddListener([analytics, level] { analytics->RateYes(level->id); });
-                if (b->GetSceneObject().Name() == "DeclineButton") b->onClick.AddListener([analytics, level] { analytics->RateNo(level->id); });
+                if (b->GetSceneObject().Name() == "RateButton")
+                    b->onClick.AddListener([analytics, prompt] { analytics->RateYes(prompt->FollowedLevel()); });
+                if (b->GetSceneObject().Name() == "DeclineButton")
+                    b->onClick.AddListener([analytics, prompt] { analytics->RateNo(prompt->FollowedLevel()); });
             }
         }
     }

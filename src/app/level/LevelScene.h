@@ -94,6 +94,9 @@ class SettingsMenu;
 namespace Game::UI::Controls {
 class ControlsMenu;
 }
+namespace Game::UI::Help {
+class HelpMenu;
+}
 namespace Game::UI::Language {
 class LanguageMenu;
 }
@@ -182,6 +185,7 @@ public:
     Game::UI::Settings::SettingsMenu* settingsMenu = nullptr;
     Game::UI::Language::LanguageMenu* languageMenu = nullptr;
     Game::UI::Controls::ControlsMenu* controlsMenu = nullptr;
+    Game::UI::Help::HelpMenu* helpMenu = nullptr;
     Game::Tracking::GameAnalyticsX* analytics = nullptr;
     // The music switch's mark: its switch is the scene's music, which the desktop game adds.
     Quillon::UI::Core::ColorEnabledIndicator* musicIndicator = nullptr;

@@ -13,6 +13,9 @@
 #include "framework/ui/Menus.h"
 #include "framework/ui/ViewportTracker.h"
 
+#include <cmath>
+#include <string>
+
 namespace App::Screens {
 
 namespace {
@@ -71,6 +74,47 @@ private:
     Quillon::UI::Core::ViewportTracker tracker;
 };
 
+// Every member the kit itself reads, wherever it stands in the file (a "wide" variant included), checked when the
+// file is loaded: a bad value ends the start, not the session the moment the window changes shape.
+void CheckKitMembers(const ScreenLayout& layout, const Engine::Json& object, const std::string& path)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& name = it.key();
+        const std::string where = path.empty() ? name : path + "." + name;
+        const Engine::Json& value = it.value();
+        auto fail = [&](const std::string& what) {
+            throw Engine::DataError(layout.source + ": member \"" + where + "\" " + what);
+        };
+        if (name == "anchor" || name == "anchorMin" || name == "anchorMax" || name == "pivot" || name == "size" ||
+            name == "position") {
+            if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number() ||
+                !std::isfinite(value[0].get<double>()) || !std::isfinite(value[1].get<double>()) ||
+                std::abs(value[0].get<double>()) > 100000.0 || std::abs(value[1].get<double>()) > 100000.0)
+                fail("must be two numbers");
+        } else if (name == "color" || name == "textColor") {
+            bool good = value.is_array() && (value.size() == 3 || value.size() == 4);
+            for (std::size_t i = 0; good && i < value.size(); ++i)
+                good = value[i].is_number() && value[i].get<double>() >= 0.0 && value[i].get<double>() <= 1.0;
+            if (!good) fail("must be a colour [r, g, b] or [r, g, b, a] of numbers from 0 to 1");
+        } else if (name == "fontSize") {
+            if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 400)
+                fail("must be a whole number from 1 to 400");
+        } else if (name == "align") {
+            if (!value.is_string()) fail("must be a string");
+            ReadAlignment(value.get<std::string>(), layout.source + ": member \"" + where + "\"");
+        } else if (name == "wide") {
+            if (!value.is_object()) fail("must be an object");
+            const auto threshold = layout.json.find("wideAspect");
+            if (threshold == layout.json.end() || !threshold->is_number())
+                fail("needs the file's \"wideAspect\" as a number");
+        }
+        if (value.is_object()) CheckKitMembers(layout, value, where);
+        if (value.is_array())
+            for (std::size_t i = 0; i < value.size(); ++i)
+                if (value[i].is_object()) CheckKitMembers(layout, value[i], where + "[" + std::to_string(i) + "]");
+    }
+}
+
 } // namespace
 
 ScreenLayout ScreenLayout::Load(const std::string& screen)
@@ -81,6 +125,7 @@ ScreenLayout ScreenLayout::Load(const std::string& screen)
     layout.json = Engine::Json::parse(text, nullptr, false);
     if (layout.json.is_discarded() || !layout.json.is_object())
         throw Engine::DataError(layout.source + ": not a JSON object");
+    CheckKitMembers(layout, layout.json, "");
     return layout;
 }
 

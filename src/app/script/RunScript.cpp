@@ -5,6 +5,7 @@
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/RunDesktop.h"
 #include "app/script/ScriptSession.h"
+#include "engine/FileSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/DesktopApp.h"
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace App {
 
@@ -105,14 +107,17 @@ int RunWindowedScript(const Options& o, std::istream& in)
 
 int RunScript(const Options& o)
 {
-    std::ifstream file;
+    std::istringstream file;
     std::istream* in = &std::cin;
     if (o.script != "-") {
-        file.open(o.script);
-        if (!file) {
-            std::fprintf(stderr, "meadowstep: --script %s: cannot read the file\n", o.script.c_str());
+        // A folder, a device or a FIFO is no script: refused at once, never read for ever (standard input is "-").
+        const Engine::FileSystem::ReadOutcome read = Engine::FileSystem::ReadRegularFile(o.script);
+        if (!read.bytes) {
+            std::fprintf(stderr, "meadowstep: --script %s: cannot read the file (%s)\n", o.script.c_str(),
+                         read.error.c_str());
             return 2;
         }
+        file.str(*read.bytes);
         in = &file;
     }
     std::unique_ptr<ScratchDataFolder> scratch;

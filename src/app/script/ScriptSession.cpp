@@ -4,6 +4,7 @@
 #include "game/audio/GameFx.h"
 
 #include "app/desktop/DesktopGame.h"
+#include "app/screens/notice/SaveNotice.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "framework/audio/Music.h"
@@ -131,6 +132,10 @@ Engine::Json ScriptSession::State() const
     state["musicVolume"] = music ? music->VolumeLevel() : 0;
     state["fxOn"] = w.fx && w.fx->IsEnabled();
     state["fxVolume"] = w.fx ? w.fx->VolumeLevel() : 0;
+    const auto* noticeObject = w.scene.FindByName("SaveNotice");
+    const auto* notice = noticeObject ? noticeObject->GetComponent<Screens::SaveNotice>() : nullptr;
+    const std::string showing = notice ? notice->Showing() : std::string();
+    state["notice"] = showing.empty() ? Engine::Json(nullptr) : Engine::Json(showing);
     state["buttons"] = Quillon::UI::Core::NamedButtons::ClickableNames(w.scene, w.menus);
     return state;
 }

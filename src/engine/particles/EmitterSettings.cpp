@@ -4,11 +4,14 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailEmitter.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 
 namespace Engine {
 namespace {
+
+constexpr float MAX_EMISSION_RATE = 100000.0f;
 
 struct Reader {
     const std::string& source;
@@ -19,8 +22,16 @@ struct Reader {
     }
     float Number(const Json& v, const std::string& member) const
     {
-        if (!v.is_number()) Bad(member, "a number");
+        if (!v.is_number() || !std::isfinite(v.get<double>())) Bad(member, "a number");
         return v.get<float>();
+    }
+    // A rate of particles a second (or a unit of distance) that a frame can afford.
+    float Rate(const Json& v, const std::string& member) const
+    {
+        const float rate = Number(v, member);
+        if (rate < 0.0f || rate > MAX_EMISSION_RATE)
+            Bad(member, "a number from 0 to " + std::to_string(int(MAX_EMISSION_RATE)));
+        return rate;
     }
     int Integer(const Json& v, const std::string& member) const
     {
@@ -106,9 +117,9 @@ void ApplyParticleSettings(ParticleSystem& s, const Json& settings, const std::s
              else if (name == "CONFETTI") s.look = ParticleLook::CONFETTI;
              else r.Bad(m, "\"SPOT\" or \"CONFETTI\"");
          }},
-        {"emissionRate", [&](const Json& v, const std::string& m) { s.emissionRate = r.Number(v, m); }},
+        {"emissionRate", [&](const Json& v, const std::string& m) { s.emissionRate = r.Rate(v, m); }},
         {"emissionRateOverDistance",
-         [&](const Json& v, const std::string& m) { s.emissionRateOverDistance = r.Number(v, m); }},
+         [&](const Json& v, const std::string& m) { s.emissionRateOverDistance = r.Rate(v, m); }},
         {"bursts",
          [&](const Json& v, const std::string& m) {
              if (!v.is_array()) r.Bad(m, "an array of {\"time\": t, \"count\": n}");

@@ -161,9 +161,13 @@ void ParticleSystem::Simulate(float deltaTime)
 
         glm::vec3 emitter = EmitterPosition();
         rateAccumulator_ += std::max(0.0f, emissionRate) * deltaTime;
-        while (rateAccumulator_ >= 1.0f) {
-            rateAccumulator_ -= 1.0f;
-            Spawn(emitter);
+        // Everything due this frame at once, no more than the system can hold: a huge rate never stalls a frame
+        // (nor, in floats, stops counting down).
+        if (rateAccumulator_ >= 1.0f) {
+            const float due = std::floor(rateAccumulator_);
+            rateAccumulator_ -= due;
+            const int count = int(std::min(due, float(std::max(maxParticles, 1))));
+            for (int i = 0; i < count; ++i) Spawn(emitter);
         }
         if (emissionRateOverDistance > 0.0f) {
             float distance = glm::length(position - previous);

@@ -16,6 +16,12 @@ namespace Engine::Sdl {
 DesktopApp::DesktopApp() = default;
 DesktopApp::~DesktopApp() { Close(); }
 
+void DesktopApp::ShowError(const std::string& title, const std::string& message)
+{
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
+        Log::Warning(std::string("Display - no message box: ") + SDL_GetError());
+}
+
 bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
 {
     Close();
@@ -45,6 +51,10 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     if (text) {
         layout_ = std::make_shared<SdlTextLayout>(text_);
         UI::TextLayout::SetCurrent(layout_);
+    } else if (options.needsText) {
+        if (error) *error = why + ": the game cannot show its texts (install a font such as fonts-dejavu-core)";
+        Close();
+        return false;
     } else {
         Log::Warning("Display - " + why + "; texts are not drawn");
     }

@@ -25,6 +25,8 @@ struct DesktopOptions {
     WindowOptions window;
     // Open the audio device; without one the game runs silent on the null output.
     bool audio = true;
+    // Without any font the game could show no text at all: the window does not open.
+    bool needsText = true;
 };
 
 // The desktop front end around one scene: window, renderer, interface pass, text, audio, event pump and frame
@@ -38,6 +40,9 @@ public:
 
     // False (with the reason) when no window can be opened; a missing audio device is not a failure.
     bool Open(const DesktopOptions& options, std::string* error = nullptr);
+    // Tells the player why the game cannot run, in a message box of the system's (for a player who started it
+    // from a menu and sees no terminal). Waits until the box is closed.
+    static void ShowError(const std::string& title, const std::string& message);
     void Close();
     bool IsOpen() const { return window_.IsOpen(); }
 

@@ -18,6 +18,7 @@ KeyCode EventPump::MapKey(std::int32_t key)
     case SDLK_h: return KeyCode::H;
     case SDLK_l: return KeyCode::L;
     case SDLK_t: return KeyCode::T;
+    case SDLK_F1: return KeyCode::F1;
     case SDLK_F11: return KeyCode::F11;
     case SDLK_F12: return KeyCode::F12;
     case SDLK_LEFT: return KeyCode::LEFT;
@@ -182,6 +183,11 @@ void EventPump::Handle(const SDL_Event& e, const glm::vec2& windowSize, const gl
     }
     case SDL_KEYDOWN: {
         if (e.key.repeat) break;
+        // Ctrl+Q leaves as closing the window does, saving first.
+        if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0) {
+            result.quit = true;
+            break;
+        }
         KeyCode key = MapKey(e.key.keysym.sym);
         if (key == KeyCode::NONE) break;
         if (key == KeyCode::F11) result.toggleFullscreen = true;

@@ -64,6 +64,13 @@ void Window::TrackPlacement()
     const Uint32 flags = SDL_GetWindowFlags(window_);
     if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
     SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+    // The position asked for when a window opens or moves is its frame's, and the one read back is its inside's:
+    // without taking the window manager's frame off, the window would creep by the frame on every start.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) {
+        normal_.x -= left;
+        normal_.y -= top;
+    }
     SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
     normal_.hasPosition = true;
 }
@@ -73,6 +80,8 @@ Window::~Window() { Close(); }
 bool Window::Open(const WindowOptions& options, std::string* error)
 {
     Close();
+    // The click that brings the window to the front is a click in the game as well, not swallowed.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (error) *error = std::string("No display: ") + SDL_GetError();
         return false;

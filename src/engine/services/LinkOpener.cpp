@@ -35,8 +35,9 @@ bool IsOpenableAddress(const std::string& address)
     const std::size_t rest = address.find("//") + 2;
     if (rest >= address.size()) return false;
     // Printable ASCII only (anything else arrives percent-encoded), and none of the characters that mean
-    // something to a shell or a launcher's command line.
-    static const char* const REFUSED = " \"'`\\$;|&<>(){}[]^*!\t\r\n";
+    // something to a shell or a launcher's command line. "&" joins a query's parts: the address is handed to the
+    // opener as one argument with no shell in between, and the opener quotes what it passes on.
+    static const char* const REFUSED = " \"'`\\$;|<>(){}[]^*!\t\r\n";
     return std::all_of(address.begin(), address.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u > 0x20 && u < 0x7f && std::strchr(REFUSED, c) == nullptr;

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/services/LinkOpener.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +22,13 @@ void Take(const Engine::Json& json, const char* member, std::string& field, cons
     auto it = json.find(member);
     if (it == json.end()) return;
     if (!it->is_string()) throw Engine::DataError(source + ": \"" + member + "\" must be a string");
-    field = ResolveResourceAddress(it->get<std::string>());
+    const std::string& given = it->get<std::string>();
+    field = ResolveResourceAddress(given);
+    // A file address would otherwise reach any file on the machine through the desktop's opener (a launcher
+    // included): only the shipped pages may be opened that way.
+    if (given.rfind("file:", 0) == 0 && field.empty())
+        throw Engine::DataError(source + ": \"" + member + "\" must be a web address or a page of the shipped " +
+                                PAGES_FOLDER + " folder (file:" + PAGES_FOLDER + "/NAME.html), not \"" + given + "\"");
 }
 
 void OpenIfSet(const std::string& address)
@@ -33,10 +40,17 @@ void OpenIfSet(const std::string& address)
 
 std::string ResolveResourceAddress(const std::string& address)
 {
-    if (address.rfind("file:", 0) != 0 || address.rfind("file://", 0) == 0) return address;
+    if (address.rfind("file:", 0) != 0) return address;
+    if (address.rfind("file:/", 0) == 0) return {};
     std::error_code ec;
-    const std::filesystem::path full =
-        std::filesystem::absolute(Engine::Resources::Root() / address.substr(5), ec).lexically_normal();
+    // Links resolved, so that neither ".." nor a link inside the folder leads out of it.
+    const std::filesystem::path pages =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(Engine::Resources::Root() / PAGES_FOLDER, ec), ec);
+    const std::filesystem::path full = std::filesystem::weakly_canonical(
+        std::filesystem::absolute(Engine::Resources::Root() / address.substr(5), ec), ec);
+    if (ec || full.empty()) return {};
+    const auto [end, inside] = std::mismatch(pages.begin(), pages.end(), full.begin(), full.end());
+    if (end != pages.end() || inside == full.end()) return {};
     std::string out = "file://";
     for (unsigned char c : full.generic_string()) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {

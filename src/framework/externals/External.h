@@ -49,7 +49,11 @@ private:
     ReturnDetection socialMedia;
 };
 
-// "file:RELATIVE" as a file address of that resource (percent-encoded); any other address unchanged.
+// The resources' folder of the pages the game may open as files.
+inline constexpr const char* PAGES_FOLDER = "pages";
+
+// "file:RELATIVE" as a file address of that resource (percent-encoded) when it lies inside the pages folder;
+// empty for any other file address (outside that folder, or absolute); any other address unchanged.
 std::string ResolveResourceAddress(const std::string& address);
 
 } // namespace Quillon::Externals

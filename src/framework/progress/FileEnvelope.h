@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Quillon::Progress {
 
@@ -18,10 +19,12 @@ std::string WriteText(const std::filesystem::path& path, const std::string& json
 std::string CopyOver(const std::filesystem::path& from, const std::filesystem::path& to);
 // Removes the temporary files that a write cut short by a crash left beside the file.
 void RemoveLeftovers(const std::filesystem::path& path);
-// Renames an unreadable file out of the way, to "<name>.unreadable-<UTC time stamp>", so that the next save
-// cannot overwrite what may be the player's only copy (a mistyped key, a damaged block). Returns the new path,
-// empty when the rename failed.
-std::filesystem::path SetAside(const std::filesystem::path& path);
+// Renames an unreadable file out of the way, to "<name>.<label>-<UTC time stamp>", so that the next save
+// cannot overwrite what may be the player's only copy (a mistyped key, a damaged block); with `copy` the file
+// stays and a copy goes aside (a record that was repaired on reading). Returns the new path, empty when it failed
+// or another copy of the game holds the folder.
+std::filesystem::path SetAside(const std::filesystem::path& path, const std::string& label = "unreadable",
+                               bool copy = false);
 
 // What to do with a file that exists but cannot be read as a record.
 enum class Unreadable { KEEP, SET_ASIDE };
@@ -29,18 +32,21 @@ enum class Unreadable { KEEP, SET_ASIDE };
 // The parsed record of the first of the two files that exists, decrypts and parses; none when neither does.
 // The parser decides whether the text is a record; a throwing parser passes the file over. Every file passed over
 // is logged with the reason and, with SET_ASIDE, renamed out of the way.
+// The files set aside are added to `setAside` when given.
 template <typename Parse>
 auto ReadFirst(const std::filesystem::path& mainPath, const std::filesystem::path& backupPath,
-               const Cryptography::Key& key, Parse parse, Unreadable unreadable = Unreadable::KEEP)
-    -> decltype(parse(std::string{}));
+               const Cryptography::Key& key, Parse parse, Unreadable unreadable = Unreadable::KEEP,
+               std::vector<std::filesystem::path>* setAside = nullptr) -> decltype(parse(std::string{}));
 
-void ReportUnreadable(const std::filesystem::path& path, const std::string& reason, Unreadable unreadable);
+// Logs why the file was passed over; returns where it was set aside, empty when it stayed.
+std::filesystem::path ReportUnreadable(const std::filesystem::path& path, const std::string& reason,
+                                       Unreadable unreadable);
 } // namespace FileEnvelope
 
 template <typename Parse>
 auto FileEnvelope::ReadFirst(const std::filesystem::path& mainPath, const std::filesystem::path& backupPath,
-                             const Cryptography::Key& key, Parse parse, Unreadable unreadable)
-    -> decltype(parse(std::string{}))
+                             const Cryptography::Key& key, Parse parse, Unreadable unreadable,
+                             std::vector<std::filesystem::path>* setAside) -> decltype(parse(std::string{}))
 {
     for (const auto* path : {&mainPath, &backupPath}) {
         std::string reason;
@@ -60,7 +66,8 @@ auto FileEnvelope::ReadFirst(const std::filesystem::path& mainPath, const std::f
             reason = "unknown fault";
         }
         // Unreadable, damaged or foreign: say so, keep it safe, try the next file.
-        ReportUnreadable(*path, reason, unreadable);
+        const std::filesystem::path aside = ReportUnreadable(*path, reason, unreadable);
+        if (setAside && !aside.empty()) setAside->push_back(aside);
     }
     return {};
 }

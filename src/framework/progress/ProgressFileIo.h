@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Quillon::Progress {
 
@@ -51,10 +52,14 @@ public:
 
     // Main file first, then the backup; anything unreadable counts as absent and is set aside (renamed with a
     // time stamp) before the first save could overwrite it.
-    std::optional<T> ReadFileSynchronously() const
+    std::optional<T> ReadFileSynchronously()
     {
-        return Read(mainFilePath_, backupFilePath_, key_, parser_, FileEnvelope::Unreadable::SET_ASIDE);
+        return FileEnvelope::ReadFirst(
+            mainFilePath_, backupFilePath_, key_, [&](const std::string& text) -> std::optional<T> { return parser_(text); },
+            FileEnvelope::Unreadable::SET_ASIDE, &setAside_);
     }
+    // The files the read set aside, where they are now.
+    const std::vector<std::filesystem::path>& SetAsideFiles() const { return setAside_; }
 
     // Reads without changing anything on disk unless told to set unreadable files aside.
     static std::optional<T> Read(const std::filesystem::path& mainPath, const std::filesystem::path& backupPath,
@@ -137,6 +142,7 @@ private:
     const std::filesystem::path mainFilePath_;
     const std::filesystem::path backupFilePath_;
     std::atomic<bool> failing_{false};
+    std::vector<std::filesystem::path> setAside_;
     BlockingQueue<std::optional<T>> writeQueue_;
     std::thread writeThread_;
 };

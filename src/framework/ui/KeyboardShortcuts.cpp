@@ -28,7 +28,7 @@ const std::vector<std::pair<std::string, KeyCode>>& Table()
         {"F11", KeyCode::F11},       {"F12", KeyCode::F12},             {"Left", KeyCode::LEFT},
         {"Right", KeyCode::RIGHT},   {"Up", KeyCode::UP},               {"Down", KeyCode::DOWN},
         {"Tab", KeyCode::TAB},       {"W", KeyCode::W},                 {"A", KeyCode::A},
-        {"S", KeyCode::S},           {"D", KeyCode::D}};
+        {"S", KeyCode::S},           {"D", KeyCode::D},                 {"F1", KeyCode::F1}};
     return table;
 }
 
@@ -104,6 +104,7 @@ std::vector<Shortcut> KeyboardShortcuts::Read(const Engine::Json& json, const st
 
 void KeyboardShortcuts::Update(float)
 {
+    clickedThisFrame_ = false;
     const Engine::UI::EventSystem* events = Engine::UI::EventSystem::Current();
     const Menus* owner = menus.Get();
     if (!events || !owner || events->KeysThisFrame().empty()) return;
@@ -118,7 +119,10 @@ void KeyboardShortcuts::Update(float)
             for (Engine::UI::Button* button : current->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>(false)) {
                 if (button->GetSceneObject().Name() != shortcut.button || !NamedButtons::IsClickable(*button)) continue;
                 // One press, one click: the screen may have changed under any later binding.
-                if (button->Click()) return;
+                if (button->Click()) {
+                    clickedThisFrame_ = true;
+                    return;
+                }
             }
         }
     }

@@ -35,8 +35,14 @@ public:
     // [{"key": "R", "button": "RestartButton"}, ...]; a malformed entry is a DataError naming `source`.
     static std::vector<Shortcut> Read(const Engine::Json& json, const std::string& source);
 
+    // Whether a key of this frame pressed a button (Return on a screen's default button, say).
+    bool ClickedThisFrame() const { return clickedThisFrame_; }
+
 protected:
     void Update(float deltaTime) override;
+
+private:
+    bool clickedThisFrame_ = false;
 };
 
 } // namespace Quillon::UI::Core

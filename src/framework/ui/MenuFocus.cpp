@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/ui/KeyboardShortcuts.h"
 #include "framework/ui/Menu.h"
 #include "framework/ui/Menus.h"
 
@@ -15,12 +16,14 @@ void MenuFocus::Update(float)
     Menu* current = owner->IsTransitioning() ? nullptr : owner->CurrentMenu();
     events->SetFocusScope(current ? &current->GetSceneObject() : nullptr);
     if (!current || current == boardMenu.Get()) return;
+    const bool pressed = shortcuts && shortcuts->ClickedThisFrame();
     using Engine::KeyCode;
     for (const Engine::KeyInput& key : events->KeysThisFrame()) {
         if (key.ctrl || key.alt) continue;
         if (key.key == KeyCode::UP) events->MoveFocus(-1);
         else if (key.key == KeyCode::DOWN) events->MoveFocus(1);
-        else if ((key.key == KeyCode::RETURN || key.key == KeyCode::SPACE) && !events->Focused()) events->MoveFocus(1);
+        else if ((key.key == KeyCode::RETURN || key.key == KeyCode::SPACE) && !events->Focused() && !pressed)
+            events->MoveFocus(1);
     }
 }
 

@@ -4,17 +4,20 @@
 
 namespace Quillon::UI::Core {
 
+class KeyboardShortcuts;
 class Menu;
 class Menus;
 
 // Keeps the keyboard's focus on the current screen: the event system's focus scope is the screen in front,
 // none while screens slide. On screens without a board (every screen but `boardMenu`) Up and Down step the focus
 // as shift+Tab and Tab do, and Return or Space with nothing focused focuses the first button, so a game
-// controller's d-pad and A button work the menus.
+// controller's d-pad and A button work the menus; unless the key already pressed the screen's default button
+// through `shortcuts`.
 class MenuFocus : public Engine::Component {
 public:
     Engine::Ref<Menus> menus;
     Engine::Ref<Menu> boardMenu;
+    Engine::Ref<KeyboardShortcuts> shortcuts;
 
 protected:
     void Update(float deltaTime) override;

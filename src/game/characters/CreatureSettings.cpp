@@ -25,6 +25,8 @@ constexpr std::array<std::string_view, 5> KIND_NAMES = {"GroundMovement", "Jumpi
 
 constexpr const char* RETREAT_TRAVEL_DISTANCE = "retreatTravelDistance";
 constexpr int MAX_TRAVEL_DISTANCE = 1000;
+// The longest leg the game can live with: a minute; anything longer is a move that never ends for the player.
+constexpr double MAX_LEG_SECONDS = 60.0;
 
 struct FloatField {
     const char* name;
@@ -116,8 +118,9 @@ MovementSettings ReadKind(const Engine::Json& entry, const MovementSettings* pre
         for (const FloatField& field : fields)
             if (key == field.name) {
                 const Engine::Json& v = it.value();
-                if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() <= 0.0)
-                    Bad(source, where, "must be a number greater than 0");
+                if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() <= 0.0 ||
+                    v.get<double>() > MAX_LEG_SECONDS)
+                    Bad(source, where, "must be a number of seconds greater than 0 and at most 60");
                 settings.*field.member = v.get<float>();
                 known = true;
             }

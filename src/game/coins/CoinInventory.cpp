@@ -34,6 +34,10 @@ void CoinInventory::TakeOver(std::int32_t amount)
 
 void CoinInventory::AnimateIfCoinsChanged()
 {
+    if (alwaysShown) {
+        CountIfCoinsChanged();
+        return;
+    }
     std::int32_t balance = progress->GetCoins();
     if (balance == coins) return;
     inPositions = {WithY(ySpan.from), anchoredPosition};
@@ -56,6 +60,7 @@ void CoinInventory::StartAnimatingIn()
 void CoinInventory::StartAnimatingOut()
 {
     amountText = std::to_string(coins);
+    if (alwaysShown) return;
     outPositions = {anchoredPosition, WithY(ySpan.to)};
     RestartTimers();
     state = State::SIMPLE_OUT;

@@ -39,6 +39,8 @@ public:
     // Plays the coin-increase clip.
     std::function<void()> coinIncrease;
     YSpan ySpan;
+    // A display that its screen always shows (the main menu's) counts in place and never slides away.
+    bool alwaysShown = false;
 
     // Display state.
     glm::vec2 anchoredPosition{0.0f};

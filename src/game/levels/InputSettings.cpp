@@ -16,6 +16,7 @@ InputSettings InputSettings::FromText(const std::string& text, const std::string
     settings.moveDistanceThreshold = config.Positive("moveDistanceThreshold");
     settings.upDistanceThreshold = config.Positive("upDistanceThreshold");
     settings.movesLeftAnimationDuration = config.Positive("movesLeftAnimationDuration");
+    config.RefuseUnknown();
     return settings;
 }
 

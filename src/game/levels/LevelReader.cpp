@@ -107,9 +107,10 @@ std::string LevelReader::ResourcePath(const LevelId& levelId)
 Level LevelReader::ReadFromResources(const LevelId& levelId)
 {
     const std::string path = ResourcePath(levelId);
-    auto text = Engine::Resources::LoadText(path);
-    if (!text) throw Engine::DataError(path + ": level file not found");
-    return Level{levelId, Parse(*text, path)};
+    const Engine::FileSystem::ReadOutcome read = Engine::Resources::ReadResource(path);
+    if (read.missing) throw Engine::DataError(path + ": level file not found");
+    if (!read.bytes) throw Engine::DataError(path + ": cannot read level file (" + read.error + ")");
+    return Level{levelId, Parse(*read.bytes, path)};
 }
 
 LevelBlueprint LevelReader::ReadFromFileSystem(const std::filesystem::path& path)

@@ -16,6 +16,7 @@ void from_json(const Engine::Json& json, LevelPack& pack)
     const auto inactive = config.Floats("inactiveColor", 4, 0.0f, 1.0f);
     pack.color = {color[0], color[1], color[2], color[3]};
     pack.inactiveColor = {inactive[0], inactive[1], inactive[2], inactive[3]};
+    config.RefuseUnknown();
 }
 
 } // namespace Game::Persistence

@@ -33,20 +33,37 @@ ProgressFile Progress::DefaultFile(int videoHintCapacity)
 
 void Progress::Awake()
 {
+    std::vector<std::string> repairs;
     io = std::make_unique<Quillon::Progress::ProgressFileIo<ProgressFile>>(
         CreateFilePath(MAIN_FILE_NAME), CreateFilePath(BACKUP_FILE_NAME), key,
-        RecordParser(ProgressRules{levelPacks, videoHints.capacity}));
+        RecordParser(ProgressRules{levelPacks, videoHints.capacity}, &repairs));
     // Nothing is written here: a new player's first file comes with the first change.
     file = io->ReadFileSynchronously().value_or(DefaultFile());
+    keptAside = io->SetAsideFiles();
+    // The next save writes the repaired record over the file: what the repair dropped (an entry of a pack that is
+    // gone) stays in a copy.
+    if (!repairs.empty())
+        for (const char* name : {MAIN_FILE_NAME, BACKUP_FILE_NAME}) {
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(CreateFilePath(name), ec)) continue;
+            const auto copy = Quillon::Progress::FileEnvelope::SetAside(CreateFilePath(name), "repaired", true);
+            if (copy.empty()) continue;
+            keptAside.push_back(copy);
+            Engine::Log::Write(Engine::Log::Level::WARNING, Engine::Log::PROGRESS,
+                               std::string(name) + " as it was before the repair is kept as " + copy.filename().string());
+        }
     videoHints.AddStatus(file.videoHints);
 }
 
-Quillon::Progress::ProgressFileIo<ProgressFile>::Parser Progress::RecordParser(ProgressRules rules)
+Quillon::Progress::ProgressFileIo<ProgressFile>::Parser Progress::RecordParser(ProgressRules rules,
+                                                                               std::vector<std::string>* repairs)
 {
-    return [rules = std::move(rules)](const std::string& text) {
+    return [rules = std::move(rules), repairs](const std::string& text) {
         ProgressRecordRead read = ReadProgressRecord(text, rules);
-        for (const std::string& repair : read.repairs)
+        for (const std::string& repair : read.repairs) {
             Engine::Log::Write(Engine::Log::Level::WARNING, Engine::Log::PROGRESS, "record repaired: " + repair);
+            if (repairs) repairs->push_back(repair);
+        }
         return read.file;
     };
 }

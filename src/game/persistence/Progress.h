@@ -40,7 +40,13 @@ public:
     void Quit();
     void SaveFile() override;
     // The checked reader of a decrypted record, logging every repair it makes.
-    static Quillon::Progress::ProgressFileIo<ProgressFile>::Parser RecordParser(ProgressRules rules);
+    // Turns a decrypted text into the record, repaired by the rules; each repair is logged and, when `repairs` is
+    // given, added to it.
+    static Quillon::Progress::ProgressFileIo<ProgressFile>::Parser RecordParser(ProgressRules rules,
+                                                                               std::vector<std::string>* repairs = nullptr);
+    // Progress files this start set aside or copied aside before anything could overwrite them: unreadable ones
+    // (moved) and a record that had to be repaired (copied). The player is told where they are.
+    const std::vector<std::filesystem::path>& KeptAside() const { return keptAside; }
     // The latest save could not be written (the data folder is read-only, missing or full); the record lives on in
     // memory and the next save tries again.
     bool IsSavingFailing() const;
@@ -89,6 +95,7 @@ protected:
 private:
     Quillon::Cryptography::Key key;
     std::unique_ptr<Quillon::Progress::ProgressFileIo<ProgressFile>> io;
+    std::vector<std::filesystem::path> keptAside;
     ProgressFile file;
     bool firstCompletion = false;
 };

@@ -1,6 +1,7 @@
 #include "game/persistence/ProgressRecord.h"
 
 #include "engine/Error.h"
+#include "framework/items/Times.h"
 
 #include <algorithm>
 #include <limits>
@@ -149,6 +150,11 @@ std::vector<std::string> RepairProgressRecord(ProgressFile& file, const Progress
     if (hints.depletionTime < 0) {
         r.Repair("videoHints.depletionTime", "is negative; set to 0");
         hints.depletionTime = 0;
+    }
+    // A time to come means the clock was set back since: the refill would be that far off as well.
+    if (const std::int64_t now = Quillon::Data::Time::Times::Now(); hints.depletionTime > now) {
+        r.Repair("videoHints.depletionTime", "lies in the future; set to now");
+        hints.depletionTime = now;
     }
     return repairs;
 }

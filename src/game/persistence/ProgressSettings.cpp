@@ -38,6 +38,9 @@ ProgressSettings ProgressSettings::FromJson(const std::string& progressText, con
         const Engine::ConfigReader hints = config.Object("videoHints");
         settings.videoHints = Quillon::Items::RegeneratingItem(hints.Int("capacity", 1, 1000),
                                                                hints.Int("regenerationIntervalSeconds", 1, 365 * 24 * 3600));
+        config.Has("key"); // read above, from the text itself or overridden
+        config.RefuseUnknown();
+        hints.RefuseUnknown();
         if (!packs.is_object() || !packs.contains("packs") || !packs["packs"].is_array())
             throw Engine::DataError(std::string(PACKS_RESOURCE) + ": member \"packs\" must be an array");
         settings.levelPacks = packs.at("packs").get<std::vector<LevelPack>>();

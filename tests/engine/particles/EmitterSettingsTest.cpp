@@ -54,6 +54,10 @@ TEST(EmitterSettingsTest, FaultsNameTheSourceAndTheMember)
                           Case{R"({"shape": "CONE"})", "themes: \"shape\" must be \"POINT\", \"SPHERE\" or \"BOX\""},
                           Case{R"({"look": "STAR"})", "themes: \"look\" must be \"SPOT\" or \"CONFETTI\""},
                           Case{R"({"maxParticles": 2.5})", "themes: \"maxParticles\" must be a whole number"},
+                          // A rate no frame could keep up with.
+                          Case{R"({"emissionRate": 2147483648})", "themes: \"emissionRate\" must be a number from 0 to 100000"},
+                          Case{R"({"emissionRateOverDistance": -1})",
+                               "themes: \"emissionRateOverDistance\" must be a number from 0 to 100000"},
                           Case{R"([1])", "themes: emitter settings must be an object"}}) {
         try {
             ApplyParticleSettings(*system, Json::parse(c.json), "themes");

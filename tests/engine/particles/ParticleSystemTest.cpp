@@ -167,6 +167,19 @@ TEST_F(ParticleSystemTest, CapClearAndStop)
     EXPECT_EQ(system.ParticleCount(), 5u);
 }
 
+// However large the rate, a frame spawns at most what the system holds and the next frame comes: a rate set in
+// code past what the settings allow must not stall the game.
+TEST_F(ParticleSystemTest, AHugeRateFillsTheSystemWithinTheFrame)
+{
+    auto& system = Make([](ParticleSystem& s) {
+        s.emissionRate = 2147483648.0f;
+        s.maxParticles = 50;
+        s.startLifetime = {10.0f, 10.0f};
+    });
+    Frames(2);
+    EXPECT_EQ(system.ParticleCount(), 50u);
+}
+
 TEST(TrailEmitterTest, RecordsTheWayAgesItOutAndClears)
 {
     Scene scene;

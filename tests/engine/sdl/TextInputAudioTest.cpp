@@ -295,6 +295,9 @@ TEST_F(PumpFixture, KeysMapToTheGamesKeysWithModifiers)
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_TRUE(Feed({quit}).quit);
+    EXPECT_TRUE(Feed({Key(SDLK_q, KMOD_LCTRL)}).quit);
+    EXPECT_TRUE(Feed({Key(SDLK_q, KMOD_RCTRL)}).quit);
+    EXPECT_TRUE(queue.TakeAll().empty()) << "the quitting key reaches no screen";
 }
 
 Pixels ReadPng(const std::string& path)

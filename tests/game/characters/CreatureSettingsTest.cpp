@@ -100,7 +100,10 @@ const BadCase BAD[] = {
     {"DistanceForAJumper", R"({"GRASSHOPPER": {"movement": "JumpingMovement", "travelDistance": 2}})",
      "GRASSHOPPER.travelDistance is not a field of JumpingMovement"},
     {"NegativeDuration", R"({"BEETLE": {"movement": "PushMovement", "pushedDelay": -1}})",
-     "BEETLE.pushedDelay must be a number greater than 0"},
+     "BEETLE.pushedDelay must be a number of seconds greater than 0 and at most 60"},
+    // A take-off that would never end: the move would never give control back.
+    {"EndlessDuration", R"({"BUTTERFLY": {"movement": "FlyingMovement", "takeOffDuration": 1e308}})",
+     "BUTTERFLY.takeOffDuration must be a number of seconds greater than 0 and at most 60"},
     {"BadRetreat", R"({"retreatTravelDistance": "far"})", "retreatTravelDistance must be"},
 };
 

@@ -103,6 +103,11 @@ TEST(ProgressSettings, BadConfigurationsAreDataErrors)
          R"({"packs":[{"number":1,"levelCount":0,"starsToUnlock":0,"color":[1,0,0,1],"inactiveColor":[0,0,0,1]}]})"},
         {"colour of three", ProgressText("00112233445566778899aabbccddeeff"),
          R"({"packs":[{"number":1,"levelCount":2,"starsToUnlock":0,"color":[1,0,0],"inactiveColor":[0,0,0,1]}]})"},
+        // Misspelt members are refused, not ignored.
+        {"misspelt pack member", ProgressText("00112233445566778899aabbccddeeff"),
+         R"({"packs":[{"number":1,"levelCount":2,"starsToUnlock":0,"color":[1,0,0,1],"inactiveColor":[0,0,0,1],"levelCont":3}]})"},
+        {"misspelt progress member", ProgressText("00112233445566778899aabbccddeeff").replace(1, 0, "\"earningPerLevel\":1,"),
+         PACKS},
     };
     for (const Case& c : cases)
         EXPECT_THROW(ProgressSettings::FromJson(c.progress, c.packs, nullptr), Engine::DataError) << c.name;

@@ -2,6 +2,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Scene.h"
 #include "framework/progress/FileEnvelope.h"
+#include "framework/items/Times.h"
 #include "game/persistence/Progress.h"
 
 #include <gtest/gtest.h>
@@ -281,4 +282,42 @@ TEST_F(ProgressTest, EntriesForPacksOutsideTheTableAreNotCounted)
     ASSERT_EQ(ProgressFileIo<ProgressFile>::WriteFile(folder / "p-1.dat", stored, Settings().key), "");
     Progress& progress = Start();
     EXPECT_EQ(progress.CountCompletedLevels(), 2);
+}
+
+// A record repaired on reading would lose what the repair dropped at the next save: the file as it was is copied
+// aside first. A depletion time in the future (the clock was set back) is one such repair: it is taken as now,
+// so the refill is never further off than one interval.
+TEST_F(ProgressTest, ARepairedRecordIsCopiedAsideAndAFutureDepletionTimeIsTakenAsNow)
+{
+    std::filesystem::create_directories(folder);
+    ProgressFile stored = Progress::DefaultFile(3);
+    stored.videoHints = Quillon::Items::RegeneratingItemStatus(0, Quillon::Data::Time::Times::Now() +
+                                                                      std::int64_t(8760) * 3600 * 10'000'000);
+    ASSERT_EQ(ProgressFileIo<ProgressFile>::WriteFile(folder / "p-1.dat", stored, Settings().key), "");
+    const auto original = Engine::FileSystem::ReadFile(folder / "p-1.dat");
+    Progress& progress = Start();
+    EXPECT_LE(progress.File().videoHints.depletionTime, Quillon::Data::Time::Times::Now());
+    ASSERT_EQ(progress.KeptAside().size(), 1u);
+    const auto copy = progress.KeptAside().front();
+    EXPECT_EQ(copy.parent_path(), folder);
+    EXPECT_EQ(copy.filename().string().rfind("p-1.dat.repaired-", 0), 0u) << copy;
+    progress.AddCoins(1);
+    ASSERT_TRUE(Saved(progress));
+    EXPECT_EQ(Engine::FileSystem::ReadFile(copy), original) << "the copy is what the file held before the repair";
+}
+
+// Files that cannot be read (a wrong key) are set aside, and the game knows where, to tell the player.
+TEST_F(ProgressTest, UnreadableFilesAreSetAsideAndNamed)
+{
+    std::filesystem::create_directories(folder);
+    auto other = Settings().key;
+    other[0] ^= 1;
+    for (const char* name : {"p-1.dat", "b-1.dat"})
+        ASSERT_EQ(ProgressFileIo<ProgressFile>::WriteFile(folder / name, Progress::DefaultFile(3), other), "");
+    Progress& progress = Start();
+    ASSERT_EQ(progress.KeptAside().size(), 2u);
+    for (const auto& path : progress.KeptAside()) {
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_NE(path.filename().string().find(".unreadable-"), std::string::npos) << path;
+    }
 }

@@ -81,6 +81,7 @@ CoinDisplay BuildCoinDisplay(Engine::SceneObject& parent, const ScreenLayout& la
         ReadStep(timing, "outDuration", "outCurve"), y);
     const bool startShown = element.value("startShown", false);
     inventory->anchoredPosition = {placed.x, startShown ? y.from : y.to};
+    inventory->alwaysShown = startShown;
     if (fx) inventory->coinIncrease = [fx] { if (fx->coinIncrease) fx->Play(fx->coinIncrease); };
     amount.SetText(std::to_string(progress.GetCoins()));
     rect.SetAnchoredPosition(inventory->anchoredPosition);

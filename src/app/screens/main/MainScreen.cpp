@@ -36,6 +36,7 @@
 #include "game/levels/LevelStarter.h"
 #include "game/themes/ThemeSelector.h"
 #include "game/ui/main/MainMenu.h"
+#include "game/ui/results/ResultsSettings.h"
 
 namespace App::Screens {
 
@@ -104,16 +105,16 @@ Engine::Template LevelButtonTemplate(LevelState state, const ScreenLayout& layou
         RectTransform::Of(root).sizeDelta = layout.Vec2(e, "size", {160.0f, 160.0f});
         auto* levelButton = root.AddComponent<Quillon::Levels::Selector::LevelButton>();
         Engine::Ref<Quillon::Levels::Selector::LevelButton> ref(levelButton);
-        // A locked level answers a tap with a refusal (a shake and the stop sound) rather than the click.
+        // No click of its own: the level's start plays it, and a refused purchase plays the stop clip instead.
         Engine::UI::Button& button = MakeMenuButton(root, "LevelButton", layout, layout.Element("levelButtonFace"),
-                                                    "", state == LevelState::LOCKED ? nullptr : fx, {});
+                                                    "", nullptr, {});
         button.GetSceneObject().GetComponent<Engine::UI::Image>()->texture = Icon("disc");
         if (state == LevelState::UNLOCKABLE) {
             auto* action = button.GetSceneObject().AddComponent<Game::Coins::CoinAction>();
             action->action = [ref] {
                 if (ref) ref->LevelClicked();
             };
-            if (fx) action->failSound = fx->button;
+            if (fx) action->failSound = fx->stop;
             Engine::Ref<Game::Coins::CoinAction> actionRef(action);
             button.onClick.AddListener([actionRef] {
                 if (actionRef) actionRef->Trigger();
@@ -155,6 +156,7 @@ void BuildMainScreen(Level::LevelScene& world)
     menu.progress = world.progress;
     menu.fx = world.fx;
     menu.rewardAmount = layout.Integer(layout.json, "rewardAmount", 25);
+    menu.ratingReward = Game::UI::Results::ResultsSettings::Load().ratingReward;
 
     Engine::UI::Button& resume =
         MakeMenuButton(root, "ResumeButton", layout, layout.Element("resumeButton"), "resume", fx, [m] { m->ResumeClicked(); });
@@ -239,7 +241,7 @@ void BuildMainScreen(Level::LevelScene& world)
     keys->step = itemLayout->spacing;
 
     // The two rewarded entries say what they pay.
-    auto rewarded = [&](const char* name, const char* element, const char* textKey, std::function<void()> clicked) {
+    auto rewarded = [&](const char* name, const char* element, const char* textKey, int reward, std::function<void()> clicked) {
         Engine::UI::Button& button = MakeMenuButton(root, name, layout, layout.Element(element), "", fx, std::move(clicked));
         Engine::Json label = layout.Element(element).value("label", Engine::Json::object());
         for (const char* member : {"fontSize", "textColor", "align"})
@@ -248,11 +250,12 @@ void BuildMainScreen(Level::LevelScene& world)
         RectTransform::Of(text.GetSceneObject()).Stretch();
         auto* filled = text.GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
         filled->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get(textKey);
-        filled->Populate({menu.rewardAmount});
+        filled->Populate({reward});
         return &button.GetSceneObject();
     };
-    menu.rateEntry = rewarded("RateButton", "rateButton", "rate_game", [m] { m->RateClicked(); });
-    menu.socialMediaEntry = rewarded("SocialMediaButton", "socialMediaButton", "follow_us", [m] { m->SocialMediaClicked(); });
+    menu.rateEntry = rewarded("RateButton", "rateButton", "rate_game", menu.ratingReward, [m] { m->RateClicked(); });
+    menu.socialMediaEntry =
+        rewarded("SocialMediaButton", "socialMediaButton", "follow_us", menu.rewardAmount, [m] { m->SocialMediaClicked(); });
 }
 
 } // namespace App::Screens

@@ -13,6 +13,7 @@
 #include "game/levels/LevelStarter.h"
 #include "game/levels/MovesLeft.h"
 #include "game/persistence/Progress.h"
+#include "game/ui/hints/HintChoices.h"
 #include "game/ui/hints/HintPanel.h"
 #include "game/ui/hints/HintTutorial.h"
 #include "game/undos/UndoManager.h"
@@ -79,6 +80,11 @@ void GameMenu::BackButtonPressed()
     auto* input = inputManager.Get();
     if (!input || input->GetState() != ::Game::Levels::InputManager::State::IDLE) return;
     if (auto* tutorial = hintTutorial.Get(); tutorial && tutorial->InForeground()) return;
+    // Open hint choices are the nearest thing to back out of.
+    if (auto* panel = hintPanel.Get(); panel && panel->hintChoices && panel->hintChoices->IsVisible()) {
+        panel->HintClicked();
+        return;
+    }
     Menu::BackButtonPressed();
 }
 
@@ -176,6 +182,7 @@ void GameMenu::VideoHintTriggered()
     if (auto* saved = progress.Get()) saved->Consume(saved->videoHints);
     GiveHint();
     if (auto* sounds = fx.Get(); sounds && sounds->hint) sounds->Play(sounds->hint);
+    if (videoHintGiven) videoHintGiven();
 }
 
 void GameMenu::CoinHintTriggered() { GiveHint(); }

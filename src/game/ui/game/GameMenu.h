@@ -60,6 +60,8 @@ public:
     std::function<bool(int packNo)> deadEndWarningWanted;
     // The guidance's own events for the play log: "solver_hint", "dead_end_warning", "undo_to_good_move".
     std::function<void(const std::string& event)> onGuidanceEvent;
+    // Told of each free hint given.
+    std::function<void()> videoHintGiven;
 
     void TransitionInDone() override;
     void BackButtonPressed() override;

@@ -21,12 +21,12 @@ bool Sequencing(const CoinInventory& display)
 
 void HintChoices::ToggleAnimating()
 {
-    const bool wasVisible = visible;
-    visible = !visible;
-    if (wasVisible) {
+    // Hide sends the coin display away only while the choices count as open.
+    if (visible) {
         Hide();
         return;
     }
+    visible = true;
     if (auto* coin = coinButton.Get()) coin->ShowAnimating();
     if (auto* video = videoButton.Get()) video->SetVisibleAnimating(rewardedVideo && rewardedVideo->IsVideoAvailable());
     if (auto* timer = videoHintTimer.Get()) timer->Refresh();

@@ -100,7 +100,7 @@ void MainMenu::ReturnedAfterRatingGame()
 {
     if (progress->HasRatedGame()) return;
     progress->SetGameRated();
-    progress->AddCoins(rewardAmount);
+    progress->AddCoins(ratingReward);
     if (coinInventory) coinInventory->AnimateIfCoinsChanged();
     RefreshRewardEntries();
 }

@@ -47,7 +47,8 @@ public:
     Engine::Ref<Levels::CurrentLevel> currentLevel;
     Engine::Ref<Audio::GameFx> fx;
     Engine::Ref<Coins::CoinInventory> coinInventory;
-    int rewardAmount = 0;
+    int rewardAmount = 0; // for following the game's page
+    int ratingReward = 0; // for rating the game: the rating prompt's own reward, the same wherever it is offered
     Engine::Ref<Quillon::Levels::Selector::LevelButtonInstantiator> levelButtonInstantiator;
     Engine::Ref<Quillon::UI::Core::DynamicScroll> levelSelector;
     Engine::Ref<Quillon::Animation::LoopableAnimation> levelSelectorAnimation;

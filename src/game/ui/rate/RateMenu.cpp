@@ -18,6 +18,11 @@ bool RateMenu::ShouldBeDisplayed(const Quillon::Levels::Core::LevelId& levelComp
     return progress->WasFirstCompletion();
 }
 
+void RateMenu::TransitionInStarting()
+{
+    if (currentLevel) followedLevel = currentLevel->id;
+}
+
 void RateMenu::RateClicked()
 {
     if (rating) {

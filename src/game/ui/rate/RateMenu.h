@@ -35,11 +35,18 @@ public:
     std::function<void(Quillon::Data::Events::Callback)> rating;
 
     bool ShouldBeDisplayed(const Quillon::Levels::Core::LevelId& levelCompleted) const;
+    // The level whose completion the prompt follows, as it was when the prompt came in (its buttons go on to the
+    // next level before anything else hears of the click).
+    const Quillon::Levels::Core::LevelId& FollowedLevel() const { return followedLevel; }
+    void TransitionInStarting() override;
     void RateClicked();
     void DeclineClicked() { NextLevel(); }
     void NextLevel();
     // Grants the reward and marks the game rated, once for the life of the progress.
     void ReturnedAfterRatingGame();
+
+private:
+    Quillon::Levels::Core::LevelId followedLevel;
 };
 
 } // namespace Game::UI::Rate

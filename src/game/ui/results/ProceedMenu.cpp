@@ -25,6 +25,17 @@ void ProceedMenu::Proceed()
     StartNextLevelOrReplay(*levelStarter, *currentLevel, *owner);
 }
 
+void ProceedMenu::BackButtonPressed()
+{
+    auto* owner = menus.Get();
+    if (!owner || !levelStarter || !currentLevel) return;
+    const auto before = currentLevel->id;
+    levelStarter->ChangeToNextLevel();
+    // No next level to start: the solved one starts afresh, so the main menu never resumes a finished board.
+    if (currentLevel->id == before) levelStarter->ConfirmRestart();
+    TransitionToMainMenu(*owner);
+}
+
 bool ProceedMenu::ShouldShowEarnings() const { return progress && progress->WasFirstCompletion(); }
 
 void ProceedMenu::PrepareEarnings()

@@ -27,6 +27,8 @@ public:
     bool ShouldShowEarnings() const;
     void NextLevelClicked() { Proceed(); }
     void Proceed();
+    // The back key leaves for the main menu, with the next level in play there; it never plays on.
+    void BackButtonPressed() override;
 
 protected:
     ProceedMenu() = default;

@@ -2,6 +2,7 @@
 #include "GameScreenFixture.h"
 
 #include "engine/Clock.h"
+#include "engine/services/AnalyticsService.h"
 #include "engine/services/RewardedVideo.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/ui/results/SkipLevelMenu.h"
 #include "game/undos/UndoManager.h"
 
+#include <algorithm>
 #include <fstream>
 
 using namespace GameScreenTests;
@@ -166,7 +168,8 @@ TEST_F(HintsTest, TheHintKeyFoldsTheChoicesLikeTheButtonAndDoesNothingWhileTheBu
     Key(Engine::KeyCode::H);
     EXPECT_FALSE(choices->IsVisible());
 
-    // Without a rewarded video only the coin choice opens; the back key leads to the main menu.
+    // Without a rewarded video only the coin choice opens. The back key folds the open choices first, and then
+    // leads to the main menu.
     Engine::Services::NullRewardedVideo none(false);
     choices->rewardedVideo = &none;
     Key(Engine::KeyCode::Z, true);
@@ -176,11 +179,27 @@ TEST_F(HintsTest, TheHintKeyFoldsTheChoicesLikeTheButtonAndDoesNothingWhileTheBu
     EXPECT_TRUE(Clickable("CoinHintButton"));
     EXPECT_FALSE(Clickable("VideoHintButton"));
     Key(Engine::KeyCode::ESCAPE);
+    EXPECT_EQ(ScreenName(), "GameMenu");
+    EXPECT_FALSE(choices->IsVisible());
+    h.Frames(20);
+    EXPECT_FALSE(Clickable("CoinHintButton"));
+    Key(Engine::KeyCode::ESCAPE);
     EXPECT_EQ(ScreenName(), "MainMenu");
 }
 
+// The analytics events sent while it is installed, by name.
+class RecordedEvents : public Engine::Services::AnalyticsService {
+public:
+    RecordedEvents() { Install(this); }
+    ~RecordedEvents() override { Install(nullptr); }
+    void Send(const std::string& name, const Engine::Json&) override { names.push_back(name); }
+    int Count(const std::string& name) const { return int(std::count(names.begin(), names.end(), name)); }
+    std::vector<std::string> names;
+};
+
 TEST_F(HintsTest, FreeHintsRunOutThenOnlyPulseTheCountdownUntilTheRefill)
 {
+    RecordedEvents events;
     PlayFromStart(TWO_ROWS, TURNS);
     h.Frames(30);
     const int capacity = Saved().videoHints.capacity;
@@ -202,7 +221,9 @@ TEST_F(HintsTest, FreeHintsRunOutThenOnlyPulseTheCountdownUntilTheRefill)
     Tap("HintButton");
     EXPECT_TRUE(timer->IsActive());
     EXPECT_EQ(timer->GetSceneObject().GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(events.Count("video_hint"), capacity);
     ASSERT_EQ(Click("VideoHintButton"), "");
+    EXPECT_EQ(events.Count("video_hint"), capacity) << "a tap that gives no hint is no free hint taken";
     EXPECT_TRUE(timer->IsHighlighting());
     EXPECT_FALSE(PointerShowing());
     EXPECT_FALSE(h.Played("hint"));

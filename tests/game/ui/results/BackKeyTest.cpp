@@ -45,16 +45,16 @@ TEST_P(BackKeyTest, EveryResultScreenHasAWayBackByTheBackKey)
 INSTANTIATE_TEST_SUITE_P(
     Screens, BackKeyTest,
     ::testing::Values(
-        BackCase{"LevelCompletedMenu", [](ResultsHarness& h) { Solve(h, LevelId(1, 1)); }, "GameMenu"},
-        BackCase{"RateMenu", [](ResultsHarness& h) { Solve(h, LevelId(1, 2)); h.Back(); }, "GameMenu"},
+        // Back from a solved level leaves for the main menu; only the button plays on.
+        BackCase{"LevelCompletedMenu", [](ResultsHarness& h) { Solve(h, LevelId(1, 1)); }, "MainMenu"},
+        BackCase{"RateMenu", [](ResultsHarness& h) { Solve(h, LevelId(1, 2)); h.Click("NextLevelButton"); }, "GameMenu"},
         BackCase{"PackUnlockedMenu",
                  [](ResultsHarness& h) {
                      h.PlayFromStart(LevelId(1, 2));
                      h.Progress().LevelCompleted(LevelId(2, 1), false, true);
                      h.Solve();
                  },
-                 // 1-2 is listed for the rating prompt, which comes first.
-                 "RateMenu"},
+                 "MainMenu"},
         BackCase{"PackCompletedMenu", [](ResultsHarness& h) { Solve(h, LevelId(1, 3)); }, "MainMenu"},
         BackCase{"DeathMenu",
                  [](ResultsHarness& h) {

@@ -1,6 +1,8 @@
 #include "ResultsHarness.h"
 
 #include "engine/Error.h"
+#include "engine/services/AnalyticsService.h"
+#include "game/ui/main/MainMenu.h"
 #include "game/ui/rate/RateMenu.h"
 #include "game/ui/results/ResultsSettings.h"
 
@@ -99,4 +101,49 @@ TEST(RateSettings, AreCheckedWhenRead)
                             R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": 3, "ratingReward": 3})",
                             "[]"})
         EXPECT_THROW(ResultsSettings::FromText(bad, "results.json"), Engine::DataError) << bad;
+}
+
+namespace {
+// The analytics events sent while it is installed.
+class RecordedEvents : public Engine::Services::AnalyticsService {
+public:
+    RecordedEvents() { Install(this); }
+    ~RecordedEvents() override { Install(nullptr); }
+    void Send(const std::string& name, const Engine::Json& parameters) override { events.emplace_back(name, parameters); }
+    std::vector<std::pair<std::string, Engine::Json>> events;
+};
+} // namespace
+
+// Both answers to the prompt are reported for the level the prompt followed, not the one its buttons go on to.
+TEST_F(RateTest, TheAnswerIsReportedForTheLevelThePromptFollowed)
+{
+    for (const char* button : {"RateButton", "DeclineButton"}) {
+        SCOPED_TRACE(button);
+        ResultsHarness fresh;
+        fresh.PlayFromStart();
+        fresh.level->rateMenu->rating = [](Quillon::Data::Events::Callback) {};
+        fresh.Solve();
+        ASSERT_TRUE(fresh.Click("NextLevelButton"));
+        ASSERT_EQ(fresh.ScreenName(), "RateMenu");
+        RecordedEvents recorded;
+        ASSERT_TRUE(fresh.Click(button));
+        const std::string expected = std::string(button) == "RateButton" ? "rate_yes" : "rate_no";
+        bool seen = false;
+        for (const auto& [name, parameters] : recorded.events) {
+            if (name != expected) continue;
+            seen = true;
+            EXPECT_EQ(parameters["level_index"], LevelId(1, 1).AnalyticsIndex());
+        }
+        EXPECT_TRUE(seen);
+    }
+}
+
+// Rating the game pays the same from the main menu as from the prompt: the one configured reward.
+TEST_F(RateTest, TheMainMenusRatingPaysThePromptsReward)
+{
+    Open();
+    const int coins = h.Progress().GetCoins();
+    h.level->mainMenu->ReturnedAfterRatingGame();
+    EXPECT_EQ(h.Progress().GetCoins(), coins + h.level->rateMenu->rewardAmount);
+    EXPECT_EQ(h.level->rateMenu->rewardAmount, 7);
 }
