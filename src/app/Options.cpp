@@ -118,6 +118,15 @@ const std::vector<OptionSpec>& OptionTable()
              o.profile = true;
              return Flag(o.profileAll);
          }},
+        {"--profile-rest", nullptr, "SECONDS",
+         "--profile, first leaving the welcome screen, a level and the main menu untouched for\n"
+         "SECONDS each, paced as in play: processor time and frames presented a second",
+         [](Options& o, const std::string& v) {
+             o.profile = true;
+             if (!ParsePositive(v, o.profileRest) || o.profileRest > 3600)
+                 return "--profile-rest needs a whole number of seconds from 1 to 3600, not '" + v + "'";
+             return std::string();
+         }},
         {"--no-analytics", nullptr, nullptr, "keep no local play log (analytics.jsonl in the data folder)",
          [](Options& o, const std::string&) { return Flag(o.noAnalytics); }},
         {"--portrait", nullptr, "KIND",
