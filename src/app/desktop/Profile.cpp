@@ -36,6 +36,14 @@ constexpr int SETTLE_FRAMES = 60;
 constexpr int SINGLE_LEVEL_FRAMES = 600;
 constexpr int FRAMES_PER_LEVEL = 120;
 
+// Milliseconds since the epoch, as `date +%s%N` gives them to a caller before exec: the time from exec is the
+// caller's to take.
+double EpochMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+double firstPresentedEpochMs = 0.0;
+
 double PeakResidentMb()
 {
     std::ifstream status("/proc/self/status");
@@ -98,6 +106,7 @@ bool StartUp(Engine::Sdl::DesktopApp& app, DesktopGame& game, double& slowestAft
             Timeline::Step(name + ": present", drawn);
             if (frame == 0) {
                 Timeline::Mark("first frame presented");
+                firstPresentedEpochMs = EpochMs();
                 StartPreparation(game);
                 PrepareDrawing(game, app.GetRenderer());
             }
@@ -245,6 +254,7 @@ int RunProfile(Engine::Sdl::DesktopApp& app, DesktopGame& game, const Options& o
     const auto first = Timeline::Find("first frame presented");
     const auto ready = Timeline::Find("game screen ready");
     std::printf("first frame presented after: %.1f ms\n", first ? first->at : 0.0);
+    std::printf("first frame presented at: %.3f ms since the epoch\n", firstPresentedEpochMs);
     const auto waited = Timeline::Find("loading scene's wait over");
     std::printf("game screen ready after: %.1f ms (the loading scene's configured wait: %.1f ms of it)\n",
                 ready ? ready->at : 0.0, waited && first ? waited->at - first->at : 0.0);
