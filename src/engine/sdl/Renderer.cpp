@@ -430,8 +430,10 @@ void Renderer::DrawItem(const Item& item)
     // Drawing part of the frame: what lies wholly outside it cannot change it.
     if (keptScissor_ && !item.region.Empty()
         && (item.region.x1 <= clip_.x0 || item.region.x0 >= clip_.x1 || item.region.y1 <= clip_.y0
-            || item.region.y0 >= clip_.y1))
+            || item.region.y0 >= clip_.y1)) {
+        cache_.Touch(item.renderer->material->texture.get());
         return;
+    }
     const Material& m = *item.renderer->material;
     const GpuMesh* gpu = cache_.Get(item.renderer->mesh);
     if (!gpu) return;
@@ -567,6 +569,8 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
     entries.reserve(items.size());
     for (const Item& item : items) {
         const Material& m = *item.renderer->material;
+        // Its texture shows through the picture without being drawn.
+        cache_.Touch(m.texture.get());
         entries.push_back({item.renderer, item.renderer->mesh.get(), &m, item.renderer->mesh->version,
             m.texture ? m.texture->version : 0, m.color, item.model});
     }
@@ -918,6 +922,7 @@ void Renderer::Draw(int width, int height)
 void Renderer::Settle()
 {
     stats_ = Stats{};
+    cache_.Collect();
     if (!gathered_) return;
     ++frame_;
     // Static geometry that has just moved (a tile bobbing under a creature, a level flying in) is drawn with
@@ -942,7 +947,6 @@ void Renderer::DrawPass(int width, int height)
     stats_.particles = effectParticles_;
     lastWidth_ = width;
     lastHeight_ = height;
-    cache_.Collect();
     Gl::Viewport(0, 0, width, height);
     auto clearFrame = [&] {
         Gl::ClearColor(clear_.x, clear_.y, clear_.z, clear_.w);

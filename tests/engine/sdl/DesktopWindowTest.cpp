@@ -343,6 +343,36 @@ protected:
     void SetUp() override { Open(0); }
 };
 
+// Another theme's art, long unseen, leaves the GPU and comes back when it shows again; art that shows through the
+// kept picture without being drawn stays.
+TEST_F(SingleSampleDesktop, TexturesLongUnusedAreFreedAndUploadedAgainWhenTheyShow)
+{
+    AddCameraAndLight();
+    auto textured = [&](const char* name, glm::vec3 at) {
+        MeshRenderer* cube = AddCube(name, at, {0.5f, 0.5f, 0.5f, 1.0f}, 0.8f);
+        auto texture = std::make_shared<Texture>();
+        texture->width = texture->height = 2;
+        texture->rgba.assign(16, 200);
+        cube->material->texture = texture;
+        return cube;
+    };
+    MeshRenderer* other = textured("OtherTheme", {-1.0f, 0.0f, 0.0f});
+    textured("Wall", {1.0f, 0.0f, 0.0f})->staticGeometry = true;
+    GpuCache& cache = app.GetRenderer().Cache();
+    Frame();
+    Frame();
+    ASSERT_EQ(cache.TextureCount(), 2u);
+    other->GetSceneObject().SetActive(false);
+    for (std::uint64_t i = 0; i <= GpuCache::UNUSED_FRAMES; ++i) Frame();
+    EXPECT_EQ(app.GetRenderer().LastStats().staticItems, 1) << "the wall comes from the kept picture";
+    EXPECT_EQ(cache.TextureCount(), 1u) << "only the wall's texture stays";
+    const auto uploads = cache.Uploads();
+    other->GetSceneObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(cache.TextureCount(), 2u);
+    EXPECT_EQ(cache.Uploads(), uploads + 1);
+}
+
 TEST_F(SingleSampleDesktop, StaticGeometryComesFromAKeptPictureThatMatchesDrawingIt)
 {
     AddCameraAndLight();
