@@ -90,7 +90,10 @@ figures() {
       local goalMedian=7 goalP95=9
       [ "$size" = 1280x720 ] && goalMedian=4 goalP95=6
       awk -v size="$size" -v gm="$goalMedian" -v gp="$goalP95" '
-        $1 ~ /^[0-9]+-[0-9]+$/ && NF >= 7 { n++; if ($3 > gm) overMedian++; if ($4 > gp) overP95++; line[n] = $1 " " $3 " " $4 " " $2; median[n] = $3 }
+        # level, theme (one word or more), median, p95, worst, processor time, draws
+        $1 ~ /^[0-9]+-[0-9]+$/ && NF >= 7 {
+          n++; m = $(NF - 4); p = $(NF - 3); theme = $2; for (i = 3; i <= NF - 5; i++) theme = theme " " $i
+          if (m > gm) overMedian++; if (p > gp) overP95++; line[n] = $1 " " m " " p " " theme; median[n] = m }
         /^peak resident memory:/ { rss = $4 }
         END {
           printf "  %s: %d levels; %d over the %s ms median (%s), %d over the %s ms 95th percentile (%s); peak memory after all %s MB\n",
