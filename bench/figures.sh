@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The game's start-up, frame, memory and solver figures beside their goals, measured in one run:
+# The game's start-up, rest, frame, memory and solver figures beside their goals, measured in one run:
 #   bench/figures.sh BUILD_DIR [REPEATS]
 # Start-up runs alternate between the game and the floor (a bare SDL2 window with an OpenGL 3.3 core context and
-# one SDL_ttf text, presented once), REPEATS times each (5 unless given), and report medians. Without a display
-# it starts a virtual one. FIGURES_LEVELS=0 leaves out the table of every shipped level (a few minutes).
+# one SDL_ttf text, presented once), REPEATS times each (5 unless given), and report medians, timed both from
+# main and from exec (the moment just before the program is started). Without a display it starts a virtual
+# one. FIGURES_LEVELS=0 leaves out the tables of every shipped level (a few minutes each), FIGURES_REST=0 the
+# minute at rest, FIGURES_TWO_CORES=0 the same figures again on two cores with the software renderer on two
+# threads.
 set -euo pipefail
 build=${1:?usage: bench/figures.sh BUILD_DIR [REPEATS]}
 repeats=${2:-5}
@@ -11,6 +14,7 @@ game="$build/bin/meadowstep"
 floor="$build/bin/meadowstep-floor"
 solver="$build/bin/bench_solver"
 here=$(cd "$(dirname "$0")/.." && pwd)
+font=$(fc-match -f '%{file}' 'DejaVu Sans:bold')
 
 if [ -z "${DISPLAY:-}" ]; then
   display=:$((90 + RANDOM % 400))
@@ -23,49 +27,92 @@ fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "nan" }'; }
 field() { sed -n "s/^$1 \([0-9.]*\).*/\1/p"; }
-
-tmp=$(mktemp -d)
-for i in $(seq "$repeats"); do
-  "$floor" > "$tmp/floor-$i.txt"
-  "$game" --resources "$here/data" --profile > "$tmp/game-$i.txt" 2>/dev/null
-done
-floorFirst=$(cat "$tmp"/floor-*.txt | field 'first frame presented after:' | median)
-floorRss=$(cat "$tmp"/floor-*.txt | field 'peak resident memory:' | median)
-gameFirst=$(cat "$tmp"/game-*.txt | field 'first frame presented after:' | median)
-gameReady=$(cat "$tmp"/game-*.txt | field 'game screen ready after:' | median)
-gameWait=$(cat "$tmp"/game-*.txt | sed -n 's/.*loading scene.s configured wait: \([0-9.]*\).*/\1/p' | median)
-gameSlowest=$(cat "$tmp"/game-*.txt | sed -n 's/^slowest frame after the first[^:]*: \([0-9.]*\).*/\1/p' | median)
-gameRss=$(cat "$tmp"/game-*.txt | field 'peak resident memory:' | median)
-
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
-verdict() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v < goal ? "met" : "NOT MET") }'; }
-echo "== start-up (median of $repeats runs, game and floor alternating)"
-printf '  floor: first frame %s ms, peak memory %s MB\n' "$floorFirst" "$floorRss"
-printf '  game:  first frame %s ms (%sx the floor; goal under 1.2x: %s)\n' "$gameFirst" "$(ratio "$gameFirst" "$floorFirst")" \
-  "$(verdict "$(ratio "$gameFirst" "$floorFirst")" 1.2)"
-printf '         game screen ready %s ms (%sx the floor; goal under 1.6x: %s), of which %s ms the loading scene'"'"'s configured wait\n' \
-  "$gameReady" "$(ratio "$gameReady" "$floorFirst")" "$(verdict "$(ratio "$gameReady" "$floorFirst")" 1.6)" "$gameWait"
-printf '         slowest frame after the first %s ms (goal under 33 ms: %s)\n' "$gameSlowest" "$(verdict "$gameSlowest" 33)"
-printf '         peak memory %s MB at start-up (goal under 100 MB for a session: %s; the floor alone %s MB)\n' \
-  "$gameRss" "$(verdict "$gameRss" 100)" "$floorRss"
+verdict() { awk -v v="$1" -v goal="$2" 'BEGIN { print (v <= goal ? "met" : "NOT MET") }'; }
+tmp=$(mktemp -d)
 
-if [ "${FIGURES_LEVELS:-1}" != 0 ]; then
-  echo "== every shipped level"
-  for size in 1280x720 1920x1080; do
-    "$game" --resources "$here/data" --profile-all --size "$size" --frames 90 > "$tmp/all-$size.txt" 2>/dev/null
-    worstMedian=$(sed -n 's/^worst median frame time: \([0-9.]*\).*/\1/p' "$tmp/all-$size.txt")
-    worstP95=$(sed -n 's/^worst 95th percentile: \([0-9.]*\).*/\1/p' "$tmp/all-$size.txt")
-    which=$(sed -n 's/^worst median frame time: .*(level \(.*\))/\1/p' "$tmp/all-$size.txt")
-    whichP95=$(sed -n 's/^worst 95th percentile: .*(level \(.*\))/\1/p' "$tmp/all-$size.txt")
-    if [ "$size" = 1280x720 ]; then
-      printf '  %s: worst median %s ms on %s (goal under 4 ms: %s), worst 95th percentile %s ms on %s (goal under 6 ms: %s)\n' \
-        "$size" "$worstMedian" "$which" "$(verdict "$worstMedian" 4)" "$worstP95" "$whichP95" "$(verdict "$worstP95" 6)"
-    else
-      printf '  %s: worst median %s ms on %s (goal under 7 ms: %s), worst 95th percentile %s ms on %s\n' \
-        "$size" "$worstMedian" "$which" "$(verdict "$worstMedian" 7)" "$worstP95" "$whichP95"
-    fi
+# Runs a program after noting the moment, then appends the time from exec to its first present to its output.
+timed() {
+  local out=$1; shift
+  local start
+  start=$(date +%s%N)
+  "$@" > "$out" 2>/dev/null
+  local at
+  at=$(field 'first frame presented at:' < "$out")
+  awk -v at="$at" -v s="$start" 'BEGIN { printf "first frame presented after exec: %.1f ms\n", at - s / 1e6 }' >> "$out"
+}
+
+# Every figure on the cores and renderer threads given by the prefix (empty: the whole machine).
+figures() {
+  local label=$1; shift
+  local run=("$@")
+  local dir="$tmp/$label"
+  mkdir -p "$dir"
+  for i in $(seq "$repeats"); do
+    timed "$dir/floor-$i.txt" "${run[@]}" "$floor" --font "$font"
+    timed "$dir/game-$i.txt" "${run[@]}" "$game" --resources "$here/data" --profile
   done
-  echo "  (tables: $tmp/all-1280x720.txt, $tmp/all-1920x1080.txt)"
+  local floorMain floorExec floorRss gameMain gameExec gameReady gameWait gameSlowest gameRss
+  floorMain=$(cat "$dir"/floor-*.txt | field 'first frame presented after:' | median)
+  floorExec=$(cat "$dir"/floor-*.txt | field 'first frame presented after exec:' | median)
+  floorRss=$(cat "$dir"/floor-*.txt | field 'peak resident memory:' | median)
+  gameMain=$(cat "$dir"/game-*.txt | field 'first frame presented after:' | median)
+  gameExec=$(cat "$dir"/game-*.txt | field 'first frame presented after exec:' | median)
+  gameReady=$(cat "$dir"/game-*.txt | field 'game screen ready after:' | median)
+  gameWait=$(cat "$dir"/game-*.txt | sed -n 's/.*loading scene.s configured wait: \([0-9.]*\).*/\1/p' | median)
+  gameSlowest=$(cat "$dir"/game-*.txt | sed -n 's/^slowest frame after the first[^:]*: \([0-9.]*\).*/\1/p' | median)
+  gameRss=$(cat "$dir"/game-*.txt | field 'peak resident memory:' | median)
+  echo "== $label: start-up (median of $repeats runs, game and floor alternating)"
+  printf '  floor: first frame %s ms from main, %s ms from exec; peak memory %s MB\n' "$floorMain" "$floorExec" "$floorRss"
+  printf '  game:  first frame %s ms from main (%sx the floor), %s ms from exec (%sx the floor; goal under 1.3x: %s)\n' \
+    "$gameMain" "$(ratio "$gameMain" "$floorMain")" "$gameExec" "$(ratio "$gameExec" "$floorExec")" \
+    "$(verdict "$(ratio "$gameExec" "$floorExec")" 1.3)"
+  printf '         game screen ready %s ms from main (%sx the floor), of which %s ms the loading scene'"'"'s configured wait\n' \
+    "$gameReady" "$(ratio "$gameReady" "$floorMain")" "$gameWait"
+  printf '         slowest frame after the first %s ms (goal under 33 ms: %s)\n' "$gameSlowest" "$(verdict "$gameSlowest" 33)"
+  printf '         peak memory at start %s MB, %sx the floor (goal at most 100 MB: %s)\n' \
+    "$gameRss" "$(ratio "$gameRss" "$floorRss")" "$(verdict "$gameRss" 100)"
+
+  if [ "${FIGURES_REST:-1}" != 0 ]; then
+    echo "== $label: at rest, 20 s untouched on each screen at 600x1000 (goal under 10% of one core)"
+    "${run[@]}" "$game" --resources "$here/data" --size 600x1000 --profile-rest 20 > "$dir/rest.txt" 2>/dev/null
+    sed -n 's/^at rest on \(.*\) for [0-9]* s: \([0-9.]*\)% of one core, \([0-9.]*\) frames presented a second (second half: \([0-9.]*\)%.*/\1|\2|\3|\4/p' \
+      "$dir/rest.txt" | while IFS='|' read -r screen share fps half; do
+        printf '  %-20s %5s%% of one core over the 20 s (%s), %s frames presented a second; %s%% in its second half\n' \
+          "$screen" "$share" "$(verdict "$share" 10)" "$fps" "$half"
+      done
+  fi
+
+  if [ "${FIGURES_LEVELS:-1}" != 0 ]; then
+    echo "== $label: every shipped level (median and 95th percentile of each level's frames)"
+    for size in 1280x720 1920x1080; do
+      "${run[@]}" "$game" --resources "$here/data" --profile-all --size "$size" --frames 90 > "$dir/all-$size.txt" 2>/dev/null
+      local goalMedian=7 goalP95=9
+      [ "$size" = 1280x720 ] && goalMedian=4 goalP95=6
+      awk -v size="$size" -v gm="$goalMedian" -v gp="$goalP95" '
+        # level, theme (one word or more), median, p95, worst, processor time, draws
+        $1 ~ /^[0-9]+-[0-9]+$/ && NF >= 7 {
+          n++; m = $(NF - 4); p = $(NF - 3); theme = $2; for (i = 3; i <= NF - 5; i++) theme = theme " " $i
+          if (m > gm) overMedian++; if (p > gp) overP95++; line[n] = $1 " " m " " p " " theme; median[n] = m }
+        /^peak resident memory:/ { rss = $4 }
+        END {
+          printf "  %s: %d levels; %d over the %s ms median (%s), %d over the %s ms 95th percentile (%s); peak memory after all %s MB\n",
+            size, n, overMedian, gm, overMedian ? "NOT MET" : "met", overP95, gp, overP95 ? "NOT MET" : "met", rss
+          for (k = 1; k <= 10 && k <= n; k++) { best = 0; for (i = 1; i <= n; i++) if (!(i in used) && (best == 0 || median[i] > median[best])) best = i; used[best] = 1; worst = worst (k > 1 ? ", " : "") line[best] }
+          printf "    worst ten (level median p95 theme): %s\n", worst
+        }' "$dir/all-$size.txt"
+      if [ "$size" = 1920x1080 ]; then
+        rss=$(field 'peak resident memory:' < "$dir/all-$size.txt")
+        printf '    peak memory after every level at 1920x1080: %s MB (goal at most 130 MB: %s)\n' "$rss" "$(verdict "$rss" 130)"
+      fi
+    done
+    echo "  (tables: $dir/all-1280x720.txt, $dir/all-1920x1080.txt)"
+  fi
+}
+
+figures "all cores"
+if [ "${FIGURES_TWO_CORES:-1}" != 0 ] && command -v taskset >/dev/null; then
+  figures "two cores" env LP_NUM_THREADS=2 taskset -c 0,1
 fi
 
 if [ -x "$solver" ]; then

@@ -1,12 +1,12 @@
 // The floor for the game's start-up: the least a program on this desktop stack must do before its first
-// picture shows. It opens an SDL2 window with an OpenGL 3.3 core context, opens a font through SDL_ttf, renders
-// one text into a texture, clears, draws that text on a quad and presents once. It prints the time from the
-// start of the process to the presented frame, and its peak resident memory, in the same terms as
-// `meadowstep --profile`, so that the two can be run side by side.
+// picture shows. It opens an SDL2 window with an OpenGL 3.3 core context, opens the font file it is given
+// through SDL_ttf, renders one text into a texture, clears, draws that text on a quad and presents once; it
+// links SDL2, SDL_ttf and the GL library and nothing else. It prints the time from main to the presented frame,
+// the moment of that frame (for the time from exec, which the caller takes), and its peak resident memory, in
+// the same terms as `meadowstep --profile`, so that the two can be run side by side.
 #include <SDL.h>
 #include <SDL_opengl.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <chrono>
 #include <cstdio>
@@ -31,21 +31,10 @@ double PeakResidentMb()
     return 0.0;
 }
 
-std::string FontFile()
+// Milliseconds since the epoch, as `date +%s%N` gives them to the caller before exec.
+double EpochMs()
 {
-    std::string result;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans:weight=bold"));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult outcome = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &outcome)) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-            result = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return result;
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
 template <typename F> F Load(const char* name) { return reinterpret_cast<F>(SDL_GL_GetProcAddress(name)); }
@@ -65,12 +54,20 @@ const char* FRAGMENT = "#version 330 core\n"
 
 int main(int argc, char** argv)
 {
+    const Clock::time_point mainStart = Clock::now();
     int width = 1280, height = 720;
-    for (int i = 1; i + 1 < argc; ++i)
+    std::string file;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--size") == 0 && std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2) {
             std::fprintf(stderr, "--size needs WIDTHxHEIGHT\n");
             return 2;
         }
+        if (std::strcmp(argv[i], "--font") == 0) file = argv[i + 1];
+    }
+    if (file.empty()) {
+        std::fprintf(stderr, "usage: meadowstep-floor --font FILE.ttf [--size WxH]\n");
+        return 2;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "floor: no display: %s\n", SDL_GetError());
         return 1;
@@ -94,7 +91,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "floor: %s\n", TTF_GetError());
         return 1;
     }
-    const std::string file = FontFile();
     TTF_Font* font = TTF_OpenFont(file.c_str(), 48);
     if (!font) {
         std::fprintf(stderr, "floor: cannot open a font (%s): %s\n", file.c_str(), TTF_GetError());
@@ -157,10 +153,14 @@ int main(int argc, char** argv)
     glDrawArrays(GL_TRIANGLES, 0, 6);
     // Presented as the game presents: once the swap has returned.
     SDL_GL_SwapWindow(window);
+    const double presentedAt = EpochMs();
     const double presented = Since(PROCESS_START);
+    const double fromMain = Since(mainStart);
 
     std::printf("floor: context ready after %.1f ms, text ready after %.1f ms\n", contextReady, textReady);
     std::printf("first frame presented after: %.1f ms\n", presented);
+    std::printf("first frame presented after main: %.1f ms\n", fromMain);
+    std::printf("first frame presented at: %.3f ms since the epoch\n", presentedAt);
     std::printf("peak resident memory: %.1f MB\n", PeakResidentMb());
 
     SDL_FreeSurface(text);

@@ -122,6 +122,15 @@ const std::vector<OptionSpec>& OptionTable()
          "a windowed --script run plays its sound through the audio device and keeps real time\n"
          "(for listening, or recording with SDL_AUDIODRIVER=disk)",
          [](Options& o, const std::string&) { return Flag(o.scriptAudio); }},
+        {"--profile-rest", nullptr, "SECONDS",
+         "--profile, first leaving the welcome screen, a level and the main menu untouched for\n"
+         "SECONDS each, paced as in play: processor time and frames presented a second",
+         [](Options& o, const std::string& v) {
+             o.profile = true;
+             if (!ParsePositive(v, o.profileRest) || o.profileRest > 3600)
+                 return "--profile-rest needs a whole number of seconds from 1 to 3600, not '" + v + "'";
+             return std::string();
+         }},
         {"--no-analytics", nullptr, nullptr, "keep no local play log (analytics.jsonl in the data folder)",
          [](Options& o, const std::string&) { return Flag(o.noAnalytics); }},
         {"--portrait", nullptr, "KIND",

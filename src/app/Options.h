@@ -12,6 +12,7 @@ struct Options {
     bool dumpProgress = false;
     bool profile = false;
     bool profileAll = false; // every shipped level, after the start-up profile
+    int profileRest = 0;     // seconds left untouched on each of the welcome screen, a level and the main menu
     bool noAnalytics = false; // keep no local analytics log
     bool scriptAudio = false; // a windowed --script run plays its sound, in real time
     std::string dataDir;

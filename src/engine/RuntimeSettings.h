@@ -9,6 +9,10 @@ struct RuntimeSettings {
     int targetFrameRate = 60;
     // Largest delta time a frame reports, in seconds, so that a stall does not jump the game ahead.
     float maximumDeltaTime = 1.0f / 3.0f;
+    // At rest (no input and nothing busy for restAfter seconds) a picture that changes only by idle motion is
+    // shown this many times a second; 0: at the full rate. Input brings the full rate back at once.
+    int restFrameRate = 0;
+    float restAfter = 2.0f;
     bool multiTouch = true;
     // True: the screen never dims while the game runs; false: the system's own sleep setting applies.
     bool keepScreenAwake = true;

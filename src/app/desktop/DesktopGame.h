@@ -50,6 +50,9 @@ bool PreparationDone(const DesktopGame& game);
 // Loads the themes now (the game scene takes them when built) and has the renderer prepare the game scene's
 // drawing states, a few frames' work, while the loading scene shows. Call once the first frame is up.
 void PrepareDrawing(DesktopGame& game, Engine::Sdl::Renderer& renderer);
+// True while the player follows something the game plays: a move, a screen sliding, a swipe half done. The frame
+// loop keeps the full frame rate then.
+bool PlayBusy(const DesktopGame& game);
 // Builds the game scene into the game's scene (empty, or holding only what outlives a scene load).
 void BuildGameScene(DesktopGame& game, const Options& options, Engine::InputQueue* inputQueue = nullptr);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/SceneLoader.h"
 #include "engine/sdl/DesktopApp.h"
 #include "framework/ui/Menus.h"
+#include "framework/ui/NamedButtons.h"
 #include "game/assets/Theme.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelStarter.h"
@@ -34,6 +35,14 @@ constexpr double START_UP_LIMIT_MS = 20000.0;
 constexpr int SETTLE_FRAMES = 60;
 constexpr int SINGLE_LEVEL_FRAMES = 600;
 constexpr int FRAMES_PER_LEVEL = 120;
+
+// Milliseconds since the epoch, as `date +%s%N` gives them to a caller before exec: the time from exec is the
+// caller's to take.
+double EpochMs()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+double firstPresentedEpochMs = 0.0;
 
 double PeakResidentMb()
 {
@@ -97,6 +106,7 @@ bool StartUp(Engine::Sdl::DesktopApp& app, DesktopGame& game, double& slowestAft
             Timeline::Step(name + ": present", drawn);
             if (frame == 0) {
                 Timeline::Mark("first frame presented");
+                firstPresentedEpochMs = EpochMs();
                 StartPreparation(game);
                 PrepareDrawing(game, app.GetRenderer());
             }
@@ -192,10 +202,45 @@ std::vector<Quillon::Levels::Core::LevelId> ShippedLevels()
     return levels;
 }
 
+// The frame loop as in play, nothing touched, for the given time: processor time as a share of one core and
+// frames presented a second, over the whole stretch and over its second half (when rest has set in).
+void Rest(Engine::Sdl::DesktopApp& app, DesktopGame& game, const char* what, int seconds)
+{
+    app.SetDrawEveryFrame(false);
+    struct Mark {
+        double at, processor;
+        long presented;
+    };
+    auto mark = [&] { return Mark{Timeline::Now(), ProcessorMs(), app.PresentedFrames()}; };
+    const Mark start = mark();
+    Mark half{};
+    bool halfway = false;
+    while (!app.QuitRequested()) {
+        const double elapsed = Timeline::Now() - start.at;
+        if (!halfway && elapsed >= seconds * 500.0) {
+            half = mark();
+            halfway = true;
+        }
+        if (elapsed >= seconds * 1000.0) break;
+        app.RunFrame(game.scene, app.NextDeltaTime());
+        Engine::SceneLoader::ApplyPending(game.scene);
+    }
+    const Mark end = mark();
+    auto share = [](const Mark& a, const Mark& b) { return (b.processor - a.processor) / (b.at - a.at) * 100.0; };
+    auto rate = [](const Mark& a, const Mark& b) { return double(b.presented - a.presented) / (b.at - a.at) * 1000.0; };
+    std::printf("at rest on %s for %d s: %.1f%% of one core, %.1f frames presented a second (second half: %.1f%%, "
+                "%.1f frames a second)\n",
+        what, seconds, share(start, end), rate(start, end), share(half, end), rate(half, end));
+    std::fflush(stdout);
+    app.SetDrawEveryFrame(true);
+}
+
 } // namespace
 
 int RunProfile(Engine::Sdl::DesktopApp& app, DesktopGame& game, const Options& o)
 {
+    // Frame times are those of frames drawn: every frame is drawn, changed or not.
+    app.SetDrawEveryFrame(true);
     double slowest = 0.0;
     int slowestFrame = 0;
     if (!StartUp(app, game, slowest, slowestFrame)) {
@@ -209,14 +254,26 @@ int RunProfile(Engine::Sdl::DesktopApp& app, DesktopGame& game, const Options& o
     const auto first = Timeline::Find("first frame presented");
     const auto ready = Timeline::Find("game screen ready");
     std::printf("first frame presented after: %.1f ms\n", first ? first->at : 0.0);
+    std::printf("first frame presented at: %.3f ms since the epoch\n", firstPresentedEpochMs);
     const auto waited = Timeline::Find("loading scene's wait over");
     std::printf("game screen ready after: %.1f ms (the loading scene's configured wait: %.1f ms of it)\n",
                 ready ? ready->at : 0.0, waited && first ? waited->at - first->at : 0.0);
     std::printf("slowest frame after the first (first second of play included): %.1f ms (frame %d)\n", slowest, slowestFrame);
 
+    if (o.profileRest > 0) Rest(app, game, "the welcome screen", o.profileRest);
+
     // Onto the game screen, as a player pressing play.
     Screens::PressPlayOnWelcome(*game.world);
     for (int i = 0; i < 120 && game.world->menus->IsTransitioning(); ++i) TimedFrame(app, game.scene, FRAME);
+    if (o.profileRest > 0) {
+        Rest(app, game, "the level", o.profileRest);
+        // The main menu, as from the game screen's button, and back.
+        Quillon::UI::Core::NamedButtons::Click(game.scene, game.world->menus, "MainMenuButton");
+        for (int i = 0; i < 120 && game.world->menus->IsTransitioning(); ++i) TimedFrame(app, game.scene, FRAME);
+        Rest(app, game, "the main menu", o.profileRest);
+        Quillon::UI::Core::NamedButtons::Click(game.scene, game.world->menus, "ResumeButton");
+        for (int i = 0; i < 120 && game.world->menus->IsTransitioning(); ++i) TimedFrame(app, game.scene, FRAME);
+    }
 
     if (o.profileAll) {
         std::printf("%-6s %-16s %9s %9s %9s %9s %6s\n", "level", "theme", "median", "p95", "worst", "cpu", "draws");

@@ -41,7 +41,10 @@
 #include "game/cameras/CameraPositioner.h"
 #include "game/characters/CreatureSettings.h"
 #include "game/cameras/LevelIntroAnimation.h"
+#include "framework/ui/Menus.h"
 #include "game/levels/CurrentLevel.h"
+#include "game/levels/InputManager.h"
+#include "game/levels/LevelMovement.h"
 #include "game/levels/LevelStarter.h"
 #include "game/themes/LevelSpecificBackground.h"
 #include "game/themes/ThemeSelector.h"
@@ -242,6 +245,14 @@ void PrepareDrawing(DesktopGame& game, Engine::Sdl::Renderer& renderer)
                    }).share();
 }
 
+bool PlayBusy(const DesktopGame& game)
+{
+    const Level::LevelScene* w = game.world.get();
+    if (!w) return false;
+    return (w->levelMovement && w->levelMovement->CurrentMove()) || (w->menus && w->menus->IsTransitioning())
+        || (w->inputManager && w->inputManager->GetState() == Game::Levels::InputManager::State::SWIPING);
+}
+
 bool PreparationDone(const DesktopGame& game)
 {
     auto done = [](const auto& future) {
@@ -319,6 +330,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     } uninstall;
     Desktop::ReturnFromLinksOnFocus(app);
     std::unique_ptr<DesktopGame> game = std::make_unique<DesktopGame>();
+    app.busy = [g = game.get()] { return PlayBusy(*g); };
     BuildStartUpScene(*game, o);
     Engine::StartupTimeline::Mark("loading scene built");
     Engine::Scene& scene = game->scene;

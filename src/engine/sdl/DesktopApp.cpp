@@ -10,8 +10,70 @@
 #include <SDL.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 namespace Engine::Sdl {
+namespace {
+double Seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+// The changed rectangles as a few larger ones on a grid of cells, each drawn in its own pass; false when they
+// cover so much of the picture (or come in so many pieces) that drawing it whole costs less.
+bool MergeParts(std::vector<Renderer::Region>& parts, int width, int height)
+{
+    constexpr int CELL = 32;
+    constexpr int MOST_PASSES = 16;
+    const int columns = (width + CELL - 1) / CELL, rows = (height + CELL - 1) / CELL;
+    if (columns <= 0 || rows <= 0) return false;
+    std::vector<char> cells(std::size_t(columns * rows), 0); // 0 clean, 1 changed, 2 taken into a pass
+    int changed = 0;
+    for (const Renderer::Region& r : parts)
+        for (int y = std::max(0, r.y0 / CELL); y <= std::min(rows - 1, (r.y1 - 1) / CELL); ++y)
+            for (int x = std::max(0, r.x0 / CELL); x <= std::min(columns - 1, (r.x1 - 1) / CELL); ++x) {
+                char& c = cells[std::size_t(y * columns + x)];
+                if (!c) ++changed;
+                c = 1;
+            }
+    if (changed * 2 > columns * rows) return false;
+    parts.clear();
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            if (cells[std::size_t(y * columns + x)] != 1) continue;
+            int end = x;
+            while (end < columns && cells[std::size_t(y * columns + end)] == 1) ++end;
+            // Down as far as the same run of cells has changed too.
+            int below = y + 1;
+            auto runChanged = [&](int row) {
+                for (int k = x; k < end; ++k)
+                    if (cells[std::size_t(row * columns + k)] != 1) return false;
+                return true;
+            };
+            while (below < rows && runChanged(below)) ++below;
+            for (int row = y; row < below; ++row)
+                for (int k = x; k < end; ++k) cells[std::size_t(row * columns + k)] = 2;
+            parts.push_back({x * CELL, y * CELL, std::min(width, end * CELL), std::min(height, below * CELL)});
+        }
+    // Each pass costs its draws whatever its size: the two parts whose union adds the least area join until
+    // few enough are left.
+    auto area = [](const Renderer::Region& r) { return std::int64_t(r.x1 - r.x0) * (r.y1 - r.y0); };
+    while (int(parts.size()) > MOST_PASSES) {
+        std::size_t a = 0, b = 1;
+        std::int64_t best = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                Renderer::Region u = parts[i];
+                u.Add(parts[j]);
+                const std::int64_t added = area(u) - area(parts[i]) - area(parts[j]);
+                if (added < best) best = added, a = i, b = j;
+            }
+        parts[a].Add(parts[b]);
+        parts.erase(parts.begin() + std::ptrdiff_t(b));
+    }
+    std::int64_t covered = 0;
+    for (const Renderer::Region& r : parts) covered += area(r);
+    return covered * 2 <= std::int64_t(width) * height;
+}
+} // namespace
 
 DesktopApp::DesktopApp() = default;
 DesktopApp::~DesktopApp() { Close(); }
@@ -82,6 +144,11 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     lastFrame_ = SDL_GetPerformanceCounter();
     paced_ = false;
     frames_ = 0;
+    presented_ = 0;
+    shown_ = false;
+    resting_ = false;
+    redraw_ = false;
+    lastActive_ = lastDrawn_ = Seconds();
     return true;
 }
 
@@ -149,10 +216,17 @@ bool DesktopApp::PollEvents()
 {
     if (!window_.IsOpen()) return false;
     FinishAudio(false);
+    // Converted sounds of clips that have gone are freed now and then, not every frame.
+    if (!audioOpening_.valid() && audio_.IsOpen() && ++polls_ % 300 == 0) audio_.Collect();
+    // A piece made ready on its worker starts; faded-out ones are let go.
+    if (!audioOpening_.valid() && audio_.IsOpen()) audio_.Pump();
     ApplyRuntimeSettings();
     PumpResult result = pump_.Poll(glm::vec2(float(window_.Width()), float(window_.Height())),
         glm::vec2(float(window_.DrawableWidth()), float(window_.DrawableHeight())));
     if (result.toggleFullscreen) window_.ToggleFullscreen();
+    // What the window showed may be gone (uncovered, resized, back from full screen): it is drawn anew.
+    if (result.exposed || result.resized || result.toggleFullscreen) redraw_ = true;
+    inputSeen_ = result.input;
     window_.TrackPlacement();
     UpdateScreenSize();
     if (onApplicationPause) {
@@ -169,6 +243,71 @@ void DesktopApp::Render(const Scene& scene)
     int w = window_.DrawableWidth(), h = window_.DrawableHeight();
     renderer_.Render(scene, w, h);
     if (ui_) ui_->Render(scene, w, h);
+    renderer_.LeaveKeptFrame();
+    // The next frame of the frame loop is drawn whatever it shows.
+    shown_ = false;
+}
+
+bool DesktopApp::RenderIfChanged(const Scene& scene)
+{
+    if (!window_.IsOpen()) return false;
+    const int w = window_.DrawableWidth(), h = window_.DrawableHeight();
+    const std::uint64_t world = renderer_.Gather(scene, w, h);
+    const std::uint64_t overlay = ui_ ? ui_->Gather(scene) : 0;
+    const double now = Seconds();
+    // Drawing-state preparation draws into the frames it rides on; input and busy play want every frame.
+    if (inputSeen_ || renderer_.Preparing() || (busy && busy())) lastActive_ = now;
+    const bool must = drawEveryFrame_ || redraw_ || !shown_ || frames_ == 0 || renderer_.Preparing();
+    const RuntimeSettings& settings = RuntimeSettings::Current();
+    bool resting = !must && settings.restFrameRate > 0 && now - lastActive_ >= double(settings.restAfter);
+    resting_ = resting;
+    if (!must) {
+        if (world == shownWorld_ && overlay == shownOverlay_) return false;
+        // A little slack, so that a frame paced a hair early is not put off by a whole frame.
+        if (resting && now - lastDrawn_ < 0.9 / double(settings.restFrameRate)) return false;
+    }
+    bool drawn = true;
+    if (resting) {
+        // Idle motion is small: only the parts of the picture that changed are drawn again, into a kept copy
+        // of the frame that then goes into the window whole.
+        std::vector<Renderer::Region> parts;
+        bool partial = renderer_.ChangedRegions(parts) && overlay == shownOverlay_ && MergeParts(parts, w, h);
+        if (partial && parts.empty()) {
+            drawn = false;
+        } else if (renderer_.BeginKeptFrame(w, h)) {
+            if (!renderer_.KeptFrameValid()) partial = false;
+            renderer_.Settle();
+            if (partial) {
+                for (const Renderer::Region& part : parts) {
+                    renderer_.ClipTo(&part);
+                    renderer_.DrawPass(w, h);
+                    // The interface counts rows from the top.
+                    const glm::vec4 clip(float(part.x0), float(h - part.y1), float(part.x1), float(h - part.y0));
+                    if (ui_) ui_->DrawPass(w, h, &clip);
+                }
+                renderer_.ClipTo(nullptr);
+            } else {
+                renderer_.DrawPass(w, h);
+                if (ui_) ui_->DrawPass(w, h, nullptr);
+            }
+            if (ui_) ui_->FinishFrame();
+            renderer_.EndKeptFrame();
+        } else {
+            resting = false;
+        }
+    }
+    if (!resting) {
+        renderer_.Draw(w, h);
+        if (ui_) ui_->Draw(w, h);
+        renderer_.LeaveKeptFrame();
+    }
+    renderer_.ShowGathered();
+    shownWorld_ = world;
+    shownOverlay_ = overlay;
+    shown_ = true;
+    redraw_ = false;
+    if (drawn) lastDrawn_ = now;
+    return drawn;
 }
 
 bool DesktopApp::Screenshot(const std::string& path, std::string* error)
@@ -183,16 +322,13 @@ bool DesktopApp::Screenshot(const std::string& path, std::string* error)
 void DesktopApp::Present()
 {
     window_.Swap();
+    ++presented_;
     // Once the first picture is up, the 3D shaders are compiled for the frames to come.
     if (frames_ == 0)
         renderer_.WarmUp();
     else
         renderer_.PrepareStep();
-    // Converted sounds of clips that have gone are freed now and then, not every frame.
     ++frames_;
-    if (!audioOpening_.valid() && audio_.IsOpen() && frames_ % 300 == 0) audio_.Collect();
-    // A piece made ready on its worker starts; faded-out ones are let go.
-    if (!audioOpening_.valid() && audio_.IsOpen()) audio_.Pump();
 }
 
 float DesktopApp::NextDeltaTime()
@@ -201,11 +337,17 @@ float DesktopApp::NextDeltaTime()
     const double frequency = double(SDL_GetPerformanceFrequency());
     // The first frame is drawn at once: nothing was shown yet that pacing could keep even.
     if (settings.targetFrameRate > 0 && paced_) {
-        const double frame = 1.0 / double(settings.targetFrameRate);
+        double frame = 1.0 / double(settings.targetFrameRate);
+        // At rest the scene itself moves on at the rest rate, and any event (input above all) ends the wait.
+        if (resting_ && settings.restFrameRate > 0) frame = std::max(frame, 1.0 / double(settings.restFrameRate));
         for (;;) {
             double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
             if (elapsed >= frame) break;
             double rest = frame - elapsed;
+            if (resting_) {
+                if (SDL_WaitEventTimeout(nullptr, std::max(1, int(rest * 1000.0)))) break;
+                continue;
+            }
             // Sleep most of the rest, then yield in short steps: SDL_Delay is only good to a millisecond or so.
             SDL_Delay(rest > 0.002 ? Uint32((rest - 0.001) * 1000.0) : 0);
         }
@@ -222,8 +364,7 @@ bool DesktopApp::RunFrame(Scene& scene, float deltaTime)
 {
     if (!PollEvents()) return false;
     scene.Update(deltaTime);
-    Render(scene);
-    Present();
+    if (RenderIfChanged(scene)) Present();
     return !quit_;
 }
 

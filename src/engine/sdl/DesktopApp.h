@@ -47,7 +47,9 @@ public:
     bool IsOpen() const { return window_.IsOpen(); }
 
     // One frame: events, the scene's update with the given delta time, drawing and presenting. False once the
-    // player has closed the window (or RequestQuit was called).
+    // player has closed the window (or RequestQuit was called). A frame whose picture would be the same as the
+    // one on screen is neither drawn nor presented; at rest (nothing touched and nothing busy for a while)
+    // frames that only show idle motion are presented at the runtime settings' rest rate.
     bool RunFrame(Scene& scene, float deltaTime);
     // Frame time for the next frame: waits out the rest of the target frame time, then reports the time since
     // the previous call, capped at the runtime settings' maximum.
@@ -57,7 +59,11 @@ public:
 
     // The steps of RunFrame, for callers that need to act between them.
     bool PollEvents();
+    // Draws every time (screenshots, scripted sessions, measurements).
     void Render(const Scene& scene);
+    // Draws when the picture has changed since the last one drawn and rest pacing allows; true when it drew
+    // (then Present it).
+    bool RenderIfChanged(const Scene& scene);
     // Writes the frame last rendered (call after Render, before Present).
     bool Screenshot(const std::string& path, std::string* error = nullptr);
     void Present();
@@ -67,6 +73,13 @@ public:
 
     // Called when the window loses (true) or regains (false) the focus, as a phone app is paused and resumed.
     std::function<void(bool paused)> onApplicationPause;
+    // True while the game plays something the player follows (a move, a screen sliding): frames keep the full
+    // rate, as they do for a while after any input.
+    std::function<bool()> busy;
+    // RunFrame draws every frame, changed or not (frame time measurements).
+    void SetDrawEveryFrame(bool always) { drawEveryFrame_ = always; }
+    // Frames presented since the window opened.
+    long PresentedFrames() const { return presented_; }
 
     Window& GetWindow() { return window_; }
     Renderer& GetRenderer() { return renderer_; }
@@ -124,6 +137,17 @@ private:
     std::uint64_t lastFrame_ = 0;
     bool paced_ = false; // a frame has been paced since the window opened
     long frames_ = 0;
+    long polls_ = 0;
+    // What the picture on screen was drawn from, and when; whether it must be drawn again regardless (the
+    // window was uncovered or resized).
+    std::uint64_t shownWorld_ = 0, shownOverlay_ = 0;
+    bool shown_ = false;
+    bool redraw_ = false;
+    bool inputSeen_ = false;
+    bool drawEveryFrame_ = false;
+    bool resting_ = false; // the last frame found the game at rest
+    double lastActive_ = 0.0, lastDrawn_ = 0.0;
+    long presented_ = 0;
 };
 
 } // namespace Engine::Sdl

@@ -79,11 +79,28 @@ void EventPump::Handle(const SDL_Event& e, const glm::vec2& windowSize, const gl
     glm::vec2 scale{windowSize.x > 0 ? drawableSize.x / windowSize.x : 1.0f,
         windowSize.y > 0 ? drawableSize.y / windowSize.y : 1.0f};
     switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_KEYDOWN: result.input = true; break;
+    default: break;
+    }
+    switch (e.type) {
     case SDL_QUIT: result.quit = true; break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: result.resized = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: result.exposed = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: result.focusLost = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: result.focusGained = true; break;
         case SDL_WINDOWEVENT_CLOSE: result.quit = true; break;

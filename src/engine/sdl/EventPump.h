@@ -15,6 +15,10 @@ struct PumpResult {
     bool quit = false;
     bool toggleFullscreen = false;
     bool resized = false;
+    // The window's picture was damaged or shown again and must be drawn anew.
+    bool exposed = false;
+    // The player pressed, moved, scrolled or typed something.
+    bool input = false;
     // Focus lost or gained (a link opened in the browser, the player coming back); unchanged when neither.
     bool focusLost = false;
     bool focusGained = false;

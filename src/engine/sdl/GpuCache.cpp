@@ -147,7 +147,13 @@ GLuint GpuCache::Get(const std::shared_ptr<Texture>& texture)
         entry.id = UploadTexture(*texture, entry.id);
         ++uploads_;
     }
+    entry.lastUsed = frame_;
     return entry.id;
+}
+
+void GpuCache::Touch(const Texture* texture)
+{
+    if (auto it = textures_.find(texture); it != textures_.end()) it->second.lastUsed = frame_;
 }
 
 void GpuCache::Collect()
@@ -160,8 +166,9 @@ void GpuCache::Collect()
             ++it;
         }
     }
+    ++frame_;
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second.owner.expired()) {
+        if (it->second.owner.expired() || frame_ - it->second.lastUsed > UNUSED_FRAMES) {
             if (it->second.id) Gl::DeleteTextures(1, &it->second.id);
             it = textures_.erase(it);
         } else {

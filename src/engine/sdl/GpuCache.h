@@ -20,7 +20,8 @@ struct GpuMesh {
 };
 
 // GPU copies of meshes and textures, keyed by the engine object they mirror. An entry is uploaded when first
-// drawn, uploaded again when the object's version changes, and freed once the object itself has died.
+// drawn, uploaded again when the object's version changes, and freed once the object itself has died. A texture
+// not drawn for UNUSED_FRAMES frames (another theme's art) is freed too, and uploaded again when it next shows.
 class GpuCache {
 public:
     GpuCache() = default;
@@ -33,8 +34,11 @@ public:
     // 0 for a missing or empty texture.
     GLuint Get(const std::shared_ptr<Texture>& texture);
 
-    // Frees entries whose engine objects are gone; call once a frame.
+    // Frees entries whose engine objects are gone, and textures long unused; call once a frame.
     void Collect();
+    // The texture is still on screen without being drawn (in a kept picture): it stays.
+    void Touch(const Texture* texture);
+    static constexpr std::uint64_t UNUSED_FRAMES = 600;
     // Frees everything (before the context goes away).
     void Clear();
 
@@ -55,6 +59,7 @@ private:
         std::weak_ptr<Texture> owner;
         std::uint64_t version = 0;
         GLuint id = 0;
+        std::uint64_t lastUsed = 0;
     };
     static void Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Free(GpuMesh& gpu);
@@ -62,6 +67,7 @@ private:
     std::unordered_map<const Mesh*, MeshEntry> meshes_;
     std::unordered_map<const Texture*, TextureEntry> textures_;
     std::uint64_t uploads_ = 0;
+    std::uint64_t frame_ = 0;
 };
 
 } // namespace Engine::Sdl

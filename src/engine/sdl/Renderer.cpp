@@ -1,5 +1,7 @@
 #include "engine/sdl/Renderer.h"
 
+#include "engine/sdl/FrameSignature.h"
+
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/StartupTimeline.h"
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -120,6 +123,65 @@ void main()
     gl_FragDepth = texture(uLayerDepth, vUv).r;
 }
 )";
+
+// Copies the kept frame into the window: colour only.
+const char* FRAME_FRAGMENT = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uFrame;
+out vec4 fragColor;
+void main()
+{
+    fragColor = texture(uFrame, vUv);
+}
+)";
+
+// The window's own depth format (asked of the window's framebuffer, which must be bound), so that faces
+// meeting at an edge resolve their tie the same way offscreen as they would in the window.
+GLenum WindowDepthFormat()
+{
+    GLint depthBits = 0, depthType = 0;
+    Gl::GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
+        &depthBits);
+    Gl::GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE,
+        &depthType);
+    GLenum depthFormat = GL_DEPTH_COMPONENT32F;
+    if (depthType != GL_FLOAT) {
+        if (depthBits == 16) depthFormat = GL_DEPTH_COMPONENT16;
+        if (depthBits == 24) depthFormat = GL_DEPTH_COMPONENT24;
+        if (depthBits == 32) depthFormat = GL_DEPTH_COMPONENT32;
+    }
+    return depthFormat;
+}
+
+// A colour and a depth texture of the given size with a framebuffer drawing into them; false (nothing left
+// made) when the framebuffer is not complete.
+bool MakeColorAndDepth(int width, int height, GLenum depthFormat, GLuint& framebuffer, GLuint& color, GLuint& depth)
+{
+    auto makeTexture = [&](GLuint& id, GLenum format, GLenum pixelFormat, GLenum type) {
+        Gl::GenTextures(1, &id);
+        Gl::BindTexture(GL_TEXTURE_2D, id);
+        Gl::TexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, pixelFormat, type, nullptr);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    };
+    makeTexture(color, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
+    makeTexture(depth, depthFormat, GL_DEPTH_COMPONENT, GL_FLOAT);
+    Gl::BindTexture(GL_TEXTURE_2D, 0);
+    Gl::GenFramebuffers(1, &framebuffer);
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    Gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    Gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+    const bool complete = Gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Gl::DeleteFramebuffers(1, &framebuffer);
+        Gl::DeleteTextures(1, &color);
+        Gl::DeleteTextures(1, &depth);
+        framebuffer = color = depth = 0;
+    }
+    return complete;
+}
 
 bool HasZeroAxis(const glm::vec3& s) { return s.x == 0.0f || s.y == 0.0f || s.z == 0.0f; }
 
@@ -302,6 +364,8 @@ void Renderer::Shutdown()
 {
     if (!initialised_) return;
     ReleaseLayer();
+    ReleaseKeptFrame();
+    keptProgram_.Release();
     layerProgram_.Release();
     if (layerArray_) Gl::DeleteVertexArrays(1, &layerArray_);
     layerArray_ = 0;
@@ -325,7 +389,7 @@ void Renderer::Collect(const SceneObject& object, const glm::mat4& parent)
     const Transform& t = object.GetTransform();
     // Scale visibility: a zero axis hides the whole subtree.
     if (HasZeroAxis(t.LocalScale())) {
-        ++stats_.culledByScale;
+        ++culledByScale_;
         return;
     }
     glm::mat4 model = parent * t.LocalMatrix();
@@ -333,7 +397,7 @@ void Renderer::Collect(const SceneObject& object, const glm::mat4& parent)
         if (!r->IsEnabled() || !r->mesh || !r->material) continue;
         glm::vec3 position(model[3]);
         float depth = glm::dot(position - eye_, viewForward_);
-        (IsTransparent(*r->material) ? transparent_ : opaque_).push_back({r, model, depth});
+        (IsTransparent(*r->material) ? transparent_ : opaque_).push_back({r, model, depth, Region{}});
     }
     for (const ParticleSystem* p : object.GetComponents<ParticleSystem>())
         if (p->IsEnabled() && p->ParticleCount() > 0) particleSystems_.emplace_back(p, model);
@@ -364,6 +428,13 @@ void Renderer::ApplyMaterialState(const Material& m)
 
 void Renderer::DrawItem(const Item& item)
 {
+    // Drawing part of the frame: what lies wholly outside it cannot change it.
+    if (keptScissor_ && !item.region.Empty()
+        && (item.region.x1 <= clip_.x0 || item.region.x0 >= clip_.x1 || item.region.y1 <= clip_.y0
+            || item.region.y0 >= clip_.y1)) {
+        cache_.Touch(item.renderer->material->texture.get());
+        return;
+    }
     const Material& m = *item.renderer->material;
     const GpuMesh* gpu = cache_.Get(item.renderer->mesh);
     if (!gpu) return;
@@ -415,7 +486,9 @@ bool Renderer::MakeLayerBuffers(int width, int height)
     // A multisampled window keeps drawing everything itself: the layer would lose its smoothed edges. Where
     // the layer cannot be made, it is given up for good.
     GLint sampleBuffers = 0;
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     Gl::GetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, target_);
     if (sampleBuffers > 0) {
         layerUnsupported_ = true;
         return false;
@@ -428,36 +501,13 @@ bool Renderer::MakeLayerBuffers(int width, int height)
         currentVariant_ = nullptr;
         Gl::GenVertexArrays(1, &layerArray_);
     }
-    auto makeTexture = [&](GLuint& id, GLenum format, GLenum pixelFormat, GLenum type) {
-        Gl::GenTextures(1, &id);
-        Gl::BindTexture(GL_TEXTURE_2D, id);
-        Gl::TexImage2D(GL_TEXTURE_2D, 0, GLint(format), width, height, 0, pixelFormat, type, nullptr);
-        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    };
     // Depth in the window's own format, so that faces meeting at an edge resolve their tie the same way in the
     // layer as they would in the window.
-    GLint depthBits = 0, depthType = 0;
-    Gl::GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE,
-        &depthBits);
-    Gl::GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE,
-        &depthType);
-    GLenum depthFormat = GL_DEPTH_COMPONENT32F;
-    if (depthType != GL_FLOAT) {
-        if (depthBits == 16) depthFormat = GL_DEPTH_COMPONENT16;
-        if (depthBits == 24) depthFormat = GL_DEPTH_COMPONENT24;
-        if (depthBits == 32) depthFormat = GL_DEPTH_COMPONENT32;
-    }
-    makeTexture(layerColor_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
-    makeTexture(layerDepth_, depthFormat, GL_DEPTH_COMPONENT, GL_FLOAT);
-    Gl::BindTexture(GL_TEXTURE_2D, 0);
-    Gl::GenFramebuffers(1, &layerFramebuffer_);
-    Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
-    Gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerColor_, 0);
-    Gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, layerDepth_, 0);
-    const bool complete = Gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    const GLenum depthFormat = WindowDepthFormat();
+    const bool complete = MakeColorAndDepth(width, height, depthFormat, layerFramebuffer_, layerColor_, layerDepth_);
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, target_);
+    Gl::ActiveTexture(GL_TEXTURE0);
     if (!complete) {
         ReleaseLayer();
         layerUnsupported_ = true;
@@ -520,6 +570,8 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
     entries.reserve(items.size());
     for (const Item& item : items) {
         const Material& m = *item.renderer->material;
+        // Its texture shows through the picture without being drawn.
+        cache_.Touch(m.texture.get());
         entries.push_back({item.renderer, item.renderer->mesh.get(), &m, item.renderer->mesh->version,
             m.texture ? m.texture->version : 0, m.color, item.model});
     }
@@ -529,6 +581,12 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
         layerView_ = view;
     }
     if (!layerValid_) {
+        // The layer is always drawn whole, whatever part of the frame is being drawn.
+        const bool scissored = target_ && keptScissor_;
+        if (scissored) {
+            Gl::Disable(GL_SCISSOR_TEST);
+            keptScissor_ = false;
+        }
         Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
         Gl::Viewport(0, 0, width, height);
         Gl::ClearColor(view.clear.x, view.clear.y, view.clear.z, view.clear.w);
@@ -536,7 +594,11 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
         Gl::DepthMask(GL_TRUE);
         Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawOpaque(items);
-        Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+        Gl::BindFramebuffer(GL_FRAMEBUFFER, target_);
+        if (scissored) {
+            Gl::Enable(GL_SCISSOR_TEST);
+            keptScissor_ = true;
+        }
         layerValid_ = true;
         stats_.staticLayerDrawn = true;
     }
@@ -547,33 +609,35 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
 
 void Renderer::Render(const Scene& scene, int width, int height)
 {
-    stats_ = Stats{};
-    lastWidth_ = width;
-    lastHeight_ = height;
-    cache_.Collect();
-    Gl::Viewport(0, 0, width, height);
+    Gather(scene, width, height);
+    Draw(width, height);
+}
+
+std::uint64_t Renderer::Gather(const Scene& scene, int width, int height)
+{
     Camera* camera = Camera::Main();
     if (camera && !camera->GetSceneObject().ActiveInHierarchy()) camera = nullptr;
-    glm::vec4 clear = camera ? camera->clearColor : glm::vec4(0.2f, 0.2f, 0.2f, 1.0f);
-    auto clearFrame = [&] {
-        Gl::ClearColor(clear.x, clear.y, clear.z, clear.w);
-        Gl::ClearDepth(1.0);
-        Gl::DepthMask(GL_TRUE);
-        Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    };
-    if (!camera || width <= 0 || height <= 0) {
-        clearFrame();
-        return;
-    }
-
-    ++frame_;
-    eye_ = camera->GetTransform().Position();
-    viewForward_ = camera->GetTransform().Forward();
+    clear_ = camera ? camera->clearColor : glm::vec4(0.2f, 0.2f, 0.2f, 1.0f);
+    culledByScale_ = 0;
     opaque_.clear();
     static_.clear();
     transparent_.clear();
     particleSystems_.clear();
     trails_.clear();
+    effectVertices_.clear();
+    effectGroups_.clear();
+    trailVertices_ = 0;
+    effectParticles_ = 0;
+    gathered_ = camera && width > 0 && height > 0;
+    FrameSignature signature;
+    signature.Add(width);
+    signature.Add(height);
+    signature.Add(clear_);
+    signature.Add(gathered_);
+    if (!gathered_) return signature.Value();
+
+    eye_ = camera->GetTransform().Position();
+    viewForward_ = camera->GetTransform().Forward();
     for (const SceneObject* root : scene.Roots()) Collect(*root, glm::mat4(1.0f));
 
     // Transparent ones: lower render queue first, then farthest first.
@@ -584,6 +648,284 @@ void Renderer::Render(const Scene& scene, int width, int height)
     });
     // Opaque ones roughly front to back, so that hidden fragments fail the depth test early.
     std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+
+    view_ = camera->ViewMatrix();
+    glm::mat4 projection = camera->ProjectionMatrix(float(width) / float(height));
+    viewProjection_ = projection * view_;
+    // Meshes wind counter-clockwise seen from outside. A camera whose transform mirrors the picture (as a
+    // left-handed view does) turns that winding round on screen, so the front face follows the camera.
+    mirrored_ = glm::determinant(glm::mat3(projection)) * glm::determinant(glm::mat3(view_)) > 0.0f;
+
+    glm::vec3 lightDirection{-0.4f, -1.0f, 0.6f}, lightColor{1.0f}, ambient{0.4f};
+    if (const Light* light = scene.FindComponent<Light>()) {
+        lightDirection = light->direction;
+        lightColor = light->color;
+        ambient = light->ambient;
+    }
+    if (glm::dot(lightDirection, lightDirection) > 0.0f) lightDirection = glm::normalize(lightDirection);
+    lightDirection_ = lightDirection;
+    lightColor_ = lightColor;
+    ambient_ = ambient;
+
+    // The effects' vertices are made here, so that the signature covers them as drawn.
+    if (!particleSystems_.empty() || !trails_.empty()) {
+        glm::vec3 right(view_[0][0], view_[1][0], view_[2][0]);
+        glm::vec3 up(view_[0][1], view_[1][1], view_[2][1]);
+        for (const TrailEmitter* trail : trails_) {
+            AppendTrail(*trail);
+            effectGroups_.push_back(effectVertices_.size());
+        }
+        trailVertices_ = effectVertices_.size();
+        for (const auto& [system, model] : particleSystems_) AppendParticles(*system, model, right, up);
+    }
+
+    signature.Add(viewProjection_);
+    signature.Add(lightDirection_);
+    signature.Add(lightColor_);
+    signature.Add(ambient_);
+    signature.Add(mirrored_);
+    gatheredView_ = signature.Value();
+    gatheredItems_.clear();
+    for (const auto* items : {&opaque_, &transparent_})
+        for (const Item& item : *items) {
+            const MeshRenderer& r = *item.renderer;
+            const Material& m = *r.material;
+            FrameSignature own;
+            own.Add(r.mesh.get());
+            own.Add(r.mesh->version);
+            own.Add(m.color);
+            own.Add(m.texture.get());
+            own.Add(m.texture ? m.texture->version : 0);
+            own.Add(m.blend);
+            own.Add(m.lit);
+            own.Add(m.doubleSided);
+            own.Add(m.depthWrite);
+            own.Add(m.renderQueue);
+            own.Add(item.model);
+            gatheredItems_.push_back({&r, own.Value(), Region{}});
+            signature.Add(&r);
+            signature.Add(own.Value());
+        }
+    FrameSignature effects;
+    effects.Add(effectVertices_.size());
+    effects.Add(effectVertices_.data(), effectVertices_.size() * sizeof(Vertex));
+    gatheredEffects_ = effects.Value();
+    signature.Add(gatheredEffects_);
+    gatheredWidth_ = width;
+    gatheredHeight_ = height;
+    regionsKnown_ = false;
+    return signature.Value();
+}
+
+Renderer::Region Renderer::ScreenBounds(const glm::mat4& model, const glm::vec3& lo, const glm::vec3& hi) const
+{
+    Region r{gatheredWidth_, gatheredHeight_, 0, 0};
+    const glm::mat4 toClip = viewProjection_ * model;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec4 p(corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z, 1.0f);
+        const glm::vec4 clip = toClip * p;
+        // A corner behind the eye: its projection says nothing, so the whole picture counts.
+        if (clip.w <= 1e-5f) return WholeRegion();
+        r.Grow(clip.x / clip.w, clip.y / clip.w, gatheredWidth_, gatheredHeight_);
+    }
+    return r;
+}
+
+Renderer::Region Renderer::WholeRegion() const { return {0, 0, gatheredWidth_, gatheredHeight_}; }
+
+void Renderer::Region::Grow(float ndcX, float ndcY, int width, int height)
+{
+    const float x = (ndcX * 0.5f + 0.5f) * float(width), y = (ndcY * 0.5f + 0.5f) * float(height);
+    // A pixel or two beyond: rounding at the edges.
+    x0 = std::min(x0, int(std::floor(std::max(x, -1.0f))) - 2);
+    y0 = std::min(y0, int(std::floor(std::max(y, -1.0f))) - 2);
+    x1 = std::max(x1, int(std::ceil(std::min(x, float(width) + 1.0f))) + 2);
+    y1 = std::max(y1, int(std::ceil(std::min(y, float(height) + 1.0f))) + 2);
+}
+
+void Renderer::Region::Add(const Region& other)
+{
+    if (other.Empty()) return;
+    if (Empty()) {
+        *this = other;
+        return;
+    }
+    x0 = std::min(x0, other.x0);
+    y0 = std::min(y0, other.y0);
+    x1 = std::max(x1, other.x1);
+    y1 = std::max(y1, other.y1);
+}
+
+void Renderer::FindRegions()
+{
+    if (regionsKnown_) return;
+    regionsKnown_ = true;
+    std::size_t item = 0;
+    for (const auto* items : {&opaque_, &transparent_})
+        for (const Item& it : *items) {
+            GatheredItem& g = gatheredItems_[item++];
+            const Mesh* mesh = it.renderer->mesh.get();
+            auto [found, fresh] = bounds_.try_emplace(mesh);
+            MeshBounds& b = found->second;
+            if (fresh || b.mesh.lock() != it.renderer->mesh || b.version != mesh->version) {
+                b.mesh = it.renderer->mesh;
+                b.version = mesh->version;
+                b.lo = glm::vec3(std::numeric_limits<float>::max());
+                b.hi = glm::vec3(std::numeric_limits<float>::lowest());
+                for (const Vertex& v : mesh->vertices) {
+                    b.lo = glm::min(b.lo, v.position);
+                    b.hi = glm::max(b.hi, v.position);
+                }
+            }
+            g.region = b.lo.x <= b.hi.x ? ScreenBounds(it.model, b.lo, b.hi) : Region{};
+        }
+    // Bounds of meshes that are gone are dropped now and then.
+    if (bounds_.size() > 4096) std::erase_if(bounds_, [](const auto& entry) { return entry.second.mesh.expired(); });
+    // The effects: each trail, then each particle's quad of six vertices, on its own.
+    gatheredEffectRegions_.clear();
+    std::size_t start = 0;
+    std::vector<std::size_t> ends = effectGroups_;
+    for (std::size_t end = trailVertices_ + 6; end <= effectVertices_.size(); end += 6) ends.push_back(end);
+    for (std::size_t end : ends) {
+        Region r{gatheredWidth_, gatheredHeight_, 0, 0};
+        for (std::size_t i = start; i < end; ++i) {
+            const glm::vec4 clip = viewProjection_ * glm::vec4(effectVertices_[i].position, 1.0f);
+            if (clip.w <= 1e-5f) {
+                r = WholeRegion();
+                break;
+            }
+            r.Grow(clip.x / clip.w, clip.y / clip.w, gatheredWidth_, gatheredHeight_);
+        }
+        gatheredEffectRegions_.push_back(r);
+        start = end;
+    }
+    std::size_t index = 0;
+    for (auto* items : {&opaque_, &transparent_})
+        for (Item& it : *items) it.region = gatheredItems_[index++].region;
+}
+
+bool Renderer::ChangedRegions(std::vector<Region>& changed)
+{
+    changed.clear();
+    if (!shownKnown_ || gatheredView_ != shownView_ || !gathered_) return false;
+    FindRegions();
+    std::size_t matched = 0;
+    for (const GatheredItem& g : gatheredItems_) {
+        auto it = shown_.find(g.renderer);
+        if (it != shown_.end()) ++matched;
+        if (it != shown_.end() && it->second.hash == g.hash) continue;
+        changed.push_back(g.region);
+        if (it != shown_.end()) changed.push_back(it->second.region);
+    }
+    // Items that were shown and are gone.
+    if (matched < shown_.size()) {
+        std::unordered_map<const MeshRenderer*, bool> present;
+        for (const GatheredItem& g : gatheredItems_) present[g.renderer] = true;
+        for (const auto& [renderer, shown] : shown_)
+            if (!present.count(renderer)) changed.push_back(shown.region);
+    }
+    if (gatheredEffects_ != shownEffects_) {
+        changed.insert(changed.end(), gatheredEffectRegions_.begin(), gatheredEffectRegions_.end());
+        changed.insert(changed.end(), shownEffectRegions_.begin(), shownEffectRegions_.end());
+    }
+    std::erase_if(changed, [](const Region& r) { return r.Empty(); });
+    return true;
+}
+
+void Renderer::ShowGathered()
+{
+    FindRegions();
+    shown_.clear();
+    for (const GatheredItem& g : gatheredItems_) shown_[g.renderer] = {g.hash, g.region};
+    shownView_ = gatheredView_;
+    shownEffects_ = gatheredEffects_;
+    shownEffectRegions_ = gatheredEffectRegions_;
+    shownKnown_ = true;
+}
+
+bool Renderer::BeginKeptFrame(int width, int height)
+{
+    if (keptUnsupported_ || !initialised_) return false;
+    if (!keptFramebuffer_ || keptWidth_ != width || keptHeight_ != height) {
+        ReleaseKeptFrame();
+        GLint sampleBuffers = 0;
+        Gl::GetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+        if (sampleBuffers > 0 || !MakeColorAndDepth(width, height, WindowDepthFormat(), keptFramebuffer_, keptColor_,
+                                     keptDepth_)) {
+            keptUnsupported_ = true;
+            return false;
+        }
+        keptWidth_ = width;
+        keptHeight_ = height;
+    }
+    if (!keptProgram_.Id()) {
+        keptProgram_.Build(LAYER_VERTEX, FRAME_FRAGMENT);
+        keptProgram_.Use();
+        Gl::Uniform1i(keptProgram_.Uniform("uFrame"), 0);
+        currentVariant_ = nullptr;
+        if (!layerArray_) Gl::GenVertexArrays(1, &layerArray_);
+    }
+    target_ = keptFramebuffer_;
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, target_);
+    return true;
+}
+
+void Renderer::ClipTo(const Region* region)
+{
+    keptScissor_ = region != nullptr;
+    if (region) {
+        ++stats_.passes;
+        clip_ = *region;
+        Gl::Enable(GL_SCISSOR_TEST);
+        Gl::Scissor(region->x0, region->y0, region->x1 - region->x0, region->y1 - region->y0);
+    } else {
+        Gl::Disable(GL_SCISSOR_TEST);
+    }
+}
+
+void Renderer::EndKeptFrame()
+{
+    ClipTo(nullptr);
+    target_ = 0;
+    Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    keptValid_ = true;
+    stats_.keptFrame = true;
+    Gl::Viewport(0, 0, keptWidth_, keptHeight_);
+    Gl::Disable(GL_BLEND);
+    Gl::Disable(GL_CULL_FACE);
+    Gl::Disable(GL_DEPTH_TEST);
+    keptProgram_.Use();
+    currentVariant_ = nullptr;
+    Gl::ActiveTexture(GL_TEXTURE0);
+    Gl::BindTexture(GL_TEXTURE_2D, keptColor_);
+    Gl::BindVertexArray(layerArray_);
+    Gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    Gl::BindVertexArray(0);
+    Gl::Enable(GL_DEPTH_TEST);
+}
+
+void Renderer::ReleaseKeptFrame()
+{
+    if (keptFramebuffer_) Gl::DeleteFramebuffers(1, &keptFramebuffer_);
+    if (keptColor_) Gl::DeleteTextures(1, &keptColor_);
+    if (keptDepth_) Gl::DeleteTextures(1, &keptDepth_);
+    keptFramebuffer_ = keptColor_ = keptDepth_ = 0;
+    keptWidth_ = keptHeight_ = 0;
+    keptValid_ = false;
+}
+
+void Renderer::Draw(int width, int height)
+{
+    Settle();
+    DrawPass(width, height);
+}
+
+void Renderer::Settle()
+{
+    stats_ = Stats{};
+    cache_.Collect();
+    if (!gathered_) return;
+    ++frame_;
     // Static geometry that has just moved (a tile bobbing under a creature, a level flying in) is drawn with
     // the rest until it holds still again; what held still since the last frame goes into the kept picture.
     for (Item& item : opaque_) {
@@ -598,38 +940,38 @@ void Renderer::Render(const Scene& scene, int width, int height)
     }
     std::erase_if(opaque_, [](const Item& item) { return item.renderer == nullptr; });
     std::erase_if(settled_, [&](const auto& entry) { return entry.second.frame != frame_; });
+}
 
-    glm::mat4 view = camera->ViewMatrix();
-    glm::mat4 projection = camera->ProjectionMatrix(float(width) / float(height));
-    glm::mat4 viewProjection = projection * view;
-    // Meshes wind counter-clockwise seen from outside. A camera whose transform mirrors the picture (as a
-    // left-handed view does) turns that winding round on screen, so the front face follows the camera.
-    mirrored_ = glm::determinant(glm::mat3(projection)) * glm::determinant(glm::mat3(view)) > 0.0f;
-
-    glm::vec3 lightDirection{-0.4f, -1.0f, 0.6f}, lightColor{1.0f}, ambient{0.4f};
-    if (const Light* light = scene.FindComponent<Light>()) {
-        lightDirection = light->direction;
-        lightColor = light->color;
-        ambient = light->ambient;
+void Renderer::DrawPass(int width, int height)
+{
+    stats_.culledByScale = culledByScale_;
+    stats_.particles = effectParticles_;
+    lastWidth_ = width;
+    lastHeight_ = height;
+    Gl::Viewport(0, 0, width, height);
+    auto clearFrame = [&] {
+        Gl::ClearColor(clear_.x, clear_.y, clear_.z, clear_.w);
+        Gl::ClearDepth(1.0);
+        Gl::DepthMask(GL_TRUE);
+        Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    };
+    if (!gathered_) {
+        clearFrame();
+        return;
     }
-    if (glm::dot(lightDirection, lightDirection) > 0.0f) lightDirection = glm::normalize(lightDirection);
 
     BuildMeshProgram();
     Gl::Enable(GL_DEPTH_TEST);
     Gl::DepthFunc(GL_LEQUAL);
     Gl::CullFace(GL_BACK);
     currentVariant_ = nullptr;
-    viewProjection_ = viewProjection;
-    lightDirection_ = lightDirection;
-    lightColor_ = lightColor;
-    ambient_ = ambient;
 
     // Static geometry comes from the kept picture, with its depth, so that what moves is still hidden behind
     // it; the rest is drawn on top as before. Opaque items hide each other by depth alone, so the order of
     // the two groups does not change the picture.
     // While the camera or the light moves a kept picture would be out of date at once: everything is drawn
     // directly until they hold still.
-    const View frameView{viewProjection_, lightDirection_, lightColor_, ambient_, clear, mirrored_};
+    const View frameView{viewProjection_, lightDirection_, lightColor_, ambient_, clear_, mirrored_};
     const bool viewStill = frameView == lastView_;
     lastView_ = frameView;
     const bool copied = viewStill && !static_.empty() && CopyStaticLayer(static_, width, height, frameView);
@@ -640,7 +982,7 @@ void Renderer::Render(const Scene& scene, int width, int height)
     }
     DrawOpaque(opaque_);
     for (const Item& item : transparent_) DrawItem(item);
-    DrawEffects(view);
+    DrawEffects();
 
     Gl::BindVertexArray(0);
     Gl::DepthMask(GL_TRUE);
@@ -688,7 +1030,7 @@ void Renderer::AppendParticles(const ParticleSystem& system, const glm::mat4& mo
             corners[i].uv = uvs[i];
         }
         for (int i : {0, 1, 2, 0, 2, 3}) effectVertices_.push_back(corners[i]);
-        ++stats_.particles;
+        ++effectParticles_;
     }
 }
 
@@ -723,14 +1065,8 @@ void Renderer::AppendTrail(const TrailEmitter& trail)
         for (std::size_t k : {i, i + 1, i + 3, i, i + 3, i + 2}) effectVertices_.push_back(strip[k]);
 }
 
-void Renderer::DrawEffects(const glm::mat4& view)
+void Renderer::DrawEffects()
 {
-    if (particleSystems_.empty() && trails_.empty()) return;
-    effectVertices_.clear();
-    glm::vec3 right(view[0][0], view[1][0], view[2][0]);
-    glm::vec3 up(view[0][1], view[1][1], view[2][1]);
-    for (const TrailEmitter* trail : trails_) AppendTrail(*trail);
-    for (const auto& [system, model] : particleSystems_) AppendParticles(*system, model, right, up);
     if (effectVertices_.empty()) return;
 
     if (!particleTexture_) {

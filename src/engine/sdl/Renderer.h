@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,6 +33,9 @@ public:
         // Static items shown from the kept picture, and whether it was drawn again this frame.
         int staticItems = 0;
         bool staticLayerDrawn = false;
+        // Drawn at rest into the kept frame, and in how many parts (0: whole).
+        bool keptFrame = false;
+        int passes = 0;
     };
 
     Renderer();
@@ -54,8 +58,42 @@ public:
     void Shutdown();
 
     // Clears to the main camera's colour (grey without a camera) and draws the scene into a width x height
-    // viewport.
+    // viewport: Gather, then Draw.
     void Render(const Scene& scene, int width, int height);
+    // Collects what the frame will draw without drawing it, and returns a signature of it: the camera, the
+    // light, every item's mesh, material and place, and the effects' vertices. The same signature means the
+    // same picture.
+    std::uint64_t Gather(const Scene& scene, int width, int height);
+    // Draws what the last Gather collected (the same size).
+    void Draw(int width, int height);
+
+    // A rectangle of the picture in pixels, (x0, y0) inclusive to (x1, y1) exclusive, rows from the bottom.
+    struct Region {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x1 <= x0 || y1 <= y0; }
+        void Add(const Region& other);
+        void Grow(float ndcX, float ndcY, int width, int height);
+    };
+    // Where the last Gather's picture differs from the one last marked shown: the old and new screen bounds
+    // of every item that changed, came or went, and of each particle and trail when the effects changed.
+    // False when the whole picture counts: the camera, the light, the size or the clear colour changed, or
+    // nothing was marked shown yet.
+    bool ChangedRegions(std::vector<Region>& changed);
+    // The last Gather's picture is the one on screen now.
+    void ShowGathered();
+    // Drawing at rest: the frame goes into a kept copy of the whole frame, and EndKeptFrame copies that into
+    // the window. While the copy is up to date (KeptFrameValid) it may be drawn in parts: Settle once, then
+    // for each part ClipTo it and DrawPass (items wholly outside are left out), the interface likewise. False
+    // where such a framebuffer cannot be made (a multisampled window): then draw directly.
+    bool BeginKeptFrame(int width, int height);
+    bool KeptFrameValid() const { return keptValid_; }
+    void ClipTo(const Region* region);
+    void EndKeptFrame();
+    // A frame drawn directly leaves the kept copy behind.
+    void LeaveKeptFrame() { keptValid_ = false; }
+    // Draw's two steps: which static items held still (once a frame), then the drawing itself.
+    void Settle();
+    void DrawPass(int width, int height);
 
     const Stats& LastStats() const { return stats_; }
     GpuCache& Cache() { return cache_; }
@@ -72,6 +110,7 @@ private:
         const MeshRenderer* renderer;
         glm::mat4 model;
         float depth;
+        Region region; // on screen, once FindRegions has run
     };
     // What a picture of the scene depends on besides its items: the camera, the light and the clear colour.
     struct View {
@@ -99,12 +138,16 @@ private:
     bool CopyStaticLayer(const std::vector<Item>& items, int width, int height, const View& view);
     bool MakeLayerBuffers(int width, int height);
     void ReleaseLayer();
+    void ReleaseKeptFrame();
+    Region ScreenBounds(const glm::mat4& model, const glm::vec3& lo, const glm::vec3& hi) const;
+    Region WholeRegion() const;
+    void FindRegions();
     void PrepareState();
     void WarmLayer();
     void DrawLayer();
     void DrawItem(const Item& item);
     void DrawOpaque(const std::vector<Item>& items);
-    void DrawEffects(const glm::mat4& view);
+    void DrawEffects();
     void AppendParticles(const ParticleSystem& system, const glm::mat4& model, const glm::vec3& right,
         const glm::vec3& up);
     void AppendTrail(const TrailEmitter& trail);
@@ -132,6 +175,46 @@ private:
     MeshVariant* currentVariant_ = nullptr;
     std::uint64_t frame_ = 0;
     glm::mat4 viewProjection_{1.0f};
+    glm::mat4 view_{1.0f};
+    glm::vec4 clear_{0.0f};
+    bool gathered_ = false; // the last Gather found a camera and a viewport to draw
+    int culledByScale_ = 0;
+    // What the last Gather found, item by item, and what the picture on screen was drawn from.
+    struct GatheredItem {
+        const MeshRenderer* renderer;
+        std::uint64_t hash;
+        Region region;
+    };
+    struct ShownItem {
+        std::uint64_t hash;
+        Region region;
+    };
+    std::vector<GatheredItem> gatheredItems_;
+    std::uint64_t gatheredView_ = 0, gatheredEffects_ = 0;
+    std::vector<Region> gatheredEffectRegions_;
+    std::vector<std::size_t> effectGroups_; // where each trail's vertices end
+    std::size_t trailVertices_ = 0;          // the particles' quads follow the trails
+    int gatheredWidth_ = 0, gatheredHeight_ = 0;
+    bool regionsKnown_ = false;
+    std::unordered_map<const MeshRenderer*, ShownItem> shown_;
+    std::uint64_t shownView_ = 0, shownEffects_ = 0;
+    std::vector<Region> shownEffectRegions_;
+    bool shownKnown_ = false;
+    // Object-space bounds of each mesh drawn, while it lives and keeps its version.
+    struct MeshBounds {
+        std::weak_ptr<Mesh> mesh;
+        std::uint64_t version = 0;
+        glm::vec3 lo{0.0f}, hi{0.0f};
+    };
+    std::unordered_map<const Mesh*, MeshBounds> bounds_;
+    // The kept copy of the whole frame drawn at rest, and the framebuffer drawing goes to (0: the window's).
+    GLuint keptFramebuffer_ = 0, keptColor_ = 0, keptDepth_ = 0;
+    ShaderProgram keptProgram_;
+    int keptWidth_ = 0, keptHeight_ = 0;
+    bool keptValid_ = false, keptUnsupported_ = false, keptScissor_ = false;
+    Region clip_;
+    GLuint target_ = 0;
+    int effectParticles_ = 0;
     glm::vec3 lightDirection_{0.0f}, lightColor_{1.0f}, ambient_{0.4f};
     ShaderProgram overlayProgram_;
     GLint oProjection_ = -1, oColor_ = -1, oUseTexture_ = -1, oTexture_ = -1;

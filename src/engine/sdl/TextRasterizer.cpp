@@ -136,6 +136,13 @@ const std::string& TextRasterizer::FontFile(FontFace face) const
     return files_[std::size_t(face)];
 }
 
+bool TextRasterizer::FaceOpened(FontFace face) const
+{
+    for (const auto& [key, font] : fonts_)
+        if (key.first == int(face) && font) return true;
+    return false;
+}
+
 int TextRasterizer::FaceForPattern(const std::string& pattern)
 {
     if (pattern.empty() || !open_) return -1;

@@ -57,6 +57,9 @@ public:
     bool Shapes() const { return shapes_; }
     // Looked up on first use (the Latin face when opening).
     const std::string& FontFile(FontFace face) const;
+    // Whether the face has been opened at any size: the Thai, Chinese and Japanese, and Korean faces (several
+    // megabytes each) open only for a text that needs them.
+    bool FaceOpened(FontFace face) const;
 
     TextSize Measure(std::string_view text, const TextStyle& style);
     TextBitmap Render(std::string_view text, const TextStyle& style);

@@ -1,6 +1,7 @@
 #include "engine/sdl/UiRenderer.h"
 
 #include "engine/render/Mesh.h"
+#include "engine/sdl/FrameSignature.h"
 #include "engine/sdl/GpuCache.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/TextRasterizer.h"
@@ -42,21 +43,86 @@ void UiRenderer::Clear()
         for (auto& [key, entry] : texts_)
             if (entry.texture) Gl::DeleteTextures(1, &entry.texture);
     texts_.clear();
+    drawables_.clear();
 }
 
 void UiRenderer::Render(const Scene& scene, int width, int height)
 {
-    ++frame_;
-    std::vector<UI::UiDrawable> drawables = UI::Canvas::CollectAll(scene);
-    if (!drawables.empty()) {
+    Gather(scene);
+    Draw(width, height);
+}
+
+std::uint64_t UiRenderer::Gather(const Scene& scene)
+{
+    drawables_ = UI::Canvas::CollectAll(scene);
+    FrameSignature signature;
+    for (const UI::UiDrawable& d : drawables_) {
+        if (d.color.w <= 0.0f) continue;
+        signature.Add(d.screenCorners);
+        signature.Add(d.color);
+        signature.Add(d.pixelScale);
+        if (d.image) {
+            const UI::Image& image = *d.image;
+            signature.Add(image.texture.get());
+            signature.Add(image.texture ? image.texture->version : 0);
+            signature.Add(image.uvRect);
+            signature.Add(image.preserveAspect);
+        } else if (d.text) {
+            const UI::Text& text = *d.text;
+            const UI::Canvas* canvas = text.GetRectTransform().GetCanvas();
+            signature.Add(std::string_view(text.GetText()));
+            signature.Add(std::string_view(text.font));
+            signature.Add(text.fontSize);
+            signature.Add(text.alignment);
+            signature.Add(text.lineSpacing);
+            signature.Add(canvas ? canvas->ScaleFactor() : 1.0f);
+        }
+    }
+    return signature.Value();
+}
+
+void UiRenderer::Draw(int width, int height)
+{
+    DrawPass(width, height, nullptr);
+    FinishFrame();
+}
+
+void UiRenderer::DrawPass(int width, int height, const glm::vec4* clip)
+{
+    clip_ = clip;
+    if (!drawing_) ++frame_;
+    drawing_ = true;
+    if (!drawables_.empty()) {
         renderer_.BeginOverlay(width, height);
-        for (const UI::UiDrawable& d : drawables) {
+        for (const UI::UiDrawable& d : drawables_) {
             if (d.color.w <= 0.0f) continue;
             if (d.image) DrawImage(d);
             else if (d.text) DrawText(d);
         }
         renderer_.EndOverlay();
     }
+    clip_ = nullptr;
+}
+
+void UiRenderer::DrawQuad(const glm::vec2 corners[4], const glm::vec4& color, GLuint texture, const glm::vec2 uvs[4])
+{
+    // Drawing part of the frame: a quad wholly outside it is left out.
+    if (clip_) {
+        glm::vec2 lo = corners[0], hi = corners[0];
+        for (int i = 1; i < 4; ++i) {
+            lo = glm::min(lo, corners[i]);
+            hi = glm::max(hi, corners[i]);
+        }
+        if (hi.x <= clip_->x || lo.x >= clip_->z || hi.y <= clip_->y || lo.y >= clip_->w) return;
+    }
+    renderer_.DrawOverlayQuad(corners, color, texture, uvs);
+}
+
+void UiRenderer::FinishFrame()
+{
+    drawing_ = false;
+    // The elements may go before the next frame gathers again.
+    drawables_.clear();
     Evict();
 }
 
@@ -87,7 +153,7 @@ void UiRenderer::DrawImage(const UI::UiDrawable& d)
     const glm::vec4& r = image.uvRect;
     float top = 1.0f - r.y, bottom = 1.0f - (r.y + r.w);
     glm::vec2 uvs[4] = {{r.x, top}, {r.x + r.z, top}, {r.x + r.z, bottom}, {r.x, bottom}};
-    renderer_.DrawOverlayQuad(corners, d.color, texture, uvs);
+    DrawQuad(corners, d.color, texture, uvs);
 }
 
 void UiRenderer::DrawText(const UI::UiDrawable& d)
@@ -170,9 +236,9 @@ void UiRenderer::DrawText(const UI::UiDrawable& d)
         if (upright)
             for (glm::vec2& c : shade) c = glm::round(c);
         const float fade = text.color.w > 0.0f ? std::min(1.0f, d.color.w / text.color.w) : 1.0f;
-        renderer_.DrawOverlayQuad(shade, glm::vec4(glm::vec3(text.shade), text.shade.w * fade), 0, uvs);
+        DrawQuad(shade, glm::vec4(glm::vec3(text.shade), text.shade.w * fade), 0, uvs);
     }
-    if (drawGlyphs) renderer_.DrawOverlayQuad(corners, d.color, entry.texture, uvs);
+    if (drawGlyphs) DrawQuad(corners, d.color, entry.texture, uvs);
 }
 
 void UiRenderer::Evict()

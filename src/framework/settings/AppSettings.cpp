@@ -33,6 +33,8 @@ void AppSettings::Configure(const Engine::Json& settings, const std::string& sou
     const Engine::ConfigReader checked(settings, source);
     fps = checked.IntOr("fps", fps, 1, 1000);
     maxDeltaTime = checked.Has("maxDeltaTime") ? checked.Positive("maxDeltaTime", 10.0f) : maxDeltaTime;
+    restFps = checked.IntOr("restFps", restFps, 0, 1000);
+    restAfter = checked.Has("restAfter") ? checked.Positive("restAfter", 3600.0f) : restAfter;
     Take(settings, "multiTouch", multiTouch, source);
     Take(settings, "keepScreenAwake", keepScreenAwake, source);
     Take(settings, "androidId", androidId, source);
@@ -78,10 +80,12 @@ void AppSettings::OnDestroy()
 
 void AppSettings::Apply() const
 {
-    // In this order: frame rate, frame-time cap, multi-touch, screen sleep.
+    // In this order: frame rate, frame-time cap, rest pacing, multi-touch, screen sleep.
     auto& runtime = Engine::RuntimeSettings::Current();
     runtime.targetFrameRate = fps;
     runtime.maximumDeltaTime = maxDeltaTime;
+    runtime.restFrameRate = restFps;
+    runtime.restAfter = restAfter;
     runtime.multiTouch = multiTouch;
     runtime.keepScreenAwake = keepScreenAwake;
 }

@@ -1,4 +1,5 @@
 // The desktop back end on a real display (a virtual one on build machines); skipped where no display opens.
+#include "engine/RuntimeSettings.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Device.h"
@@ -342,6 +343,36 @@ protected:
     void SetUp() override { Open(0); }
 };
 
+// Another theme's art, long unseen, leaves the GPU and comes back when it shows again; art that shows through the
+// kept picture without being drawn stays.
+TEST_F(SingleSampleDesktop, TexturesLongUnusedAreFreedAndUploadedAgainWhenTheyShow)
+{
+    AddCameraAndLight();
+    auto textured = [&](const char* name, glm::vec3 at) {
+        MeshRenderer* cube = AddCube(name, at, {0.5f, 0.5f, 0.5f, 1.0f}, 0.8f);
+        auto texture = std::make_shared<Texture>();
+        texture->width = texture->height = 2;
+        texture->rgba.assign(16, 200);
+        cube->material->texture = texture;
+        return cube;
+    };
+    MeshRenderer* other = textured("OtherTheme", {-1.0f, 0.0f, 0.0f});
+    textured("Wall", {1.0f, 0.0f, 0.0f})->staticGeometry = true;
+    GpuCache& cache = app.GetRenderer().Cache();
+    Frame();
+    Frame();
+    ASSERT_EQ(cache.TextureCount(), 2u);
+    other->GetSceneObject().SetActive(false);
+    for (std::uint64_t i = 0; i <= GpuCache::UNUSED_FRAMES; ++i) Frame();
+    EXPECT_EQ(app.GetRenderer().LastStats().staticItems, 1) << "the wall comes from the kept picture";
+    EXPECT_EQ(cache.TextureCount(), 1u) << "only the wall's texture stays";
+    const auto uploads = cache.Uploads();
+    other->GetSceneObject().SetActive(true);
+    Frame();
+    EXPECT_EQ(cache.TextureCount(), 2u);
+    EXPECT_EQ(cache.Uploads(), uploads + 1);
+}
+
 TEST_F(SingleSampleDesktop, StaticGeometryComesFromAKeptPictureThatMatchesDrawingIt)
 {
     AddCameraAndLight();
@@ -405,6 +436,85 @@ TEST_F(SingleSampleDesktop, StaticGeometryComesFromAKeptPictureThatMatchesDrawin
     wall->staticGeometry = false;
     Frame();
     EXPECT_EQ(renderer.LastStats().staticItems, 1) << "the wall, no longer static, is drawn directly";
+}
+
+// At rest (nothing touched for restAfter seconds) a frame whose picture changed only in places is drawn there
+// alone, over a kept copy of the frame; a frame that would show the same picture is not drawn at all.
+TEST_F(SingleSampleDesktop, AtRestOnlyWhatChangedIsDrawnAgainAndTheFrameMatchesDrawingItWhole)
+{
+    const RuntimeSettings saved = RuntimeSettings::Current();
+    RuntimeSettings::Current().restFrameRate = 1000;
+    RuntimeSettings::Current().restAfter = 0.0f;
+    AddCameraAndLight();
+    AddCube("Wall", {0.0f, 0.0f, 1.0f}, {0.8f, 0.3f, 0.1f, 1.0f}, 1.5f)->staticGeometry = true;
+    MeshRenderer* west = AddCube("West", {-0.9f, -0.6f, -1.0f}, {0.1f, 0.8f, 0.2f, 1.0f}, 0.5f);
+    MeshRenderer* east = AddCube("East", {0.9f, -0.2f, -1.0f}, {0.2f, 0.2f, 0.9f, 1.0f}, 0.5f);
+    // A translucent panel over the west cube: the interface is drawn again over what changed under it.
+    auto* canvasObject = scene.CreateObject("Canvas");
+    UI::RectTransform::Of(*canvasObject);
+    canvasObject->AddComponent<UI::Canvas>()->referenceResolution = {600.0f, 1000.0f};
+    auto* panel = scene.CreateObject("Panel", canvasObject);
+    auto& rect = UI::RectTransform::Of(*panel);
+    rect.anchorMin = rect.anchorMax = {0.0f, 0.5f};
+    rect.pivot = {0.0f, 0.5f};
+    rect.sizeDelta = {260.0f, 400.0f};
+    panel->AddComponent<UI::Image>()->color = {0.1f, 0.1f, 0.3f, 0.5f};
+
+    const int w = app.GetWindow().DrawableWidth(), h = app.GetWindow().DrawableHeight();
+    auto restFrame = [&] {
+        app.PollEvents();
+        scene.Update(1.0f / 60.0f);
+        const bool drawn = app.RenderIfChanged(scene);
+        Pixels p = ReadFrameBuffer(w, h);
+        if (drawn) app.Present();
+        return std::make_pair(drawn, p);
+    };
+    // A frame drawn directly (the first, or any drawn outside the frame loop) leaves the kept frame behind: the
+    // next one at rest draws it whole, and those after it in parts.
+    MeshRenderer* ticker = AddCube("Ticker", {2.2f, 1.6f, 0.0f}, {0.9f, 0.9f, 0.9f, 1.0f}, 0.2f);
+    auto settle = [&] {
+        restFrame();
+        ticker->GetSceneObject().GetTransform().SetPosition(ticker->GetSceneObject().GetTransform().Position()
+            + glm::vec3(0.0f, 0.01f, 0.0f));
+        ASSERT_TRUE(restFrame().first);
+        EXPECT_TRUE(app.GetRenderer().LastStats().keptFrame);
+        EXPECT_EQ(app.GetRenderer().LastStats().passes, 0);
+        EXPECT_FALSE(restFrame().first) << "the same picture is not drawn again";
+    };
+    for (int i = 0; i < 2; ++i) restFrame();
+    settle();
+
+    auto same = [&](const Pixels& a, const Pixels& b) {
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+            for (std::size_t c = 0; c < 3; ++c)
+                if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 1) {
+                    ++differing;
+                    break;
+                }
+        return differing;
+    };
+    const std::vector<std::function<void()>> changes = {
+        [&] { west->GetSceneObject().GetTransform().SetPosition({-0.4f, 1.2f, -1.0f}); },
+        [&] { east->material->color = {0.9f, 0.9f, 0.2f, 1.0f}; },
+        [&] { east->GetSceneObject().SetActive(false); },
+        [&] { AddCube("North", {0.0f, 1.4f, 0.5f}, {0.9f, 0.2f, 0.8f, 1.0f}, 0.4f); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i]();
+        const auto [drawn, partial] = restFrame();
+        ASSERT_TRUE(drawn) << "change " << i;
+        const Renderer::Stats stats = app.GetRenderer().LastStats();
+        EXPECT_TRUE(stats.keptFrame) << "change " << i;
+        EXPECT_GE(stats.passes, 1) << "drawn in parts, change " << i;
+        EXPECT_FALSE(restFrame().first) << "then nothing more to draw, change " << i;
+        // The same scene drawn whole, directly (the window's own orientation: a few edge pixels may differ).
+        Pixels whole = Frame();
+        // A few pixels along edges at most, where the offscreen frame, upright, rounds the other way.
+        EXPECT_LT(same(partial, whole), 50u) << "change " << i;
+        settle();
+    }
+    RuntimeSettings::Current() = saved;
 }
 
 TEST_F(DesktopFixture, AMultisampledWindowDrawsStaticGeometryItself)

@@ -104,6 +104,22 @@ TEST_F(TextFixture, EveryScriptHasAFaceWithAllItsGlyphs)
     }
 }
 
+TEST_F(TextFixture, TheLargeFacesOpenOnlyForTextsThatNeedThem)
+{
+    TextStyle style;
+    style.pixelSize = 32;
+    text.Render("Play - Level 12, 3/5 ★ …", style);
+    text.Render("Уровень 12", style);
+    EXPECT_TRUE(text.FaceOpened(FontFace::LATIN));
+    for (FontFace face : {FontFace::THAI, FontFace::CJK, FontFace::KOREAN})
+        EXPECT_FALSE(text.FaceOpened(face)) << int(face);
+    text.Render("日本語", style);
+    EXPECT_TRUE(text.FaceOpened(FontFace::CJK));
+    EXPECT_FALSE(text.FaceOpened(FontFace::KOREAN));
+    text.Render("한국어", style);
+    EXPECT_TRUE(text.FaceOpened(FontFace::KOREAN));
+}
+
 TEST_F(TextFixture, MixedScriptsSplitIntoRunsWithNeutralsJoiningTheirNeighbours)
 {
     auto runs = text.SplitRuns("12 ด่าน OK", -1, 24);
