@@ -1,6 +1,8 @@
 #pragma once
 #include "solver/CompactBoard.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +29,10 @@ struct SolveResult {
     std::size_t keyBytes = 0;      // one state's key
     double bytesPerState = 0.0;    // everything the search held, per stored state
     std::size_t bytesHeld = 0;     // everything the search held at its end
+    // The search was called off (SolveOptions::cancel) or ran out of time (SolveOptions::timeBudget) before it
+    // could decide; exhausted is set too.
+    bool cancelled = false;
+    bool outOfTime = false;
 };
 
 struct SolveOptions {
@@ -35,6 +41,11 @@ struct SolveOptions {
     // The stored states, their table and their parents stay below this; the search stops undecided rather than
     // go past it.
     std::size_t maxMemoryBytes = std::size_t(4) << 30;
+    // Polled as the search goes: once it reads true the search stops undecided. A search the player waits on
+    // (the editor's verdict) is called off this way when the board changes under it.
+    const std::atomic<bool>* cancel = nullptr;
+    // Zero: no time limit. Otherwise the search stops undecided once this much time has gone.
+    std::chrono::milliseconds timeBudget{0};
 };
 
 // "the search stopped undecided after N states (limit of M MB of states reached)" and the like.

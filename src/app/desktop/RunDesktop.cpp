@@ -11,6 +11,7 @@
 #include "app/desktop/Profile.h"
 #include "app/desktop/WindowMemory.h"
 #include "app/desktop/XdgLinkOpener.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "app/screens/loading/LoadingScreen.h"
 #include "engine/ui/SceneLoader.h"
 #include "framework/externals/External.h"
@@ -299,6 +300,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
         ~Uninstall() { Engine::Services::LinkOpener::Install(nullptr); }
     } uninstall;
     Desktop::ReturnFromLinksOnFocus(app);
+    Engine::Sdl::ScopedSdlClipboard clipboard;
     std::unique_ptr<DesktopGame> game = std::make_unique<DesktopGame>();
     BuildStartUpScene(*game, o);
     Engine::StartupTimeline::Mark("loading scene built");

@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/DesktopApp.h"
+#include "engine/sdl/SdlClipboard.h"
 
 #include <cstdio>
 #include <fstream>
@@ -64,6 +65,7 @@ int RunWindowedScript(const Options& o, std::istream& in)
         std::fprintf(stderr, "meadowstep: cannot open the game window: %s\n", error.c_str());
         return 1;
     }
+    Engine::Sdl::ScopedSdlClipboard clipboard;
     std::unique_ptr<DesktopGame> game = BuildDesktopGame(o);
     Engine::Scene& scene = game->scene;
     Script::FrameDriver driver;
