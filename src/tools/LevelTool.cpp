@@ -29,6 +29,9 @@ constexpr const char* USAGE = R"(Usage: meadowstep-levels COMMAND ...
                                    make levels from each recipe (LEVELS/<pack>/<level>.json), solved, measured
                                    and in rising difficulty; the same recipe always makes the same levels
 
+  encode LEVEL.json                the level's code, as the game's Share button makes it
+  decode CODE --out LEVEL.json     the level of a code, written with a shortest solution found by the solver
+
 validate also rejects a level whose board repeats another's, moved, mirrored or turned.
 
 Difficulty measures, walked breadth-first over board states within the shortest solution's length:
@@ -75,6 +78,8 @@ int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         if (command == "verify") return Verify(ParseVerify(rest), out, err);
         if (command == "stats") return Stats(ParseStats(rest), out, err);
         if (command == "generate") return Generate(ParseGenerate(rest), out, err);
+        if (command == "encode") return Encode(ParseCode(rest, false), out, err);
+        if (command == "decode") return Decode(ParseCode(rest, true), out, err);
         throw BadInput("meadowstep-levels: unknown command: " + command + " (see --help)");
     } catch (const BadInput& e) {
         err << e.what() << '\n';
