@@ -137,11 +137,11 @@ Engine::UI::Button& AddToRow(Row& row, const std::string& name, const ScreenLayo
 
 } // namespace
 
-Game::UI::Editor::Judge MakeEditorJudge(const Game::Assets::SharedAssets& assets)
+Game::UI::Editor::Judge MakeEditorJudge(const Game::Assets::SharedAssets& assets, std::uint64_t maxStates)
 {
     const Solver::CreatureSettings settings =
         Solver::CreatureSettings::From(Game::Characters::CreatureSettings::Load(), assets.lc ? assets.lc->retreatTravelDistance : 1);
-    return [settings](const Game::Levels::LevelBlueprint& level, const std::atomic<bool>& cancel) {
+    return [settings, maxStates](const Game::Levels::LevelBlueprint& level, const std::atomic<bool>& cancel) {
         Verdict verdict;
         if (const std::string problem = Solver::CompactLevel::PlayabilityProblem(level); !problem.empty()) {
             verdict.kind = Verdict::Kind::INVALID;
@@ -151,7 +151,7 @@ Game::UI::Editor::Judge MakeEditorJudge(const Game::Assets::SharedAssets& assets
         }
         Solver::SolveOptions options;
         options.maxMoves = Game::Levels::MAX_SOLUTION_MOVES;
-        options.maxStates = 4'000'000;
+        options.maxStates = maxStates;
         options.maxMemoryBytes = std::size_t(384) << 20;
         options.cancel = &cancel;
         options.timeBudget = std::chrono::milliseconds(8000);

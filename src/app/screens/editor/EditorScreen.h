@@ -1,6 +1,8 @@
 #pragma once
 #include "game/ui/editor/Verdict.h"
 
+#include <cstdint>
+
 namespace Game::Assets {
 struct SharedAssets;
 }
@@ -18,6 +20,7 @@ void BuildMyLevelsScreen(Level::LevelScene& world);
 
 // The solver's verdict for the editor, with the game's creature settings and a budget that keeps an answer
 // within a few seconds and a few hundred megabytes.
-Game::UI::Editor::Judge MakeEditorJudge(const Game::Assets::SharedAssets& assets);
+inline constexpr std::uint64_t EDITOR_MAX_STATES = 4'000'000;
+Game::UI::Editor::Judge MakeEditorJudge(const Game::Assets::SharedAssets& assets, std::uint64_t maxStates = EDITOR_MAX_STATES);
 
 } // namespace App::Screens

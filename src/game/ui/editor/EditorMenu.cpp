@@ -192,7 +192,7 @@ void EditorMenu::ShareClicked()
 void EditorMenu::PasteClicked()
 {
     const auto text = Engine::Services::Clipboard::Current().GetText();
-    if (!text) {
+    if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) {
         Say("editor_notice_clipboard_empty");
         return;
     }
