@@ -69,10 +69,15 @@ int RunWindowedScript(const Options& o, std::istream& in)
     std::unique_ptr<DesktopGame> game = BuildDesktopGame(o);
     Engine::Scene& scene = game->scene;
     Script::FrameDriver driver;
+    Engine::Services::ScreenCapture::Install(&app);
+    struct UninstallCapture {
+        ~UninstallCapture() { Engine::Services::ScreenCapture::Install(nullptr); }
+    } uninstallCapture;
     driver.frame = [&app, &scene] {
         app.PollEvents();
         scene.Update(FRAME);
         app.Render(scene);
+        app.WritePendingCaptures();
         app.Present();
     };
     driver.screenshot = [&app, &scene](const std::string& path) {

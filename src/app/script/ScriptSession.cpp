@@ -1,6 +1,9 @@
 #include "app/script/ScriptSession.h"
 
 #include "app/desktop/DesktopGame.h"
+#include "app/desktop/DeveloperTools.h"
+#include "framework/assets/Language.h"
+#include "framework/assets/LanguageCache.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "framework/data/Direction.h"
@@ -128,6 +131,13 @@ Engine::Json ScriptSession::State() const
     const auto* refill = w.gameScreen.refillTimer;
     state["refillCountdown"] = refill && refill->IsActive() ? refill->Text() : std::string();
     state["buttons"] = Quillon::UI::Core::NamedButtons::ClickableNames(w.scene, w.menus);
+    state["timeScale"] = w.scene.TimeScale();
+    state["language"] = Quillon::Assets::LanguageCache::GetLanguage().isoCode;
+    if (const auto* tools = game_.developerTools) {
+        state["developerNotice"] = tools->LastNotice();
+        state["developerStats"] = tools->StatsShown();
+        if (!tools->LastScreenshot().empty()) state["screenshotFile"] = tools->LastScreenshot();
+    }
     if (w.editorMenu && menu == w.editorMenu) {
         const auto& editor = *w.editorMenu;
         const auto& verdict = editor.CurrentVerdict();
