@@ -249,8 +249,9 @@ TEST_F(Editor, AnEditCallsTheRunningSearchOffAndNoFrameWaitsForIt)
     EXPECT_EQ(Ed().RetiringSearches(), 0u);
     EXPECT_GE(calledOff.load(), 1);
     EXPECT_EQ(Ed().CurrentVerdict().kind, Verdict::Kind::WORKING) << "the new board's search still runs";
-    const int runs = started.load();
-    EXPECT_GE(runs, 2);
+    // The worker of the last edit may take a moment to begin.
+    for (int i = 0; i < 400 && started.load() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(started.load(), 2);
 }
 
 TEST_F(Editor, ASharedCodePastesBackAsTheSameBoardAndADamagedOneChangesNothing)
@@ -329,6 +330,39 @@ TEST_F(Editor, ASavedLevelChangedByHandOnDiskIsRefusedAndCanStillBeDeleted)
     ASSERT_TRUE(Click("ConfirmDeleteButton"));
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_TRUE(mine.Entries().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Editor, TheKeysAndAControllerMoveACursorOverTheBoardAndPressTheToolThere)
+{
+    const int x = Ed().CursorX(), z = Ed().CursorZ();
+    ASSERT_TRUE(Click("ToolTileButton"));
+    queue.KeyDown(Engine::KeyCode::RETURN);
+    Frames(1);
+    EXPECT_TRUE(Ed().Board().At(x, z).platform);
+    // Each arrow moves the cursor one cell along the grid, and the opposite arrow brings it back.
+    queue.KeyDown(Engine::KeyCode::RIGHT);
+    Frames(1);
+    const int rx = Ed().CursorX(), rz = Ed().CursorZ();
+    EXPECT_EQ(std::abs(rx - x) + std::abs(rz - z), 1);
+    queue.Push(Engine::ControllerInput{Engine::ControllerButton::A});
+    Frames(1);
+    EXPECT_TRUE(Ed().Board().At(rx, rz).platform);
+    queue.KeyDown(Engine::KeyCode::LEFT);
+    Frames(1);
+    EXPECT_EQ(Ed().CursorX(), x);
+    EXPECT_EQ(Ed().CursorZ(), z);
+    // Tab frames a button (the first is Back): Return then presses it and leaves the board alone.
+    queue.KeyDown(Engine::KeyCode::TAB);
+    Frames(1);
+    const auto before = Ed().Board().Board();
+    queue.KeyDown(Engine::KeyCode::RETURN);
+    Settle();
+    EXPECT_EQ(Screen(), "MainMenu");
+    EXPECT_EQ(Ed().Board().Board(), before);
 }
 
 } // namespace

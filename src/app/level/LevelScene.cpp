@@ -271,6 +271,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         auto* focus = root.AddComponent<Quillon::UI::Core::MenuFocus>();
         focus->menus = self->menus;
         focus->boardMenu = self->gameMenu;
+        focus->cursorMenu = self->editorMenu;
     }});
 
     // The level object: every component of level play, the board containers below it.
@@ -445,6 +446,8 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         editor->gameMenu = self->gameMenu;
         editor->ownLevels = self->ownLevels;
         editor->judge = Screens::MakeEditorJudge(self->assets);
+        editor->cursorTemplate = self->assets.selectionTemplate;
+        editor->keyboardPlay = self->keyboardPlay;
         // Not under the level object, which a new board clears.
         editor->marksParent = scene.CreateObject("EditorMarks");
         editor->marksParent->SetActive(false);

@@ -13,13 +13,17 @@
 #include "game/assets/Theme.h"
 #include "game/cameras/CameraPositioner.h"
 #include "game/editor/LevelCode.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/data/Direction.h"
 #include "game/levels/InputPlane.h"
+#include "game/levels/KeyboardPlay.h"
 #include "game/levels/LevelCheck.h"
 #include "game/levels/LevelPopulator.h"
 #include "game/levels/LevelStarter.h"
 #include "game/themes/ThemeSelector.h"
 #include "game/ui/game/GameMenu.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace Game::UI::Editor {
@@ -237,6 +241,7 @@ void EditorMenu::TransitionInStarting()
     ShowBoard();
     ShowTools();
     ShowVerdict();
+    ShowCursor();
 }
 
 void EditorMenu::TransitionOutStarting() { Release(); }
@@ -244,6 +249,7 @@ void EditorMenu::TransitionOutStarting() { Release(); }
 void EditorMenu::Release()
 {
     editing_ = false;
+    if (auto* c = cursor_.Get()) c->SetActive(false);
     if (auto* plane = inputPlane.Get()) plane->boardPress = nullptr;
     if (auto* marks = marksParent.Get()) marks->SetActive(false);
     if (!holdsBoard_) return;
@@ -288,7 +294,7 @@ void EditorMenu::StartSearch()
     search.result = Engine::RunInBackground([judge = judge, level, cancel = search.cancel] { return judge(level, *cancel); });
     search_ = std::move(search);
     // A build without threads has the answer already.
-    Update(0.0f);
+    Poll();
 }
 
 void EditorMenu::Collect(Verdict verdict)
@@ -297,7 +303,73 @@ void EditorMenu::Collect(Verdict verdict)
     ShowVerdict();
 }
 
+void EditorMenu::MoveCursor(int dx, int dz)
+{
+    cursorX_ = std::clamp(cursorX_ + dx, 1, EditorBoard::CAP);
+    cursorZ_ = std::clamp(cursorZ_ + dz, 1, EditorBoard::CAP);
+    ShowCursor();
+}
+
+void EditorMenu::PressAtCursor()
+{
+    ShowCursor();
+    // The nearest edge of a cell's centre is its south one: the wall tool takes the cursor's north edge instead,
+    // which the player sees ahead of the ring.
+    const float z = tool_ == Tool::WALL ? float(cursorZ_) + 0.4f : float(cursorZ_);
+    BoardPressed(float(cursorX_), z);
+}
+
+void EditorMenu::ShowCursor()
+{
+    if (!cursor_ && !cursorTemplate.IsEmpty()) {
+        cursor_ = GetScene().Instantiate(cursorTemplate, nullptr);
+        cursor_->SetName("EditorCursor");
+    }
+    if (auto* c = cursor_.Get()) {
+        c->SetActive(editing_);
+        c->GetTransform().SetPosition({float(cursorX_), 0.0f, float(cursorZ_)});
+    }
+}
+
+void EditorMenu::TakeKeys()
+{
+    const auto* events = Engine::UI::EventSystem::Current();
+    if (!editing_ || !events || !menus || menus->IsTransitioning() || menus->CurrentMenu() != this) return;
+    for (const Engine::KeyInput& key : events->KeysThisFrame()) {
+        if (key.ctrl || key.alt) continue;
+        glm::vec2 screen{0.0f};
+        switch (key.key) {
+        case Engine::KeyCode::UP:
+        case Engine::KeyCode::W: screen = {0.0f, -1.0f}; break;
+        case Engine::KeyCode::DOWN:
+        case Engine::KeyCode::S: screen = {0.0f, 1.0f}; break;
+        case Engine::KeyCode::LEFT:
+        case Engine::KeyCode::A: screen = {-1.0f, 0.0f}; break;
+        case Engine::KeyCode::RIGHT:
+        case Engine::KeyCode::D: screen = {1.0f, 0.0f}; break;
+        case Engine::KeyCode::RETURN:
+        case Engine::KeyCode::SPACE:
+            // A framed button takes Return itself.
+            if (!events->Focused()) PressAtCursor();
+            continue;
+        default: continue;
+        }
+        if (auto* play = keyboardPlay.Get()) {
+            const auto& d = play->GridDirectionFor(screen);
+            MoveCursor(d.x, d.z);
+        } else {
+            MoveCursor(int(screen.x), int(-screen.y));
+        }
+    }
+}
+
 void EditorMenu::Update(float)
+{
+    TakeKeys();
+    Poll();
+}
+
+void EditorMenu::Poll()
 {
     using namespace std::chrono_literals;
     for (auto it = retiring_.begin(); it != retiring_.end();) {
@@ -321,7 +393,7 @@ void EditorMenu::Update(float)
 void EditorMenu::WaitForVerdict()
 {
     if (search_) search_->result.wait();
-    Update(0.0f);
+    Poll();
 }
 
 void EditorMenu::OnDestroy()

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Ref.h"
+#include "engine/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/Menu.h"
 #include "game/editor/EditorBoard.h"
@@ -28,6 +29,7 @@ class CameraPositioner;
 }
 namespace Game::Levels {
 class InputPlane;
+class KeyboardPlay;
 class LevelPopulator;
 class LevelStarter;
 }
@@ -71,6 +73,10 @@ public:
     std::vector<ToolButton> toolButtons;
     glm::vec4 toolColor{0.16f, 0.3f, 0.2f, 0.9f};
     glm::vec4 selectedToolColor{0.98f, 0.78f, 0.25f, 1.0f};
+    // The keys' cursor on the board (the selection ring of keyboard play), and the way arrows map onto the grid
+    // as the board is seen.
+    Engine::Template cursorTemplate;
+    Engine::Ref<Levels::KeyboardPlay> keyboardPlay;
     Judge judge;
     std::shared_ptr<::Game::Editor::OwnLevels> ownLevels;
     // The way out (the back button, Escape).
@@ -96,6 +102,12 @@ public:
     void BackClicked();
     // A press on the board at the world point (x, z).
     void BoardPressed(float x, float z);
+    // The keys' way onto the board: the arrows (a controller's d-pad) move the cursor a cell, Return or Space (A)
+    // presses the current tool there, unless a button is framed.
+    void MoveCursor(int dx, int dz);
+    void PressAtCursor();
+    int CursorX() const { return cursorX_; }
+    int CursorZ() const { return cursorZ_; }
 
     void TransitionInStarting() override;
     void TransitionOutStarting() override;
@@ -152,6 +164,12 @@ private:
     bool editing_ = false;
     int markedTheme_ = -1;
     bool holdsBoard_ = false;
+    int cursorX_ = 4, cursorZ_ = 4;
+    Engine::Ref<Engine::SceneObject> cursor_;
+    void ShowCursor();
+    void TakeKeys();
+    // Collects the searches that have finished.
+    void Poll();
     std::function<std::vector<Engine::UI::Rect>()> playAreas_;
 };
 
