@@ -33,3 +33,8 @@ add_test(NAME script_hint_tutorial_reaches_its_closing_screen
           "-DARGS=--headless|--level|1-16|--script|${script_fixtures}/hint-tutorial-1-16.txt" -DEXPECT_CODE=0
           "-DEXPECT_OUT=\"hintTutorialPage\":0.*\"hintTutorialPage\":1.*\"hintTutorialPage\":2.*\"screen\":\"HintTutorialCompletedMenu\".*\"screen\":\"LevelCompletedMenu\""
           -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+add_test(NAME script_editor_session
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--script|${script_fixtures}/editor-session.txt" -DEXPECT_CODE=0
+          "-DEXPECT_OUT=\"verdict\":\"solvable\",\"verdictMoves\":3.*\"notice\":\"editor_notice_saved\".*\"myLevels\":..\"name\":\"level-1.json\",\"solved\":false.*\"notice\":\"editor_notice_pasted\",\"noticeDetail\":\"\",\"board\":.\"platforms\":..\"x\":1,\"z\":1,\"goal\":false},{\"x\":2,\"z\":1,\"goal\":false},{\"x\":3,\"z\":1,\"goal\":false},{\"x\":4,\"z\":1,\"goal\":true}.,\"walls\":..\"x1\":2,\"z1\":1,\"x2\":2,\"z2\":2}"
+          -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
