@@ -130,6 +130,7 @@ TEST_F(Editor, ALevelBuiltFromNothingIsJudgedTestPlayedSavedAndFoundInMyLevels)
     const Verdict verdict = Judged();
     ASSERT_EQ(verdict.kind, Verdict::Kind::SOLVABLE) << verdict.detail;
     EXPECT_EQ(verdict.moves, 3);
+    EXPECT_EQ(verdict.solutions, 1u) << "one snail, one way";
     EXPECT_GT(verdict.states, 0u);
     const auto built = Ed().Board().Board();
     const int completedBefore = game->world->progress->CountCompletedLevels();

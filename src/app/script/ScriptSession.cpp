@@ -145,6 +145,7 @@ Engine::Json ScriptSession::State() const
         state["verdictMoves"] = verdict.kind == Game::UI::Editor::Verdict::Kind::SOLVABLE ? Engine::Json(verdict.moves)
                                                                                        : Engine::Json(nullptr);
         state["verdictStates"] = verdict.states;
+        state["verdictSolutions"] = verdict.solutions;
         state["verdictProblems"] = verdict.problems;
         if (!verdict.detail.empty()) state["verdictDetail"] = verdict.detail;
         static const char* const TOOLS[] = {"tile", "goal", "wall", "creature", "egg", "erase"};

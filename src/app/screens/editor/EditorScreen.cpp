@@ -21,6 +21,7 @@
 #include "game/ui/editor/EditorMenu.h"
 #include "game/ui/editor/MyLevelsMenu.h"
 #include "solver/CompactBoard.h"
+#include "solver/Explorer.h"
 #include "solver/Solver.h"
 
 #include <chrono>
@@ -34,6 +35,7 @@ using Game::UI::Editor::Verdict;
 
 namespace {
 
+constexpr std::uint64_t EDITOR_COUNTED_STATES = 300'000;
 constexpr const char* KIND_NAMES[] = {"Snail",  "Spider",      "Grasshopper", "Ladybug",  "Butterfly",
                                       "Bumblebee", "Caterpillar", "Beetle",     "Cockroach"};
 
@@ -161,6 +163,17 @@ Game::UI::Editor::Judge MakeEditorJudge(const Game::Assets::SharedAssets& assets
             verdict.kind = Verdict::Kind::SOLVABLE;
             verdict.moves = int(result.moves.size());
             verdict.solution = Solver::SolutionText(result.moves);
+            // Counting the shortest solutions walks the same states again, without a way to call it off: only
+            // for boards small enough that it takes a moment.
+            if (result.states <= EDITOR_COUNTED_STATES && !cancel.load()) {
+                Solver::ExploreOptions explore;
+                explore.maxMoves = verdict.moves;
+                explore.maxStates = EDITOR_COUNTED_STATES * 2;
+                explore.maxBytes = options.maxMemoryBytes;
+                const Solver::Exploration walked =
+                    Solver::Explore(Solver::CompactLevel::FromBlueprint(level, settings), explore);
+                if (walked.solvable && !walked.exhausted) verdict.solutions = walked.shortestSolutions;
+            }
         } else if (result.exhausted) {
             verdict.kind = Verdict::Kind::UNDECIDED;
             verdict.detail = Solver::ExhaustedText(result, options);
