@@ -6,6 +6,8 @@
 #include "engine/Resources.h"
 #include "engine/services/Clipboard.h"
 #include "engine/ui/Button.h"
+#include "framework/assets/LocalizedTemplateText.h"
+#include "framework/assets/LocalizedTextLibrary.h"
 #include "framework/ui/Menus.h"
 #include "game/editor/LevelCode.h"
 #include "game/editor/OwnLevels.h"
@@ -141,6 +143,8 @@ TEST_F(Editor, ALevelBuiltFromNothingIsJudgedTestPlayedSavedAndFoundInMyLevels)
     ASSERT_EQ(Screen(), "GameMenu");
     EXPECT_TRUE(game->world->levelStarter->PlaysOwnLevel());
     EXPECT_EQ(game->world->movesLeft->GetMovesLeft(), 3);
+    const auto ownTitle = Quillon::Assets::LocalizedTextLibrary::Shared().Get("editor_own_level");
+    EXPECT_EQ(game->world->gameMenu->currentLevelText->localizedTemplate, ownTitle);
     for (int x : {1, 2, 3}) Swipe(x, 1, 1, 0); // the standardised level starts at column 1
     Settle();
     EXPECT_EQ(Screen(), "EditorMenu");
@@ -160,6 +164,7 @@ TEST_F(Editor, ALevelBuiltFromNothingIsJudgedTestPlayedSavedAndFoundInMyLevels)
     Settle();
     ASSERT_EQ(Screen(), "MainMenu");
     EXPECT_FALSE(game->world->levelStarter->PlaysOwnLevel());
+    EXPECT_NE(game->world->gameMenu->currentLevelText->localizedTemplate, ownTitle) << "the pack's level is back";
     ASSERT_TRUE(Click("MyLevelsButton"));
     Settle();
     ASSERT_EQ(Screen(), "MyLevelsMenu");

@@ -203,7 +203,8 @@ std::optional<EditorBoard::Contents> EditorBoard::FromBlueprint(const LevelBluep
     if (width > CAP || depth > CAP)
         return fail("the level is " + std::to_string(width) + " x " + std::to_string(depth) +
                     " tiles, larger than the editor's " + std::to_string(CAP) + " x " + std::to_string(CAP));
-    const int dx = 1 - minX, dz = 1 - minZ;
+    // In the middle of the editor's area, so that it can grow on every side.
+    const int dx = 1 + (CAP - width) / 2 - minX, dz = 1 + (CAP - depth) / 2 - minZ;
     Contents c;
     auto cell = [&c](int x, int z) -> Cell& { return c.cells[Index(x, z)]; };
     for (const auto& p : blueprint.platforms) {

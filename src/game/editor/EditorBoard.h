@@ -70,7 +70,7 @@ public:
     Levels::LevelBlueprint ToBlueprint() const;
     // The board as it lies in the editor, unshifted (for drawing it where the player built it).
     Levels::LevelBlueprint ToBlueprintInPlace() const;
-    // A level as the editor's board, placed at cells 1..; empty (with a message) when it is larger than the cap.
+    // A level as the editor's board, in the middle of its area; empty (with a message) when it is larger than the cap.
     static std::optional<Contents> FromBlueprint(const Levels::LevelBlueprint& blueprint, std::string* why = nullptr);
 
     static bool IsEgg(int occupant) { return occupant >= FIRST_EGG; }

@@ -73,7 +73,10 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp)
     if (auto* intro = GetComponent<Cameras::LevelIntroAnimation>()) intro->StartAnimation(population);
     CreateEnvironmentParticles(theme);
     UI::Game::GameMenu* menu = gameMenu.Get();
-    if (menu) menu->LevelStarted(level_);
+    if (menu) {
+        menu->LevelStarted(level_);
+        menu->ShowOwnLevelTitle(ownLevel_.has_value());
+    }
     if (auto* pointers = GetComponent<Guidance::Pointers>())
         pointers->InitializeForLevel(level_, newLevel, gameStartingUp,
                                      !ownLevel_ && menu && menu->IsHintTutorialActive());

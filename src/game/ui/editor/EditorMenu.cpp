@@ -305,6 +305,7 @@ void EditorMenu::Collect(Verdict verdict)
 
 void EditorMenu::MoveCursor(int dx, int dz)
 {
+    cursorUsed_ = true;
     cursorX_ = std::clamp(cursorX_ + dx, 1, EditorBoard::CAP);
     cursorZ_ = std::clamp(cursorZ_ + dz, 1, EditorBoard::CAP);
     ShowCursor();
@@ -312,6 +313,7 @@ void EditorMenu::MoveCursor(int dx, int dz)
 
 void EditorMenu::PressAtCursor()
 {
+    cursorUsed_ = true;
     ShowCursor();
     // The nearest edge of a cell's centre is its south one: the wall tool takes the cursor's north edge instead,
     // which the player sees ahead of the ring.
@@ -321,6 +323,8 @@ void EditorMenu::PressAtCursor()
 
 void EditorMenu::ShowCursor()
 {
+    // The ring shows once the keys have come onto the board: a mouse needs no ring.
+    if (!cursorUsed_) return;
     if (!cursor_ && !cursorTemplate.IsEmpty()) {
         cursor_ = GetScene().Instantiate(cursorTemplate, nullptr);
         cursor_->SetName("EditorCursor");

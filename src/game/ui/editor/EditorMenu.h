@@ -165,6 +165,7 @@ private:
     int markedTheme_ = -1;
     bool holdsBoard_ = false;
     int cursorX_ = 4, cursorZ_ = 4;
+    bool cursorUsed_ = false;
     Engine::Ref<Engine::SceneObject> cursor_;
     void ShowCursor();
     void TakeKeys();
