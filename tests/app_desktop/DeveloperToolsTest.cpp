@@ -12,6 +12,8 @@
 #include "game/guidance/Pointers.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/persistence/Progress.h"
+#include "game/ui/settings/SettingsMenu.h"
+#include "engine/ui/Button.h"
 #include "PlayerFolder.h"
 
 #include <cstdlib>
@@ -157,6 +159,31 @@ TEST_F(DeveloperKeys, PageKeysOpenTheNeighbourLevelsThatAreOpenAndTheHintKeyShow
     EXPECT_FALSE(pointers->ShouldOfferHint()) << "the hinted moves are due first";
     EXPECT_EQ(game->world->progress->GetCoins(), coins);
     EXPECT_EQ(game->world->progress->videoHints.Remaining(), charges);
+}
+
+} // namespace
+
+namespace {
+
+bool HasButton(const Engine::SceneObject& root, const std::string& name)
+{
+    for (auto* b : root.GetComponentsInChildren<Engine::UI::Button>(true))
+        if (b->GetSceneObject().Name() == name) return true;
+    return false;
+}
+
+TEST_F(DeveloperKeys, TheSettingsSwitchShowsOnlyWithTheDeveloperOptionAndTurnsTheKeysOff)
+{
+    Start(false);
+    EXPECT_FALSE(HasButton(game->world->settingsMenu->GetSceneObject(), "DeveloperButton"));
+    game.reset();
+    Start(true);
+    auto& settings = game->world->settingsMenu->GetSceneObject();
+    ASSERT_TRUE(HasButton(settings, "DeveloperButton"));
+    for (auto* b : settings.GetComponentsInChildren<Engine::UI::Button>(true))
+        if (b->GetSceneObject().Name() == "DeveloperButton") b->onClick.Invoke();
+    Key(Engine::KeyCode::F4);
+    EXPECT_FLOAT_EQ(game->scene.TimeScale(), 1.0f);
 }
 
 } // namespace

@@ -255,6 +255,15 @@ TEST_F(Editor, AnEditCallsTheRunningSearchOffAndNoFrameWaitsForIt)
     EXPECT_EQ(Ed().RetiringSearches(), 0u);
     EXPECT_GE(calledOff.load(), 1);
     EXPECT_EQ(Ed().CurrentVerdict().kind, Verdict::Kind::WORKING) << "the new board's search still runs";
+    // Leaving the editor calls its search off too; back in it, the board is judged again.
+    const int offBefore = calledOff.load();
+    ASSERT_TRUE(Click("BackButton"));
+    Settle();
+    for (int i = 0; i < 400 && calledOff.load() == offBefore; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(calledOff.load(), offBefore + 1);
+    ASSERT_TRUE(Click("CreateButton"));
+    Settle();
+    EXPECT_EQ(Ed().CurrentVerdict().kind, Verdict::Kind::INVALID) << "a new board";
     // The worker of the last edit may take a moment to begin.
     for (int i = 0; i < 400 && started.load() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GE(started.load(), 2);
@@ -266,6 +275,8 @@ TEST_F(Editor, ASharedCodePastesBackAsTheSameBoardAndADamagedOneChangesNothing)
     ASSERT_TRUE(Click("ToolWallButton"));
     Press(3.0f, 2.45f); // on the north edge: out of the snail's way
     const auto level = Ed().Board().ToBlueprint();
+    ASSERT_TRUE(Click("ThemeButton")); // the theme travels with the code
+    const int theme = Ed().Theme();
     ASSERT_TRUE(Click("ShareButton"));
     ASSERT_TRUE(clipboard.GetText());
     const std::string code = *clipboard.GetText();
@@ -275,6 +286,7 @@ TEST_F(Editor, ASharedCodePastesBackAsTheSameBoardAndADamagedOneChangesNothing)
     ASSERT_TRUE(Click("PasteButton"));
     EXPECT_EQ(Ed().Notice(), "editor_notice_pasted");
     EXPECT_EQ(Ed().Board().ToBlueprint(), level);
+    EXPECT_EQ(Ed().Theme(), theme);
     EXPECT_EQ(Judged().moves, 3);
 
     const auto before = Ed().Board().Board();

@@ -238,6 +238,10 @@ void EditorMenu::TransitionInStarting()
                 self->BoardPressed(hit.x, hit.z);
         };
     }
+    if (judgeAgain_) {
+        judgeAgain_ = false;
+        StartSearch();
+    }
     ShowBoard();
     ShowTools();
     ShowVerdict();
@@ -248,6 +252,13 @@ void EditorMenu::TransitionOutStarting() { Release(); }
 
 void EditorMenu::Release()
 {
+    // A search nobody will read is called off; the board is judged again when the editor comes back.
+    if (search_) {
+        search_->cancel->store(true);
+        retiring_.push_back(std::move(*search_));
+        search_.reset();
+        judgeAgain_ = true;
+    }
     editing_ = false;
     if (auto* c = cursor_.Get()) c->SetActive(false);
     if (auto* plane = inputPlane.Get()) plane->boardPress = nullptr;

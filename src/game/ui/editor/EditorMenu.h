@@ -166,6 +166,7 @@ private:
     bool holdsBoard_ = false;
     int cursorX_ = 4, cursorZ_ = 4;
     bool cursorUsed_ = false;
+    bool judgeAgain_ = false;
     Engine::Ref<Engine::SceneObject> cursor_;
     void ShowCursor();
     void TakeKeys();
