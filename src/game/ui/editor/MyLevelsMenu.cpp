@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "framework/ui/DisableableButton.h"
 #include "framework/assets/LocalizedTemplateText.h"
 #include "framework/assets/LocalizedTextLibrary.h"
 #include "framework/ui/Menus.h"
@@ -38,6 +39,16 @@ void MyLevelsMenu::ShowPage()
     SetAllButtonsEnabled(!asking);
     if (auto* panel = confirmPanel.Get(); panel && asking)
         for (auto* button : panel->GetComponentsInChildren<Engine::UI::Button>()) button->SetInteractable(true);
+    // The page buttons lead only where there is a page.
+    if (!asking)
+        for (auto* button : GetSceneObject().GetComponentsInChildren<Engine::UI::Button>()) {
+            const std::string& name = button->GetSceneObject().Name();
+            if (name != "PreviousPageButton" && name != "NextPageButton") continue;
+            // Its own switch, which the screen's slide does not turn back on.
+            auto* own = button->GetSceneObject().GetComponent<Quillon::UI::Core::DisableableButton>();
+            if (!own) own = button->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
+            own->SetEnabled(name == "PreviousPageButton" ? page_ > 0 : page_ + 1 < pages);
+        }
 }
 
 const ::Game::Editor::OwnLevels::Entry* MyLevelsMenu::Find(const std::string& name) const
