@@ -36,8 +36,8 @@ TEST(PicturesFolder, FollowsTheEnvironmentThenTheUserDirsFileThenTheHomeFolder)
         if (c.userDirs) std::ofstream(home / ".config" / "user-dirs.dirs") << c.userDirs;
         EXPECT_EQ(Engine::FileSystem::PicturesFolder(), c.expected) << (c.userDirs ? c.userDirs : "no file");
     }
-    setenv("XDG_PICTURES_DIR", "/tmp/elsewhere", 1);
-    EXPECT_EQ(Engine::FileSystem::PicturesFolder(), std::filesystem::path("/tmp/elsewhere"));
+    setenv("XDG_PICTURES_DIR", "/srv/pictures", 1);
+    EXPECT_EQ(Engine::FileSystem::PicturesFolder(), std::filesystem::path("/srv/pictures"));
     unsetenv("XDG_PICTURES_DIR");
 
     if (oldHome) setenv("HOME", savedHome.c_str(), 1);
