@@ -201,7 +201,8 @@ TEST_F(Editor, UndoAndRedoFollowTheButtonsAndTheKeys)
     queue.Push(redo);
     Frames(1);
     EXPECT_TRUE(Ed().Board().ToBlueprint().platforms.empty());
-    ASSERT_TRUE(Click("RedoButton")); // nothing left to redo: harmless
+    EXPECT_FALSE(Click("RedoButton")) << "nothing left to redo: the button is off";
+    EXPECT_TRUE(Click("UndoButton"));
 }
 
 TEST_F(Editor, TheVerdictSaysSolvableUnsolvableOrUndecidedAndWhatAnInvalidBoardLacks)

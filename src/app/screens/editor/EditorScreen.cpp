@@ -199,16 +199,16 @@ void BuildEditorScreen(Level::LevelScene& world)
 
     Row top = MakeRow(root, "Actions", layout, "topRow", canvas);
     menu.optionalBackButton = &AddToRow(top, "BackButton", layout, "button", "back", fx, [m] { m->BackClicked(); });
-    AddToRow(top, "UndoButton", layout, "button", "undo", fx, [m] { m->UndoClicked(); });
-    AddToRow(top, "RedoButton", layout, "button", "editor_redo", fx, [m] { m->RedoClicked(); });
-    AddToRow(top, "ClearButton", layout, "button", "editor_clear", fx, [m] { m->ClearClicked(); });
+    menu.undoButton = &AddToRow(top, "UndoButton", layout, "button", "undo", fx, [m] { m->UndoClicked(); });
+    menu.redoButton = &AddToRow(top, "RedoButton", layout, "button", "editor_redo", fx, [m] { m->RedoClicked(); });
+    menu.clearButton = &AddToRow(top, "ClearButton", layout, "button", "editor_clear", fx, [m] { m->ClearClicked(); });
     Engine::UI::Button& theme = AddToRow(top, "ThemeButton", layout, "button", "", fx, [m] { m->ThemeClicked(); });
     menu.themeLabel = &MakeTemplateLabel(theme.GetSceneObject(), "Label", layout, layout.Element("themeLabel"), "editor_theme");
 
     Row second = MakeRow(root, "LevelActions", layout, "secondRow", canvas);
-    AddToRow(second, "TestButton", layout, "button", "editor_test", fx, [m] { m->TestClicked(); });
-    AddToRow(second, "SaveButton", layout, "button", "editor_save", fx, [m] { m->SaveClicked(); });
-    AddToRow(second, "ShareButton", layout, "button", "editor_share", fx, [m] { m->ShareClicked(); });
+    menu.testButton = &AddToRow(second, "TestButton", layout, "button", "editor_test", fx, [m] { m->TestClicked(); });
+    menu.saveButton = &AddToRow(second, "SaveButton", layout, "button", "editor_save", fx, [m] { m->SaveClicked(); });
+    menu.shareButton = &AddToRow(second, "ShareButton", layout, "button", "editor_share", fx, [m] { m->ShareClicked(); });
     AddToRow(second, "PasteButton", layout, "button", "editor_paste", fx, [m] { m->PasteClicked(); });
 
     menu.verdictLabel = &MakeTemplateLabel(root, "Verdict", layout, layout.Element("verdict"), "editor_problem_no_tile");

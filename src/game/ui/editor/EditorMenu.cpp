@@ -6,7 +6,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/services/Clipboard.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "framework/ui/DisableableButton.h"
 #include "framework/assets/LocalizedTemplateText.h"
 #include "framework/assets/LocalizedTextLibrary.h"
 #include "framework/ui/Menus.h"
@@ -466,8 +468,29 @@ void EditorMenu::ShowTools()
     if (auto* egg = eggSwitch.Get()) egg->color = tool_ == Tool::EGG ? selectedToolColor : toolColor;
 }
 
+void EditorMenu::ShowActions()
+{
+    const bool tiles = !board_.ToBlueprintInPlace().platforms.empty();
+    const bool solvable = verdict_.kind == Verdict::Kind::SOLVABLE;
+    auto set = [](const Engine::Ref<Engine::UI::Button>& ref, bool on) {
+        auto* button = ref.Get();
+        if (!button) return;
+        // Its own switch, which the screen's slide does not turn back on.
+        auto* own = button->GetSceneObject().GetComponent<Quillon::UI::Core::DisableableButton>();
+        if (!own) own = button->GetSceneObject().AddComponent<Quillon::UI::Core::DisableableButton>();
+        own->SetEnabled(on);
+    };
+    set(undoButton, board_.CanUndo());
+    set(redoButton, board_.CanRedo());
+    set(clearButton, tiles);
+    set(shareButton, tiles);
+    set(testButton, solvable);
+    set(saveButton, solvable);
+}
+
 void EditorMenu::ShowVerdict()
 {
+    ShowActions();
     auto* label = verdictLabel.Get();
     if (!label) return;
     const auto& texts = Quillon::Assets::LocalizedTextLibrary::Shared();

@@ -71,6 +71,9 @@ public:
     Engine::Ref<Quillon::Assets::LocalizedTemplateText> themeLabel;
     Engine::Ref<Engine::UI::Image> eggSwitch;
     std::vector<ToolButton> toolButtons;
+    // Buttons that are on only when they can do something: undo, redo, clear, share (a board), test and save
+    // (a solvable one).
+    Engine::Ref<Engine::UI::Button> undoButton, redoButton, clearButton, shareButton, testButton, saveButton;
     glm::vec4 toolColor{0.16f, 0.3f, 0.2f, 0.9f};
     glm::vec4 selectedToolColor{0.98f, 0.78f, 0.25f, 1.0f};
     // The keys' cursor on the board (the selection ring of keyboard play), and the way arrows map onto the grid
@@ -169,6 +172,7 @@ private:
     bool judgeAgain_ = false;
     Engine::Ref<Engine::SceneObject> cursor_;
     void ShowCursor();
+    void ShowActions();
     void TakeKeys();
     // Collects the searches that have finished.
     void Poll();
