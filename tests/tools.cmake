@@ -54,3 +54,8 @@ levels_tool_test(generate 0 ARGS generate ${levels_tool_fixtures}/recipe.json --
 levels_tool_test(generate_bad_recipe 2 ARGS generate ${levels_tool_fixtures}/showcase.json --out ${CMAKE_BINARY_DIR}/generated-levels
                  ERR "showcase.json: member \"platforms\" is unknown")
 levels_tool_test(generate_needs_out 2 ARGS generate ${levels_tool_fixtures}/recipe.json ERR "option --out is required")
+levels_tool_test(encode 0 ARGS encode ${levels_tool_fixtures}/good/Levels/1/1.json OUT "^MS1-EhAYQhEEAIHG\n$")
+levels_tool_test(decode 0 ARGS decode MS1-EhAYQhEEAIHG --out ${CMAKE_BINARY_DIR}/decoded-level.json OUT "decoded-level.json\n$")
+levels_tool_test(decode_damaged 2 ARGS decode MS1-EhAYQhEEAIHA --out ${CMAKE_BINARY_DIR}/damaged-level.json ERR "damaged")
+levels_tool_test(decode_foreign 2 ARGS decode hello --out ${CMAKE_BINARY_DIR}/foreign-level.json ERR "not a level code")
+levels_tool_test(decode_without_out 2 ARGS decode MS1-EhAYQhEEAIHG ERR "--out FILE is needed")
