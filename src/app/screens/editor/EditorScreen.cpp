@@ -24,6 +24,7 @@
 #include "solver/Explorer.h"
 #include "solver/Solver.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace App::Screens {
@@ -135,6 +136,61 @@ Engine::UI::Button& AddToRow(Row& row, const std::string& name, const ScreenLayo
     row.placer->buttons.push_back(&RectTransform::Of(button.GetSceneObject()));
     row.placer->Place();
     return button;
+}
+
+// One of My levels' rows: its number, size and moves (or that it is damaged), its solved star and its buttons,
+// named after the file's number.
+void BuildLevelRow(SceneObject& root, const Game::Editor::OwnLevels::Entry& entry, int index, const ScreenLayout& layout,
+                   Game::UI::Editor::MyLevelsMenu& menu, Game::Audio::GameFx* fx)
+{
+    using Game::UI::Editor::MyLevelsMenu;
+    const auto& texts = Quillon::Assets::LocalizedTextLibrary::Shared();
+    // "level-3.json" -> "3".
+    const std::string number = entry.name.substr(6, entry.name.size() - 6 - 5);
+    root.SetName("Row" + number);
+    RectTransform::Of(root).Stretch();
+    Engine::UI::Image& row = MakePanel(root, "Panel", layout, layout.Element("row"));
+    SceneObject& panel = row.GetSceneObject();
+    RectTransform::Of(panel).SetAnchoredPosition({0.0f, -float(index) * layout.Number(layout.Element("rows"), "spacing", 140.0f)});
+    auto* title = MakeLabel(panel, "Name", layout, layout.Element("rowName")).GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
+    title->localizedTemplate = texts.Get("mylevels_level");
+    title->Populate({number});
+    auto* detail = MakeLabel(panel, "Detail", layout, layout.Element("rowDetail")).GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
+    if (entry.blueprint) {
+        const auto& b = *entry.blueprint;
+        const std::string& solution = b.metadata.solutionString;
+        const int moves = solution.empty() ? 0 : 1 + int(std::count(solution.begin(), solution.end(), ' '));
+        detail->localizedTemplate = texts.Get("mylevels_detail");
+        detail->Populate({b.GetPlatformMaxX() - b.GetPlatformMinX() + 1, b.GetPlatformMaxZ() - b.GetPlatformMinZ() + 1, moves});
+    } else {
+        detail->localizedTemplate = texts.Get("mylevels_damaged");
+        detail->Populate({});
+    }
+    if (entry.solved) MakeIcon(panel, "SolvedStar", layout, layout.Element("rowStar"), "star");
+
+    struct Action {
+        const char* name;
+        const char* key;
+        void (MyLevelsMenu::*clicked)(const std::string&);
+        bool needsLevel; // a damaged file can only be deleted
+    };
+    const Action actions[] = {{"Delete", "mylevels_delete", &MyLevelsMenu::DeleteClicked, false},
+                              {"Duplicate", "mylevels_duplicate", &MyLevelsMenu::DuplicateClicked, true},
+                              {"Edit", "mylevels_edit", &MyLevelsMenu::EditClicked, true},
+                              {"Play", "mylevels_play", &MyLevelsMenu::PlayClicked, true}};
+    const Engine::Json& look = layout.Element("rowButton");
+    const float spacing = layout.Number(look, "spacing", 160.0f);
+    float x = layout.Number(look, "firstX", -16.0f);
+    MyLevelsMenu* m = &menu;
+    for (const Action& a : actions) {
+        if (a.needsLevel && !entry.blueprint) continue;
+        const std::string file = entry.name;
+        auto clicked = a.clicked;
+        Engine::UI::Button& b = MakeMenuButton(panel, std::string(a.name) + "Button" + number, layout, look, a.key, fx,
+                                               [m, clicked, file] { (m->*clicked)(file); });
+        RectTransform::Of(b.GetSceneObject()).SetAnchoredPosition({x, 0.0f});
+        x -= spacing;
+    }
 }
 
 } // namespace
@@ -284,61 +340,18 @@ void BuildMyLevelsScreen(Level::LevelScene& world)
     menu.showRows = [layout, rowsRef, emptyRef, m, fx](const std::vector<Game::Editor::OwnLevels::Entry>& entries, int) {
         SceneObject* parent = rowsRef.Get();
         if (!parent) return;
-        for (SceneObject* child : parent->Children()) parent->GetScene().Destroy(child, Engine::DestroyMode::IMMEDIATE);
+        // The old rows go at the end of the frame (a click on one of their buttons may be running now); until then
+        // they are hidden, so that nothing finds them.
+        for (SceneObject* child : parent->Children()) {
+            child->SetActive(false);
+            parent->GetScene().Destroy(child, Engine::DestroyMode::SAFE);
+        }
         if (auto* e = emptyRef.Get()) e->SetActive(entries.empty());
-        const float spacing = layout.Number(layout.Element("rows"), "spacing", 140.0f);
-        const Engine::Json& buttonLook = layout.Element("rowButton");
-        const float buttonSpacing = layout.Number(buttonLook, "spacing", 160.0f);
-        const float firstX = layout.Number(buttonLook, "firstX", -16.0f);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const auto& entry = entries[i];
-            // "level-3.json" -> "3": the buttons' stable names follow the file.
-            const std::string number = entry.name.substr(6, entry.name.size() - 6 - 5);
             // Built as a template, so that the row's texts find their assets when they wake.
-            const int index = int(i);
-            parent->GetScene().Instantiate(Engine::Template{"Row" + number, [&, index, number](SceneObject& rowRoot) {
-            RectTransform::Of(rowRoot).Stretch();
-            SceneObject* parentOfRow = &rowRoot;
-            const std::size_t i = std::size_t(index);
-            Engine::UI::Image& row = MakePanel(*parentOfRow, "Panel", layout, layout.Element("row"));
-            RectTransform::Of(row.GetSceneObject()).SetAnchoredPosition({0.0f, -float(i) * spacing});
-            Engine::UI::Text& name = MakeLabel(row.GetSceneObject(), "Name", layout, layout.Element("rowName"));
-            auto* title = name.GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
-            title->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get("mylevels_level");
-            title->Populate({number});
-            Engine::UI::Text& detail = MakeLabel(row.GetSceneObject(), "Detail", layout, layout.Element("rowDetail"));
-            auto* detailText = detail.GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
-            if (entry.blueprint) {
-                const auto& b = *entry.blueprint;
-                detailText->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get("mylevels_detail");
-                int moves = 0;
-                if (!b.metadata.solutionString.empty()) moves = 1 + int(std::count(b.metadata.solutionString.begin(), b.metadata.solutionString.end(), ' '));
-                detailText->Populate({b.GetPlatformMaxX() - b.GetPlatformMinX() + 1, b.GetPlatformMaxZ() - b.GetPlatformMinZ() + 1, moves});
-            } else {
-                detailText->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get("mylevels_damaged");
-                detailText->Populate({});
-            }
-            if (entry.solved) MakeIcon(row.GetSceneObject(), "SolvedStar", layout, layout.Element("rowStar"), "star");
-            struct Action {
-                const char* name;
-                const char* key;
-                void (Game::UI::Editor::MyLevelsMenu::*clicked)(const std::string&);
-                bool needsLevel;
-            };
-            const Action actions[] = {{"Delete", "mylevels_delete", &Game::UI::Editor::MyLevelsMenu::DeleteClicked, false},
-                                      {"Duplicate", "mylevels_duplicate", &Game::UI::Editor::MyLevelsMenu::DuplicateClicked, true},
-                                      {"Edit", "mylevels_edit", &Game::UI::Editor::MyLevelsMenu::EditClicked, true},
-                                      {"Play", "mylevels_play", &Game::UI::Editor::MyLevelsMenu::PlayClicked, true}};
-            float x = firstX;
-            for (const Action& a : actions) {
-                if (a.needsLevel && !entry.blueprint) continue;
-                const std::string file = entry.name;
-                auto clicked = a.clicked;
-                Engine::UI::Button& b = MakeMenuButton(row.GetSceneObject(), std::string(a.name) + "Button" + number, layout,
-                                                       buttonLook, a.key, fx, [m, clicked, file] { (m->*clicked)(file); });
-                RectTransform::Of(b.GetSceneObject()).SetAnchoredPosition({x, 0.0f});
-                x -= buttonSpacing;
-            }
+            parent->GetScene().Instantiate(Engine::Template{"Row", [&](SceneObject& root) {
+                BuildLevelRow(root, entry, int(i), layout, *m, fx);
             }}, parent);
         }
     };
