@@ -1,22 +1,21 @@
 #include "game/ui/editor/EditorMenu.h"
 
-#include "engine/Background.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/services/Clipboard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "framework/ui/DisableableButton.h"
 #include "framework/assets/LocalizedTemplateText.h"
 #include "framework/assets/LocalizedTextLibrary.h"
+#include "framework/data/Direction.h"
+#include "framework/ui/DisableableButton.h"
 #include "framework/ui/Menus.h"
 #include "game/assets/Theme.h"
 #include "game/cameras/CameraPositioner.h"
 #include "game/editor/LevelCode.h"
-#include "engine/ui/EventSystem.h"
-#include "framework/data/Direction.h"
 #include "game/levels/InputPlane.h"
 #include "game/levels/KeyboardPlay.h"
 #include "game/levels/LevelCheck.h"
@@ -32,18 +31,6 @@ namespace Game::UI::Editor {
 
 using ::Game::Editor::EditorBoard;
 using ::Game::Editor::LevelCode;
-
-const char* Verdict::Name(Kind kind)
-{
-    switch (kind) {
-    case Kind::WORKING: return "working";
-    case Kind::SOLVABLE: return "solvable";
-    case Kind::UNSOLVABLE: return "unsolvable";
-    case Kind::UNDECIDED: return "undecided";
-    case Kind::INVALID: return "invalid";
-    }
-    return "invalid";
-}
 
 namespace {
 
@@ -255,12 +242,7 @@ void EditorMenu::TransitionOutStarting() { Release(); }
 void EditorMenu::Release()
 {
     // A search nobody will read is called off; the board is judged again when the editor comes back.
-    if (search_) {
-        search_->cancel->store(true);
-        retiring_.push_back(std::move(*search_));
-        search_.reset();
-        judgeAgain_ = true;
-    }
+    if (worker_.CallOff()) judgeAgain_ = true;
     editing_ = false;
     if (auto* c = cursor_.Get()) c->SetActive(false);
     if (auto* plane = inputPlane.Get()) plane->boardPress = nullptr;
@@ -280,11 +262,7 @@ void EditorMenu::Edited()
 void EditorMenu::StartSearch()
 {
     // The running search is for a board that is gone: it is called off and left to finish on its own.
-    if (search_) {
-        search_->cancel->store(true);
-        retiring_.push_back(std::move(*search_));
-        search_.reset();
-    }
+    worker_.CallOff();
     Verdict verdict;
     for (const std::string& problem : board_.Problems()) verdict.problems.push_back(problem);
     const Levels::LevelBlueprint level = board_.ToBlueprint();
@@ -302,10 +280,7 @@ void EditorMenu::StartSearch()
     }
     verdict_ = Verdict{};
     verdict_.kind = Verdict::Kind::WORKING;
-    Search search;
-    search.cancel = std::make_shared<std::atomic<bool>>(false);
-    search.result = Engine::RunInBackground([judge = judge, level, cancel = search.cancel] { return judge(level, *cancel); });
-    search_ = std::move(search);
+    worker_.Start(level, judge);
     // A build without threads has the answer already.
     Poll();
 }
@@ -388,38 +363,13 @@ void EditorMenu::Update(float)
 
 void EditorMenu::Poll()
 {
-    using namespace std::chrono_literals;
-    for (auto it = retiring_.begin(); it != retiring_.end();) {
-        if (it->result.wait_for(0s) == std::future_status::ready) it = retiring_.erase(it);
-        else ++it;
-    }
-    if (search_ && search_->result.wait_for(0s) == std::future_status::ready) {
-        Verdict verdict;
-        try {
-            verdict = search_->result.get();
-        } catch (const std::exception& e) {
-            verdict.kind = Verdict::Kind::UNDECIDED;
-            verdict.detail = e.what();
-            Engine::Log::Error(std::string("Levels - the editor's search failed: ") + e.what());
-        }
-        search_.reset();
-        Collect(std::move(verdict));
-    }
+    if (auto verdict = worker_.Poll()) Collect(std::move(*verdict));
 }
 
 void EditorMenu::WaitForVerdict()
 {
-    if (search_) search_->result.wait();
+    worker_.Wait();
     Poll();
-}
-
-void EditorMenu::OnDestroy()
-{
-    // The workers hold only their own copies; they are called off so that the game can close at once.
-    if (search_) search_->cancel->store(true);
-    for (auto& s : retiring_) s.cancel->store(true);
-    if (search_) search_->result.wait();
-    for (auto& s : retiring_) s.result.wait();
 }
 
 void EditorMenu::ShowBoard()

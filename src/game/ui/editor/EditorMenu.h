@@ -6,6 +6,7 @@
 #include "game/editor/EditorBoard.h"
 #include "game/editor/OwnLevels.h"
 #include "game/ui/editor/Verdict.h"
+#include "game/ui/editor/VerdictWorker.h"
 
 #include <atomic>
 #include <future>
@@ -126,7 +127,7 @@ public:
     const std::string& Notice() const { return notice_; }
     const std::string& NoticeDetail() const { return noticeDetail_; }
     // Searches called off by a newer edit and not yet finished.
-    std::size_t RetiringSearches() const { return retiring_.size(); }
+    std::size_t RetiringSearches() const { return worker_.Retiring(); }
     // No search runs for the board as it is.
     bool VerdictSettled() const { return verdict_.kind != Verdict::Kind::WORKING; }
     // The board as a level with its shortest solution stored, when the verdict says it is solvable.
@@ -137,14 +138,8 @@ public:
 
 protected:
     void Update(float deltaTime) override;
-    void OnDestroy() override;
 
 private:
-    struct Search {
-        std::shared_ptr<std::atomic<bool>> cancel;
-        std::future<Verdict> result;
-    };
-
     void Edited();
     // Hands the board's presses and the camera's framing back to play.
     void Release();
@@ -161,8 +156,7 @@ private:
     int theme_ = 0;
     std::string name_;
     Verdict verdict_;
-    std::optional<Search> search_;
-    std::vector<Search> retiring_;
+    VerdictWorker worker_;
     std::string notice_, noticeDetail_;
     bool editing_ = false;
     int markedTheme_ = -1;
