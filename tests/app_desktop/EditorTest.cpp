@@ -179,6 +179,17 @@ TEST_F(Editor, ALevelBuiltFromNothingIsJudgedTestPlayedSavedAndFoundInMyLevels)
     ASSERT_EQ(Screen(), "MyLevelsMenu");
     EXPECT_TRUE(game->world->myLevelsMenu->Entries()[0].solved);
     EXPECT_TRUE(Game::Editor::OwnLevels(folder).IsSolved("level-1.json"));
+
+    // Opened again from My levels it is the same board, and Escape leads back there.
+    ASSERT_TRUE(Click("EditButton1"));
+    Settle();
+    ASSERT_EQ(Screen(), "EditorMenu");
+    EXPECT_EQ(Ed().LevelName(), "level-1.json");
+    EXPECT_EQ(Ed().Board().ToBlueprint().platforms, saved.platforms);
+    EXPECT_FALSE(Ed().Board().CanUndo());
+    queue.KeyDown(Engine::KeyCode::ESCAPE);
+    Settle();
+    EXPECT_EQ(Screen(), "MyLevelsMenu");
 }
 
 TEST_F(Editor, UndoAndRedoFollowTheButtonsAndTheKeys)

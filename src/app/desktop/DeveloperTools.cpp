@@ -68,7 +68,7 @@ void DeveloperTools::Update(float deltaTime)
         const float scale = GetScene().TimeScale();
         noticeLeft_ -= scale > 0.0f ? deltaTime / scale : deltaTime;
         if (noticeLeft_ <= 0.0f)
-            if (auto* n = notice.Get()) n->GetSceneObject().SetActive(false);
+            if (auto* n = notice.Get()) n->GetSceneObject().Parent()->SetActive(false);
     }
     RefreshStats(deltaTime);
 }
@@ -114,7 +114,7 @@ void DeveloperTools::NextTimeScale()
 void DeveloperTools::ToggleStats()
 {
     statsShown_ = !statsShown_;
-    if (auto* s = stats.Get()) s->GetSceneObject().SetActive(statsShown_);
+    if (auto* s = stats.Get()) s->GetSceneObject().Parent()->SetActive(statsShown_);
 }
 
 void DeveloperTools::OpenNeighbourLevel(int step)
@@ -168,7 +168,7 @@ void DeveloperTools::Say(const std::string& key, const std::string& value)
     auto* n = notice.Get();
     if (!n) return;
     n->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get(key);
-    n->GetSceneObject().SetActive(true);
+    n->GetSceneObject().Parent()->SetActive(true);
     n->Populate({value});
     noticeLeft_ = noticeSeconds;
 }
@@ -226,11 +226,15 @@ DeveloperTools& AddDeveloperTools(Level::LevelScene& world, bool developer)
         tools->world = w;
         tools->developer = developer;
         tools->noticeSeconds = layout.Number(layout.json, "noticeSeconds", tools->noticeSeconds);
+        // Each on a dark band of its own, readable over the board; hidden until there is something to say.
         auto label = [&](const char* name, const char* key, const char* first) {
-            Engine::UI::Text& text = Screens::MakeLabel(root, name, layout, layout.Element(key));
+            Engine::UI::Image& band = Screens::MakePanel(root, name, layout, layout.Element(key));
+            band.raycastTarget = false;
+            Engine::UI::Text& text = Screens::MakeLabel(band.GetSceneObject(), "Label", layout, layout.Element("text"));
+            Engine::UI::RectTransform::Of(text.GetSceneObject()).Stretch();
             auto* filled = text.GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
             filled->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get(first);
-            text.GetSceneObject().SetActive(false);
+            band.GetSceneObject().SetActive(false);
             return filled;
         };
         tools->notice = label("DeveloperNotice", "notice", "dev_language");
