@@ -8,7 +8,7 @@ namespace Game::Editor {
 
 // A level as a short text a player can paste into a chat: "MS1-" and the board packed into bits (its size, a
 // five-bit code per cell, the walls, the theme) with a 16-bit check, in the URL-safe base-64 alphabet. The stored
-// solution is left out: whoever reads the code asks the solver again. A 6 x 6 level takes about 40 characters.
+// solution is left out: whoever reads the code asks the solver again. A 6 x 6 level takes about 45 characters.
 struct LevelCode {
     static constexpr const char* PREFIX = "MS1-";
     // Boards of codes stay within 16 x 16 tiles and 255 walls.
