@@ -192,6 +192,36 @@ TEST_F(Editor, ALevelBuiltFromNothingIsJudgedTestPlayedSavedAndFoundInMyLevels)
     EXPECT_EQ(Screen(), "MyLevelsMenu");
 }
 
+TEST_F(Editor, ADragPaintsTilesAlongItsWayAndOneUndoTakesTheStrokeBack)
+{
+    ASSERT_TRUE(Click("ToolTileButton"));
+    auto& w = *game->world;
+    queue.PointerDown(w.WorldToScreen({2.0f, 0.0f, 3.0f}));
+    for (float x = 2.25f; x <= 6.0f; x += 0.25f) queue.PointerMove(w.WorldToScreen({x, 0.0f, 3.0f}));
+    queue.PointerUp(w.WorldToScreen({6.0f, 0.0f, 3.0f}));
+    Frames(1);
+    for (int x = 2; x <= 6; ++x) EXPECT_TRUE(Ed().Board().At(x, 3).platform) << x;
+    EXPECT_FALSE(Ed().Board().At(7, 3).platform);
+    // A stroke that starts on a tile takes tiles away.
+    queue.PointerDown(w.WorldToScreen({6.0f, 0.0f, 3.0f}));
+    queue.PointerMove(w.WorldToScreen({5.0f, 0.0f, 3.0f}));
+    queue.PointerUp(w.WorldToScreen({5.0f, 0.0f, 3.0f}));
+    Frames(1);
+    EXPECT_FALSE(Ed().Board().At(6, 3).platform);
+    EXPECT_FALSE(Ed().Board().At(5, 3).platform);
+    EXPECT_TRUE(Ed().Board().At(4, 3).platform);
+    ASSERT_TRUE(Click("UndoButton"));
+    ASSERT_TRUE(Click("UndoButton"));
+    EXPECT_TRUE(Ed().Board().ToBlueprint().platforms.empty()) << "two strokes, two undos";
+    // Creatures are placed one press at a time: a drag does not paint them.
+    ASSERT_TRUE(Click("ToolSnailButton"));
+    queue.PointerDown(w.WorldToScreen({2.0f, 0.0f, 2.0f}));
+    queue.PointerMove(w.WorldToScreen({3.0f, 0.0f, 2.0f}));
+    queue.PointerUp(w.WorldToScreen({3.0f, 0.0f, 2.0f}));
+    Frames(1);
+    EXPECT_EQ(Ed().Board().ToBlueprint().characters.size(), 1u);
+}
+
 TEST_F(Editor, UndoAndRedoFollowTheButtonsAndTheKeys)
 {
     BuildRow();

@@ -36,9 +36,11 @@ EditorBoard::Edge EditorBoard::NearestEdge(float px, float pz)
     return dz > 0.0f ? Edge{cx, cz, 1} : Edge{cx, cz - 1, 1};
 }
 
-bool EditorBoard::Commit(const Contents& before)
+bool EditorBoard::Commit(const Contents& before, bool continuing)
 {
     if (before == board_) return false;
+    redo_.clear();
+    if (continuing && !undo_.empty()) return true;
     undo_.push_back(before);
     if (undo_.size() > MAX_UNDO) undo_.erase(undo_.begin());
     redo_.clear();
@@ -55,7 +57,7 @@ void EditorBoard::DropLooseWalls()
     }
 }
 
-bool EditorBoard::Apply(Tool tool, float px, float pz, CharacterType kind)
+bool EditorBoard::Apply(Tool tool, float px, float pz, CharacterType kind, bool continuing)
 {
     const Contents before = board_;
     const int x = int(std::lround(px)), z = int(std::lround(pz));
@@ -66,7 +68,7 @@ bool EditorBoard::Apply(Tool tool, float px, float pz, CharacterType kind)
         // A wall stands beside a tile; one between two empty cells would hold nothing back.
         if (!At(edge.x, edge.z).platform && !At(x2, z2).platform) return false;
         if (!board_.walls.erase(edge)) board_.walls.insert(edge);
-        return Commit(before);
+        return Commit(before, continuing);
     }
     if (!Inside(x, z)) return false;
     Cell& cell = Mutable(x, z);
@@ -103,7 +105,7 @@ bool EditorBoard::Apply(Tool tool, float px, float pz, CharacterType kind)
         break;
     case Tool::WALL: break;
     }
-    return Commit(before);
+    return Commit(before, continuing);
 }
 
 bool EditorBoard::Clear()

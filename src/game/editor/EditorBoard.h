@@ -53,7 +53,10 @@ public:
 
     // One press with the tool on the cell under (px, pz); `kind` is the creature's or egg's kind. True when the
     // board changed (and the change can be undone).
-    bool Apply(Tool tool, float px, float pz, Characters::CharacterType kind = Characters::CharacterType::SNAIL);
+    // With `continuing`, the change joins the edit before it (a drag painting one cell after another is undone at
+    // once).
+    bool Apply(Tool tool, float px, float pz, Characters::CharacterType kind = Characters::CharacterType::SNAIL,
+               bool continuing = false);
     bool Clear();
     bool Undo();
     bool Redo();
@@ -77,7 +80,7 @@ public:
 
 private:
     Cell& Mutable(int x, int z);
-    bool Commit(const Contents& before);
+    bool Commit(const Contents& before, bool continuing = false);
     void DropLooseWalls();
 
     Contents board_;

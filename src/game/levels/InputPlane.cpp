@@ -31,8 +31,11 @@ void InputPlane::OnWorldPointerDown(const Engine::UI::PointerEventData& data)
 
 void InputPlane::OnWorldPointerMove(const Engine::UI::PointerEventData& data)
 {
-    if (boardPress) return;
     glm::vec3 hit;
+    if (boardPress) {
+        if (boardDrag && RaycastPlane(data.position, hit)) boardDrag(hit);
+        return;
+    }
     if (!RaycastPlane(data.position, hit)) return;
     previousPosition = hit;
     if (auto* input = inputManager.Get()) input->AttemptMoveIfThresholdExceeded(hit, input->moveDistanceThreshold);

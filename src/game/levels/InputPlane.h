@@ -27,6 +27,8 @@ public:
     // While set, a press on the board goes here (the editor's tools) instead of to play, and drags and lifts are
     // left alone.
     std::function<void(const glm::vec3& hit)> boardPress;
+    // With boardPress: where a pressed pointer moves on the board (the editor paints along the drag).
+    std::function<void(const glm::vec3& hit)> boardDrag;
 
     void OnWorldPointerDown(const Engine::UI::PointerEventData& data) override;
     void OnWorldPointerMove(const Engine::UI::PointerEventData& data) override;

@@ -91,6 +91,20 @@ TEST(EditorBoard, UndoAndRedoWalkTheEditsBackAndForthAndANewEditDropsTheRedos)
     EXPECT_FALSE(quiet.Undo());
 }
 
+TEST(EditorBoard, AStrokeOfCellsIsOneEdit)
+{
+    EditorBoard board;
+    board.Apply(Tool::TILE, 1, 1);
+    board.Apply(Tool::TILE, 2, 1, CharacterType::SNAIL, true);
+    board.Apply(Tool::TILE, 3, 1, CharacterType::SNAIL, true);
+    EXPECT_EQ(board.ToBlueprint().platforms.size(), 3u);
+    ASSERT_TRUE(board.Undo());
+    EXPECT_TRUE(board.ToBlueprint().platforms.empty());
+    EXPECT_FALSE(board.CanUndo());
+    ASSERT_TRUE(board.Redo());
+    EXPECT_EQ(board.ToBlueprint().platforms.size(), 3u);
+}
+
 TEST(EditorBoard, AnInvalidBoardSaysWhatIsMissing)
 {
     EditorBoard board;

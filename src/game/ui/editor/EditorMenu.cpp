@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace Game::UI::Editor {
 
@@ -113,7 +114,27 @@ void EditorMenu::ThemeClicked()
 
 void EditorMenu::BoardPressed(float x, float z)
 {
-    if (board_.Apply(tool_, x, z, kind_)) Edited();
+    const bool changed = board_.Apply(tool_, x, z, kind_);
+    strokeX_ = int(std::lround(x));
+    strokeZ_ = int(std::lround(z));
+    const auto& cell = board_.At(strokeX_, strokeZ_);
+    strokeOn_ = tool_ == Tool::GOAL ? cell.goal : cell.platform;
+    // Only a press that changed something starts a stroke that later cells join.
+    stroking_ = changed && (tool_ == Tool::TILE || tool_ == Tool::GOAL || tool_ == Tool::ERASE);
+    if (changed) Edited();
+}
+
+void EditorMenu::BoardDragged(float x, float z)
+{
+    const int cx = int(std::lround(x)), cz = int(std::lround(z));
+    if (!stroking_ || (cx == strokeX_ && cz == strokeZ_) || !EditorBoard::Inside(cx, cz)) return;
+    strokeX_ = cx;
+    strokeZ_ = cz;
+    const auto& cell = board_.At(cx, cz);
+    bool apply = true;
+    if (tool_ == Tool::TILE) apply = cell.platform != strokeOn_;
+    if (tool_ == Tool::GOAL) apply = cell.goal != strokeOn_;
+    if (apply && board_.Apply(tool_, float(cx), float(cz), kind_, true)) Edited();
 }
 
 std::optional<Levels::LevelBlueprint> EditorMenu::SolvedLevel() const
@@ -226,6 +247,10 @@ void EditorMenu::TransitionInStarting()
             if (self && self->menus && self->menus->CurrentMenu() == self.Get() && !self->menus->IsTransitioning())
                 self->BoardPressed(hit.x, hit.z);
         };
+        plane->boardDrag = [self](const glm::vec3& hit) {
+            if (self && self->menus && self->menus->CurrentMenu() == self.Get() && !self->menus->IsTransitioning())
+                self->BoardDragged(hit.x, hit.z);
+        };
     }
     if (judgeAgain_) {
         judgeAgain_ = false;
@@ -245,7 +270,11 @@ void EditorMenu::Release()
     if (worker_.CallOff()) judgeAgain_ = true;
     editing_ = false;
     if (auto* c = cursor_.Get()) c->SetActive(false);
-    if (auto* plane = inputPlane.Get()) plane->boardPress = nullptr;
+    if (auto* plane = inputPlane.Get()) {
+        plane->boardPress = nullptr;
+        plane->boardDrag = nullptr;
+    }
+    stroking_ = false;
     if (auto* marks = marksParent.Get()) marks->SetActive(false);
     if (!holdsBoard_) return;
     holdsBoard_ = false;

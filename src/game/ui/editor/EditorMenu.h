@@ -106,6 +106,9 @@ public:
     void BackClicked();
     // A press on the board at the world point (x, z).
     void BoardPressed(float x, float z);
+    // The pressed pointer moved to (x, z): tiles, goals and the eraser paint along the drag, every cell the way the
+    // press left its first one, and the whole stroke is one edit.
+    void BoardDragged(float x, float z);
     // The keys' way onto the board: the arrows (a controller's d-pad) move the cursor a cell, Return or Space (A)
     // presses the current tool there, unless a button is framed.
     void MoveCursor(int dx, int dz);
@@ -164,6 +167,10 @@ private:
     int cursorX_ = 4, cursorZ_ = 4;
     bool cursorUsed_ = false;
     bool judgeAgain_ = false;
+    // The drag in progress: the cell it is on, and whether it lays (or takes away) tiles or goals.
+    bool stroking_ = false;
+    int strokeX_ = 0, strokeZ_ = 0;
+    bool strokeOn_ = false;
     Engine::Ref<Engine::SceneObject> cursor_;
     void ShowCursor();
     void ShowActions();
