@@ -86,3 +86,8 @@ set_tests_properties(cli_level_file_that_is_a_folder PROPERTIES
 # Stats keeps to a memory budget; a walk stopped by it has not decided, as solve says.
 levels_tool_test(stats_undecided_within_its_memory 1 ARGS stats --max-memory 1 ${CMAKE_SOURCE_DIR}/data/Levels/8/1.json
                  OUT "^{\"level\":\"8-1\",\"solvable\":null,\"exhausted\":true,")
+levels_tool_test(encode 0 ARGS encode ${levels_tool_fixtures}/good/Levels/1/1.json OUT "^MS1-EhAYQhEEAIHG\n$")
+levels_tool_test(decode 0 ARGS decode MS1-EhAYQhEEAIHG --out ${CMAKE_BINARY_DIR}/decoded-level.json OUT "decoded-level.json\n$")
+levels_tool_test(decode_damaged 2 ARGS decode MS1-EhAYQhEEAIHA --out ${CMAKE_BINARY_DIR}/damaged-level.json ERR "damaged")
+levels_tool_test(decode_foreign 2 ARGS decode hello --out ${CMAKE_BINARY_DIR}/foreign-level.json ERR "not a level code")
+levels_tool_test(decode_without_out 2 ARGS decode MS1-EhAYQhEEAIHG ERR "--out FILE is needed")

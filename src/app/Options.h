@@ -15,6 +15,7 @@ struct Options {
     int profileRest = 0;     // seconds left untouched on each of the welcome screen, a level and the main menu
     bool noAnalytics = false; // keep no local analytics log
     bool scriptAudio = false; // a windowed --script run plays its sound, in real time
+    bool developer = false;   // the level designer's keys (F2, F3, F4, F10, Ctrl+Page Up/Down) and their switch
     std::string dataDir;
     std::string resources;
     std::string screenshot;

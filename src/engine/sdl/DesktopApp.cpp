@@ -364,8 +364,29 @@ bool DesktopApp::RunFrame(Scene& scene, float deltaTime)
 {
     if (!PollEvents()) return false;
     scene.Update(deltaTime);
-    if (RenderIfChanged(scene)) Present();
+    // A screenshot asked for (F12) is taken from a frame drawn whole; otherwise an unchanged picture is not drawn.
+    if (!captures_.empty()) {
+        Render(scene);
+        WritePendingCaptures();
+        Present();
+    } else if (RenderIfChanged(scene)) {
+        Present();
+    }
     return !quit_;
+}
+
+void DesktopApp::CaptureNextFrame(const std::string& path, Done done) { captures_.emplace_back(path, std::move(done)); }
+
+void DesktopApp::WritePendingCaptures()
+{
+    // Taken out first: a listener may ask for another picture, which waits for the next frame.
+    auto captures = std::move(captures_);
+    captures_.clear();
+    for (auto& [path, done] : captures) {
+        std::string error;
+        const bool written = Screenshot(path, &error);
+        if (done) done(written ? std::string() : (error.empty() ? std::string("cannot write ") + path : error));
+    }
 }
 
 void DesktopApp::Run(Scene& scene)

@@ -15,7 +15,7 @@ void MenuFocus::Update(float)
     if (!events || !owner) return;
     Menu* current = owner->IsTransitioning() ? nullptr : owner->CurrentMenu();
     events->SetFocusScope(current ? &current->GetSceneObject() : nullptr);
-    if (!current || current == boardMenu.Get()) return;
+    if (!current || current == boardMenu.Get() || current == cursorMenu.Get()) return;
     const bool pressed = shortcuts && shortcuts->ClickedThisFrame();
     using Engine::KeyCode;
     for (const Engine::KeyInput& key : events->KeysThisFrame()) {

@@ -21,6 +21,10 @@ void InputPlane::OnWorldPointerDown(const Engine::UI::PointerEventData& data)
 {
     glm::vec3 hit;
     if (!RaycastPlane(data.position, hit)) return;
+    if (boardPress) {
+        boardPress(hit);
+        return;
+    }
     previousPosition = hit;
     if (auto* input = inputManager.Get()) input->PointerDown(hit);
 }
@@ -28,6 +32,10 @@ void InputPlane::OnWorldPointerDown(const Engine::UI::PointerEventData& data)
 void InputPlane::OnWorldPointerMove(const Engine::UI::PointerEventData& data)
 {
     glm::vec3 hit;
+    if (boardPress) {
+        if (boardDrag && RaycastPlane(data.position, hit)) boardDrag(hit);
+        return;
+    }
     if (!RaycastPlane(data.position, hit)) return;
     previousPosition = hit;
     if (auto* input = inputManager.Get()) input->AttemptMoveIfThresholdExceeded(hit, input->moveDistanceThreshold);
@@ -35,6 +43,7 @@ void InputPlane::OnWorldPointerMove(const Engine::UI::PointerEventData& data)
 
 void InputPlane::OnWorldPointerUp(const Engine::UI::PointerEventData& data)
 {
+    if (boardPress) return;
     glm::vec3 hit;
     // A finger lifted off the plane counts where it last was on it.
     if (!RaycastPlane(data.position, hit)) hit = previousPosition;
