@@ -52,5 +52,5 @@ set_tests_properties(script_volumes_persist PROPERTIES PASS_REGULAR_EXPRESSION "
 add_test(NAME script_editor_session
   COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
           "-DARGS=--headless|--script|${script_fixtures}/editor-session.txt" -DEXPECT_CODE=0
-          "-DEXPECT_OUT=\"verdict\":\"solvable\",\"verdictMoves\":3.*\"notice\":\"editor_notice_saved\".*\"myLevels\":..\"name\":\"level-1.json\",\"solved\":false.*\"notice\":\"editor_notice_pasted\",\"noticeDetail\":\"\",\"board\":.\"platforms\":..\"x\":1,\"z\":1,\"goal\":false},{\"x\":2,\"z\":1,\"goal\":false},{\"x\":3,\"z\":1,\"goal\":false},{\"x\":4,\"z\":1,\"goal\":true}.,\"walls\":..\"x1\":2,\"z1\":1,\"x2\":2,\"z2\":2}"
+          "-DEXPECT_OUT=\"verdict\":\"solvable\",\"verdictMoves\":3.*\"editorNotice\":\"editor_notice_saved\".*\"myLevels\":..\"name\":\"level-1.json\",\"solved\":false.*\"editorNotice\":\"editor_notice_pasted\",\"editorNoticeDetail\":\"\",\"board\":.\"platforms\":..\"x\":1,\"z\":1,\"goal\":false},{\"x\":2,\"z\":1,\"goal\":false},{\"x\":3,\"z\":1,\"goal\":false},{\"x\":4,\"z\":1,\"goal\":true}.,\"walls\":..\"x1\":2,\"z1\":1,\"x2\":2,\"z2\":2}"
           -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)

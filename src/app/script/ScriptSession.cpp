@@ -181,8 +181,8 @@ Engine::Json ScriptSession::State() const
         state["kind"] = int(editor.CurrentKind());
         state["theme"] = editor.Theme();
         state["editorLevel"] = editor.LevelName();
-        state["notice"] = editor.Notice();
-        state["noticeDetail"] = editor.NoticeDetail();
+        state["editorNotice"] = editor.Notice();
+        state["editorNoticeDetail"] = editor.NoticeDetail();
         state["board"] = Game::Levels::LevelReader::ToJson(editor.Board().ToBlueprint());
     }
     if (w.myLevelsMenu && menu == w.myLevelsMenu) {
@@ -192,7 +192,7 @@ Engine::Json ScriptSession::State() const
                               {"problem", entry.problem}});
         state["myLevels"] = levels;
         state["pendingDelete"] = w.myLevelsMenu->PendingDelete();
-        state["notice"] = w.myLevelsMenu->Notice();
+        state["editorNotice"] = w.myLevelsMenu->Notice();
     }
     return state;
 }
