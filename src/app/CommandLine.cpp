@@ -6,6 +6,7 @@
 #include "app/desktop/Portrait.h"
 #include "app/desktop/RunDesktop.h"
 #include "app/script/RunScript.h"
+#include "app/web/RunWeb.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
 #include "engine/Preferences.h"
@@ -83,7 +84,11 @@ int Run(const Options& o)
     if (!o.portrait.empty()) return Desktop::RunPortrait(o);
     if (!o.script.empty()) return RunScript(o);
     if (o.headless) return RunHeadless(o);
+#ifdef __EMSCRIPTEN__
+    return RunWeb(o);
+#else
     return RunDesktop(o);
+#endif
 }
 
 } // namespace

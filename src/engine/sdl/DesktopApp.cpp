@@ -1,5 +1,6 @@
 #include "engine/sdl/DesktopApp.h"
 
+#include "engine/Background.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/StartupTimeline.h"
@@ -12,6 +13,17 @@
 #include <chrono>
 
 namespace Engine::Sdl {
+
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool WAITS_FOR_FRAME = false;
+#else
+constexpr bool WAITS_FOR_FRAME = true;
+#endif
+bool fontsArrived = false;
+} // namespace
+
+void DesktopApp::FontsArrived() { fontsArrived = true; }
 
 DesktopApp::DesktopApp() = default;
 DesktopApp::~DesktopApp() { Close(); }
@@ -54,7 +66,7 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
         since = StartupTimeline::Now();
         if (audio_.StartSubsystem(&why)) {
             AudioOutput::Install(&startingAudio_);
-            audioOpening_ = std::async(std::launch::async, [this] {
+            audioOpening_ = RunInBackground([this] {
                 const double opening = StartupTimeline::Now();
                 std::string reason;
                 if (!audio_.OpenDevice(&reason) && reason.empty()) reason = "No audio device";
@@ -136,6 +148,11 @@ bool DesktopApp::PollEvents()
 {
     if (!window_.IsOpen()) return false;
     FinishAudio(false);
+    if (fontsArrived) {
+        fontsArrived = false;
+        // Texts drawn while their face was on its way are drawn again with it.
+        if (text_.FontsArrived() && ui_) ui_->Clear();
+    }
     ApplyRuntimeSettings();
     PumpResult result = pump_.Poll(glm::vec2(float(window_.Width()), float(window_.Height())),
         glm::vec2(float(window_.DrawableWidth()), float(window_.DrawableHeight())));
@@ -184,8 +201,9 @@ float DesktopApp::NextDeltaTime()
 {
     const RuntimeSettings& settings = RuntimeSettings::Current();
     const double frequency = double(SDL_GetPerformanceFrequency());
-    // The first frame is drawn at once: nothing was shown yet that pacing could keep even.
-    if (settings.targetFrameRate > 0 && paced_) {
+    // The first frame is drawn at once: nothing was shown yet that pacing could keep even. In the browser the
+    // animation frames pace the game, and a wait would only hold the page up.
+    if (WAITS_FOR_FRAME && settings.targetFrameRate > 0 && paced_) {
         const double frame = 1.0 / double(settings.targetFrameRate);
         for (;;) {
             double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;

@@ -448,8 +448,14 @@ bool Renderer::MakeLayerBuffers(int width, int height)
         if (depthBits == 24) depthFormat = GL_DEPTH_COMPONENT24;
         if (depthBits == 32) depthFormat = GL_DEPTH_COMPONENT32;
     }
+    GLenum depthPixels = GL_FLOAT;
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 has no 32-bit integer depth, and takes integer depth pictures only with integer pixels.
+    if (depthFormat == GL_DEPTH_COMPONENT32) depthFormat = GL_DEPTH_COMPONENT32F;
+    if (depthFormat != GL_DEPTH_COMPONENT32F) depthPixels = GL_UNSIGNED_INT;
+#endif
     makeTexture(layerColor_, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
-    makeTexture(layerDepth_, depthFormat, GL_DEPTH_COMPONENT, GL_FLOAT);
+    makeTexture(layerDepth_, depthFormat, GL_DEPTH_COMPONENT, depthPixels);
     Gl::BindTexture(GL_TEXTURE_2D, 0);
     Gl::GenFramebuffers(1, &layerFramebuffer_);
     Gl::BindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
