@@ -106,10 +106,11 @@ build_png() {
 }
 
 build_freetype() {
+  # With the zlib above: its own copy would clash with it at link time.
   rm -rf b && mkdir b && cd b
   emcmake cmake .. -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" -DBUILD_SHARED_LIBS=OFF \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BROTLI=ON \
-    -DFT_DISABLE_ZLIB=ON -DHAVE_UNISTD_H=1 -DHAVE_FCNTL_H=1 -DCMAKE_C_FLAGS="$EMFLAGS"
+    -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$PREFIX/lib/libz.a" -DZLIB_INCLUDE_DIR="$PREFIX/include" -DHAVE_UNISTD_H=1 -DHAVE_FCNTL_H=1 -DCMAKE_C_FLAGS="$EMFLAGS"
   emmake make -j"$JOBS"
   emmake make install
 }
@@ -142,7 +143,7 @@ build_sdl2_ttf() {
 build_sdl2_mixer() {
   # The game plays PCM it makes itself: the mixer is built without any decoder.
   local objs=()
-  for f in src/*.c src/codecs/load_aiff.c src/codecs/load_voc.c src/codecs/music_wav.c; do
+  for f in src/*.c src/codecs/load_aiff.c src/codecs/load_voc.c src/codecs/music_wav.c src/codecs/mp3utils.c; do
     [ -f "$f" ] || continue
     local o="$(basename "$f" .c).o"
     emcc $EMFLAGS -I"$PREFIX/include/SDL2" -Iinclude -Isrc -Isrc/codecs -DMUSIC_WAV -c "$f" -o "$o"

@@ -67,8 +67,9 @@ set_target_properties(meadowstep PROPERTIES
   LINK_DEPENDS "${stage}.stamp;${web}/shell.html;${web}/pre.js")
 target_link_options(meadowstep PRIVATE -fexceptions
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
-  -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
+  -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
+  # SDL's audio resumes the page's sound on the first touch or key, and calls back through dynCall.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_meadow_command\",\"_meadow_cell\",\"_meadow_fonts_arrived\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"cwrap\",\"UTF8ToString\"]"
   --shell-file ${web}/shell.html --pre-js ${web}/pre.js

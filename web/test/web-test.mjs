@@ -54,8 +54,12 @@ function launch(profile) {
 }
 
 const problems = [];
+const messages = [];
 function watch(page, name) {
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`${name}: console error: ${m.text()}`); });
+  page.on('console', (m) => {
+    messages.push(`${name} ${m.type()}: ${m.text()}`);
+    if (m.type() === 'error') problems.push(`${name}: console error: ${m.text()}`);
+  });
   page.on('pageerror', (e) => problems.push(`${name}: uncaught: ${e.message}`));
   page.on('requestfailed', (r) => problems.push(`${name}: request failed: ${r.url()}`));
 }
@@ -162,6 +166,10 @@ async function main() {
     s = await state(phone);
     check(s.screen === 'MainMenu', 'the main menu opens from the game screen');
     await shot(phone, '04-phone-main-menu.png');
+    // The language menu names each language in its own script; until it opens no Chinese, Japanese or Korean
+    // text has been drawn.
+    check(Object.keys(await phone.evaluate(() => Module.meadowFonts())).length === 0,
+      'no Chinese, Japanese or Korean face was fetched before a text needed one');
     await mustClick(phone, 'SettingsButton');
     for (const [code, name, font] of [['ja', 'Japanese', 'DroidSansFallbackFull.ttf'], ['th', 'Thai', null]]) {
       await mustClick(phone, 'LanguageButton');
@@ -179,7 +187,6 @@ async function main() {
       check(s.screen === 'SettingsMenu', `the settings in ${name}`);
       await shot(phone, `05-phone-settings-${code}.png`);
     }
-    check((await phone.evaluate(() => Module.meadowFonts()['NanumGothic.ttf'])) === undefined, 'the Korean face was never fetched');
     await mustClick(phone, 'LanguageButton');
     await mustClick(phone, 'LanguageButton_en');
     await saved(phone);
@@ -227,6 +234,7 @@ async function main() {
     await shot(again, '09-reopened.png');
   } catch (e) {
     check(false, e.message);
+    console.log('the page said, last:\n  ' + messages.slice(-40).join('\n  '));
   } finally {
     if (browser) await browser.close().catch(() => {});
     server.kill();
