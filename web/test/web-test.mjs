@@ -213,6 +213,9 @@ async function main() {
     check(s.level === '1-3' && s.coins === coins, `after a reload 1-3 is current with ${s.coins} coins`);
     const deskTimes = await desk.evaluate(() => meadowTimes);
     console.log(`desktop: first frame ${deskTimes.firstFrame.toFixed(0)} ms after navigation, welcome screen ${deskTimes.gameReady.toFixed(0)} ms`);
+    const loadingFrames = await desk.evaluate(() => Module.meadowFrames.work.slice());
+    console.log(`desktop: the longest frames up to the welcome screen: ${[...loadingFrames].sort((a, b) => b - a).slice(0, 4).map((t) => t.toFixed(1)).join(', ')} ms ` +
+      `(${loadingFrames.length} frames)`);
 
     // Five seconds on the game screen of 1-3.
     await mustClick(desk, 'PlayButton');

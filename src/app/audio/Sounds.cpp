@@ -173,6 +173,13 @@ PreparedFx PrepareFx()
     return clips;
 }
 
+std::size_t FxCount() { return FxRecipes().size(); }
+
+std::shared_ptr<Engine::AudioClip> PrepareFx(std::size_t index)
+{
+    return index < FxRecipes().size() ? FxRecipes()[index].make() : nullptr;
+}
+
 void ApplyFx(const PreparedFx& clips, Game::Audio::GameFx& fx)
 {
     const auto& recipes = FxRecipes();

@@ -1,6 +1,7 @@
 #include "app/web/RunWeb.h"
 
 #ifdef __EMSCRIPTEN__
+#include "app/audio/Sounds.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/RunDesktop.h"
 #include "app/desktop/XdgLinkOpener.h"
@@ -16,6 +17,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -27,11 +29,45 @@ constexpr float FRAME = 1.0f / 60.0f;
 
 // Everything the page keeps alive between animation frames. Made once and never freed: the page's life is the
 // game's.
+// Without threads the sounds and the sky are made on the page's own thread: one piece per animation frame
+// while the loading scene shows, so that no frame waits for all of them.
+struct Preparation {
+    std::promise<Audio::PreparedFx> fxDone;
+    std::promise<std::shared_ptr<Engine::AudioClip>> musicDone;
+    Audio::PreparedFx fx;
+    int step = 0;
+
+    void Begin(DesktopGame& game)
+    {
+        game.fx = fxDone.get_future().share();
+        game.music = musicDone.get_future().share();
+    }
+    // False once everything is made.
+    bool Step(DesktopGame& game, Engine::Sdl::Renderer& renderer)
+    {
+        const std::size_t count = Audio::FxCount();
+        const int at = step++;
+        if (std::size_t(at) < count) {
+            fx.push_back(Audio::PrepareFx(std::size_t(at)));
+            if (fx.size() == count) fxDone.set_value(std::move(fx));
+            return true;
+        }
+        if (std::size_t(at) == count) {
+            musicDone.set_value(Audio::MakeMusic());
+            return true;
+        }
+        if (std::size_t(at) == count + 1) PrepareDrawing(game, renderer);
+        return false;
+    }
+};
+
 struct WebGame {
     Engine::Sdl::DesktopApp app;
     std::unique_ptr<Engine::Sdl::WebLinkOpener> links;
     std::unique_ptr<DesktopGame> game;
     std::unique_ptr<Script::ScriptSession> session;
+    Preparation preparation;
+    bool preparing = false;
     long frames = 0;
     bool welcomed = false;
 };
@@ -46,10 +82,12 @@ void Frame()
     if (++w.frames == 1) {
         EM_ASM({ if (Module.meadowFirstFrame) Module.meadowFirstFrame(); });
         // The first picture is up: what the game scene needs is made while the loading scene shows.
-        StartPreparation(*w.game);
-        PrepareDrawing(*w.game, w.app.GetRenderer());
+        w.preparation.Begin(*w.game);
+        w.preparing = true;
+    } else if (w.preparing) {
+        w.preparing = w.preparation.Step(*w.game, w.app.GetRenderer());
     }
-    if (!w.game->world && PreparationDone(*w.game) && !w.app.GetRenderer().Preparing())
+    if (!w.game->world && !w.preparing && PreparationDone(*w.game) && !w.app.GetRenderer().Preparing())
         Engine::SceneLoader::ApplyPending(scene);
     if (w.game->world && !w.welcomed) {
         w.welcomed = true;
