@@ -70,7 +70,7 @@ target_link_options(meadowstep PRIVATE -fexceptions
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sMINIFY_HTML=0
   # SDL's audio resumes the page's sound on the first touch or key, and calls back through dynCall.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web}/library-functions.json
-  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_meadow_command\",\"_meadow_cell\",\"_meadow_fonts_arrived\"]"
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_meadow_command\",\"_meadow_cell\",\"_meadow_fonts_arrived\",\"_meadow_store_failed\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"ccall\",\"cwrap\",\"UTF8ToString\"]"
   --shell-file ${web}/shell.html --pre-js ${web}/pre.js
   --preload-file ${stage}@/game)

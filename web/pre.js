@@ -43,6 +43,8 @@ Module['preRun'].push(function () {
         Module['meadowSaveFailed'] = String(err);
         console.warn('Meadowstep: this browser did not keep the saved game: ' + err);
       }
+      // The game shows its notice while the browser keeps nothing, and takes it away once it does again.
+      Module['_meadow_store_failed'](err ? 1 : 0);
       if (again) { again = false; store(); }
     });
   }

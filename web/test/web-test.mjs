@@ -198,6 +198,8 @@ async function main() {
     s = await waitFor(desk, 'the welcome screen', (st) => st.screen === 'WelcomeMenu' && !st.transitioning);
     check(s.level === '1-2' && s.coins === coinsAfter11, `a new tab goes on at 1-2 with ${s.coins} coins`);
     await mustClick(desk, 'PlayButton');
+    // A second after the board has come in, as the desktop's comparison pictures are taken.
+    await command(desk, 'wait 60');
     await shot(desk, '06-desktop-1-2.png');
     await swipe(desk, 1, 1, 'N', 'mouse');
     await waitFor(desk, 'the first move of 1-2', (st) => !st.moving && st.movesLeft === 1 && st.input === 'IDLE');
@@ -219,12 +221,13 @@ async function main() {
 
     // Five seconds on the game screen of 1-3.
     await mustClick(desk, 'PlayButton');
+    await command(desk, 'wait 60');
+    await shot(desk, '08-desktop-1-3.png');
     await desk.evaluate(() => { Module.meadowFrames.work.length = 0; Module.meadowFrames.interval.length = 0; });
     await sleep(5000);
     const frames = await desk.evaluate(() => Module.meadowFrames);
     console.log(`desktop 1280x720, level 1-3: ${frames.work.length} frames in 5 s, median frame work ${median(frames.work).toFixed(2)} ms, ` +
       `median time between frames ${median(frames.interval).toFixed(2)} ms`);
-    await shot(desk, '08-desktop-1-3.png');
     await browser.close();
     browser = null;
 

@@ -7,6 +7,7 @@
 #include "app/desktop/XdgLinkOpener.h"
 #include "app/level/LevelScene.h"
 #include "app/script/ScriptSession.h"
+#include "engine/FileSystem.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/input/Input.h"
@@ -166,6 +167,9 @@ EMSCRIPTEN_KEEPALIVE const char* meadow_cell(int x, int z)
     answer = Engine::Json::array({at.x, at.y}).dump();
     return answer.c_str();
 }
+
+// Whether the page's latest copy of the data folder into IndexedDB failed: the save notice shows while it does.
+EMSCRIPTEN_KEEPALIVE void meadow_store_failed(int failing) { Engine::FileSystem::SetStoreFailing(failing != 0); }
 
 // A face the page fetched on first need is in place.
 EMSCRIPTEN_KEEPALIVE void meadow_fonts_arrived() { Engine::Sdl::DesktopApp::FontsArrived(); }

@@ -106,8 +106,8 @@ public:
         return error.empty() ? FileEnvelope::CopyOver(mainPath, backupPath) : error;
     }
 
-    // The latest write failed; cleared by the next one that succeeds.
-    bool IsFailing() const { return failing_.load(); }
+    // The latest write failed, or the store the data folder is copied to did; cleared by the next success.
+    bool IsFailing() const { return failing_.load() || Engine::FileSystem::StoreFailing(); }
 
     const std::filesystem::path& MainFilePath() const { return mainFilePath_; }
     const std::filesystem::path& BackupFilePath() const { return backupFilePath_; }

@@ -84,3 +84,14 @@ TEST_F(ProgressFileIoUnthreadedTest, ASaveAfterQuitIsNotWritten)
     io.WriteFileAsynchronously(Unthreaded{2});
     EXPECT_EQ(Read(main, backup), Unthreaded{1});
 }
+
+TEST_F(ProgressFileIoUnthreadedTest, AFailingStoreBehindTheFolderCountsAsFailingSaves)
+{
+    ProgressFileIo<Unthreaded> io(folder / "p.dat", folder / "b.dat", KEY);
+    io.WriteFileAsynchronously(Unthreaded{1});
+    EXPECT_FALSE(io.IsFailing());
+    Engine::FileSystem::SetStoreFailing(true);
+    EXPECT_TRUE(io.IsFailing());
+    Engine::FileSystem::SetStoreFailing(false);
+    EXPECT_FALSE(io.IsFailing());
+}
