@@ -26,13 +26,16 @@ Module['preRun'].push(function () {
   // every file the game writes or renames there (a save is a write and a rename).
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
+  var syncing = true, again = false, queued = false;
   addRunDependency('meadow-save');
   FS.syncfs(true, function (err) {
     if (err) console.warn('Meadowstep: the saved game could not be read from this browser: ' + err);
+    // What was read in needs no writing back.
+    syncing = false;
+    again = false;
     removeRunDependency('meadow-save');
   });
 
-  var syncing = false, again = false, queued = false;
   function store() {
     if (syncing) { again = true; return; }
     syncing = true;

@@ -238,6 +238,25 @@ async function main() {
     s = await waitFor(again, 'the welcome screen in a reopened browser', (st) => st.screen === 'WelcomeMenu' && !st.transitioning);
     check(s.level === '1-3' && s.coins === coins, `after closing and reopening the browser 1-3 is current with ${s.coins} coins`);
     await shot(again, '09-reopened.png');
+    await again.close();
+
+    // A browser that keeps nothing (private browsing, a full quota): the save notice shows.
+    const full = await open(browser, 'full', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await full.evaluateOnNewDocument(() => {
+      IDBObjectStore.prototype.put = function () { throw new DOMException('the quota is used up', 'QuotaExceededError'); };
+    });
+    await full.goto(url, { waitUntil: 'load' });
+    await waitFor(full, 'the welcome screen with a full store', (st) => st.screen === 'WelcomeMenu' && !st.transitioning);
+    await mustClick(full, 'PlayButton');
+    // 1-3 solved: the progress is saved, and the browser refuses to keep it.
+    for (const move of ['2,1,N', '2,2,E', '3,2,S']) {
+      await command(full, `swipe ${move}`);
+      await command(full, 'wait idle');
+    }
+    s = await waitFor(full, 'the save notice', (st) => st.savingFailing, 10000);
+    check(s.savingFailing, 'a store that keeps nothing shows the save notice');
+    await command(full, 'wait 30');
+    await shot(full, '10-phone-save-notice.png');
   } catch (e) {
     check(false, e.message);
     console.log('the page said, last:\n  ' + messages.slice(-40).join('\n  '));
