@@ -152,6 +152,19 @@ async function main() {
     const canvas = await phone.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     check(canvas[0] === 390 * 3 && canvas[1] === 844 * 3, `the phone's canvas is drawn at device scale 3 (${canvas.join('x')})`);
     await shot(phone, '01-phone-welcome.png');
+    // Turned on its side and back: the canvas follows the viewport.
+    for (const [w, h] of [[844, 390], [390, 844]]) {
+      await phone.setViewport({ width: w, height: h, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+      const end = Date.now() + 5000;
+      let size = [];
+      while (Date.now() < end) {
+        size = await phone.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+        if (size[0] === w * 3 && size[1] === h * 3) break;
+        await sleep(100);
+      }
+      check(size[0] === w * 3 && size[1] === h * 3, `turned to ${w}x${h}, the canvas is ${size.join('x')}`);
+      if (w > h) await shot(phone, '01-phone-welcome-turned.png');
+    }
     await mustClick(phone, 'PlayButton');
     s = await state(phone);
     check(s.level === '1-1' && s.screen === 'GameMenu' && s.pointerVisible, 'level 1-1 opens with the hand showing');
@@ -189,6 +202,12 @@ async function main() {
     }
     await mustClick(phone, 'LanguageButton');
     await mustClick(phone, 'LanguageButton_en');
+    if ((await state(phone)).screen !== 'SettingsMenu') await command(phone, 'key Escape');
+    await command(phone, 'wait idle');
+    // The keyboard, through the browser's own key events: Escape goes back.
+    await phone.keyboard.press('Escape');
+    s = await waitFor(phone, 'the main menu after Escape', (st) => st.screen === 'MainMenu' && !st.transitioning, 10000);
+    check(s.screen === 'MainMenu', 'the Escape key goes back from the settings to the main menu');
     await saved(phone);
     await phone.close();
 
