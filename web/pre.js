@@ -127,6 +127,12 @@ Module['meadowCell'] = function (x, z) {
   };
   Module['postMainLoop'] = function () {
     var f = Module['meadowFrames'];
+    // For measuring: wait until the frame is drawn, as the desktop's frame times do.
+    // Reading a pixel back is what makes the browser finish drawing (its finish call does not wait).
+    if (Module['meadowFinishFrames'] && GL.currentContext) {
+      var gl = GL.currentContext.GLctx;
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+    }
     f.work.push(performance.now() - begun);
     if (f.work.length > 2000) { f.work.splice(0, 1000); f.interval.splice(0, 1000); }
   };

@@ -247,6 +247,12 @@ async function main() {
     const frames = await desk.evaluate(() => Module.meadowFrames);
     console.log(`desktop 1280x720, level 1-3: ${frames.work.length} frames in 5 s, median frame work ${median(frames.work).toFixed(2)} ms, ` +
       `median time between frames ${median(frames.interval).toFixed(2)} ms`);
+    // Five more with each frame waited for until drawn (the software renderer's share included).
+    await desk.evaluate(() => { Module.meadowFinishFrames = true; Module.meadowFrames.work.length = 0; Module.meadowFrames.interval.length = 0; });
+    await sleep(5000);
+    const drawn = await desk.evaluate(() => { Module.meadowFinishFrames = false; return Module.meadowFrames; });
+    console.log(`desktop 1280x720, level 1-3, each frame drawn before the next: ${drawn.work.length} frames in 5 s, ` +
+      `median frame time ${median(drawn.work).toFixed(2)} ms`);
     await browser.close();
     browser = null;
 
