@@ -184,6 +184,17 @@ async function main() {
     check(Object.keys(await phone.evaluate(() => Module.meadowFonts())).length === 0,
       'no Chinese, Japanese or Korean face was fetched before a text needed one');
     await mustClick(phone, 'SettingsButton');
+    // The website button opens the about page, shipped beside the game, in a tab of its own.
+    const opened = new Promise((resolve) => {
+      browser.on('targetcreated', (t) => { if (t.url().includes('/pages/')) resolve(t); });
+      setTimeout(() => resolve(null), 10000);
+    });
+    await mustClick(phone, 'WebsiteButton');
+    const tab = await opened;
+    check(tab && tab.url().endsWith('/pages/about.html'), `the website button opened ${tab ? tab.url() : 'nothing'}`);
+    if (tab) { const p = await tab.page(); if (p) await p.close(); }
+    await phone.bringToFront();
+    await command(phone, 'wait idle');
     for (const [code, name, font] of [['ja', 'Japanese', 'DroidSansFallbackFull.ttf'], ['th', 'Thai', null]]) {
       await mustClick(phone, 'LanguageButton');
       await mustClick(phone, `LanguageButton_${code}`);
@@ -282,6 +293,21 @@ async function main() {
     check(s.savingFailing, 'a store that keeps nothing shows the save notice');
     await command(full, 'wait 30');
     await shot(full, '10-phone-save-notice.png');
+    await full.close();
+
+    // A browser without WebGL 2 is told so, and the game does not start.
+    const old = await open(browser, 'no-webgl2', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await old.evaluateOnNewDocument(() => {
+      const get = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) { return kind === 'webgl2' ? null : get.call(this, kind, ...rest); };
+    });
+    await old.goto(url, { waitUntil: 'load' });
+    const said = await old.evaluate(() => {
+      const m = document.getElementById('message');
+      return getComputedStyle(m).display !== 'none' ? m.textContent : '';
+    });
+    check(/WebGL 2/.test(said) && !(await old.evaluate(() => !!window.Module)), `without WebGL 2 the page says so: "${said.slice(0, 50)}..."`);
+    await shot(old, '11-no-webgl2.png');
   } catch (e) {
     check(false, e.message);
     console.log('the page said, last:\n  ' + messages.slice(-40).join('\n  '));
