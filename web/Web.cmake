@@ -32,6 +32,9 @@ target_include_directories(meadowstep PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_include_directories(meadowstep PRIVATE ${MEADOW_WEB_PREFIX}/include/SDL2 ${MEADOW_WEB_PREFIX}/include
   ${MEADOW_WEB_PREFIX}/include/freetype2 ${MEADOW_WEB_PREFIX}/include/harfbuzz)
 target_include_directories(meadowstep SYSTEM PRIVATE ${host})
+# The headers nearly every file reads, parsed once: the build takes about half the time on a two-core machine.
+target_precompile_headers(meadowstep PRIVATE <nlohmann/json.hpp> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+  <memory> <string> <vector> <functional> <map> <unordered_map> <filesystem> <optional>)
 set(lib ${MEADOW_WEB_PREFIX}/lib)
 target_link_libraries(meadowstep PRIVATE ${lib}/libSDL2_ttf.a ${lib}/libharfbuzz.a ${lib}/libfreetype.a
   ${lib}/libSDL2_mixer.a ${lib}/libSDL2.a ${lib}/libpng16.a ${lib}/libz.a ${lib}/libcrypto.a)
