@@ -10,7 +10,7 @@ ifneq ($(SANITIZE),)
   TYPE  := RelWithDebInfo
 endif
 
-.PHONY: setup configure build run test bench fuzz soak clean install package
+.PHONY: setup configure build run test bench fuzz soak clean install package web web-serve web-test
 
 setup:
 	@bash scripts/install-deps.sh
@@ -81,3 +81,30 @@ soak: build
 
 clean:
 	rm -rf build build-*
+
+# The browser build in build-web/: index.html with its script, WebAssembly and data package, plus fonts/ and
+# pages/ beside them (the CMake tree is build-web/obj). The libraries it links are built once from Debian's
+# source packages into a cache outside the tree (scripts/build-web-deps.sh).
+WEB      ?= build-web
+WEB_PORT ?= 8722
+web:
+	@bash scripts/install-deps.sh web
+	@export NODE_PATH="/usr/share/nodejs$${NODE_PATH:+:$$NODE_PATH}" && \
+	  prefix="$$(JOBS=$(JOBS) bash scripts/build-web-deps.sh | tail -1)" && \
+	  emcmake cmake -S . -B $(WEB)/obj -DCMAKE_BUILD_TYPE=Release -DMEADOW_WEB_PREFIX="$$prefix" \
+	    -DMEADOW_WEB_SITE="$(CURDIR)/$(WEB)" >/dev/null && \
+	  cmake --build $(WEB)/obj -j $(JOBS)
+
+web-serve: web
+	@echo "Meadowstep on http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB) && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+# Plays the page in the system's chromium, headless, through puppeteer-core from the npm registry.
+web-test: web
+	@bash scripts/install-deps.sh web-test
+	@mkdir -p $(WEB)/node && cp web/test/package.json web/test/package-lock.json $(WEB)/node/ && \
+	  { cmp -s web/test/package-lock.json $(WEB)/node/node_modules/.package-lock.json.src 2>/dev/null || \
+	    { (cd $(WEB)/node && npm ci --no-audit --no-fund --loglevel=error) && \
+	      cp web/test/package-lock.json $(WEB)/node/node_modules/.package-lock.json.src; }; }
+	@NODE_PATH=$(CURDIR)/$(WEB)/node/node_modules node web/test/web-test.mjs $(WEB)
+

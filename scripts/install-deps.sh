@@ -15,6 +15,13 @@ PACKAGES=(
 )
 # Only `make fuzz` needs clang (libFuzzer and its sanitizer runtimes come with it).
 if [ "${1:-}" = "fuzz" ]; then PACKAGES+=(clang llvm); fi
+# Only the browser build needs Emscripten and the source packages' tools; its test, the system's chromium and a
+# node for the automation library (a node already on the machine is used as it is).
+if [ "${1:-}" = "web" ] || [ "${1:-}" = "web-test" ]; then PACKAGES+=(emscripten dpkg-dev python3); fi
+if [ "${1:-}" = "web-test" ]; then
+  PACKAGES+=(chromium)
+  command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

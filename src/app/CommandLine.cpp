@@ -7,6 +7,7 @@
 #include "app/desktop/RunDesktop.h"
 #include "app/script/RunScript.h"
 #include "engine/DataFolderLock.h"
+#include "app/web/RunWeb.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
@@ -114,7 +115,11 @@ int Run(const Options& o)
     if (!o.portrait.empty()) return Desktop::RunPortrait(o);
     if (!o.script.empty()) return RunScript(o);
     if (o.headless) return RunHeadless(o);
+#ifdef __EMSCRIPTEN__
+    return RunWeb(o);
+#else
     return RunDesktop(o);
+#endif
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/FileSystem.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -112,6 +113,13 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::st
     }
     return {};
 }
+
+namespace {
+std::atomic<bool> storeFailing{false};
+} // namespace
+
+void SetStoreFailing(bool failing) { storeFailing = failing; }
+bool StoreFailing() { return storeFailing; }
 
 std::string ProbeWritable(const std::filesystem::path& path)
 {

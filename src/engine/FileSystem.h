@@ -31,6 +31,11 @@ std::string WriteFileAtomically(const std::filesystem::path& path, const std::st
 // Empty when it can, else what went wrong.
 std::string ProbeWritable(const std::filesystem::path& path);
 
+// Where the data folder is copied on to a store of its own after each write (the browser build's IndexedDB),
+// whether the latest copy failed (private browsing, a full quota): saving is failing then, as when the disk is.
+void SetStoreFailing(bool failing);
+bool StoreFailing();
+
 // The player's data folder: --data-dir if set, else $XDG_DATA_HOME/meadowstep, else ~/.local/share/meadowstep
 // (the account's home folder from the system when HOME is empty or unset); empty when there is no home folder.
 std::filesystem::path DataFolder();

@@ -2,6 +2,7 @@
 
 #include "app/art/ArtData.h"
 #include "app/art/Materials.h"
+#include "engine/Background.h"
 #include "app/art/MeshBuilder.h"
 #include "app/art/Pixmap.h"
 #include "app/art/ThemeSurfaces.h"
@@ -195,10 +196,11 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
         }
     };
     const int pictures = uCount * vCount;
-    const int threads = std::min(pictures, PAINTING_THREADS);
+    // A build without threads paints every picture itself.
+    const int threads = Engine::THREADS_AVAILABLE ? std::min(pictures, PAINTING_THREADS) : 1;
     std::vector<std::future<void>> helpers;
     for (int t = 1; t < threads; ++t)
-        helpers.push_back(std::async(std::launch::async, [&, t] {
+        helpers.push_back(Engine::RunInBackground([&, t] {
             for (int picture = t; picture < pictures; picture += threads) paint(picture);
         }));
     for (int picture = 0; picture < pictures; picture += threads) paint(picture);

@@ -231,6 +231,16 @@ void EffectLevels::Apply(Engine::AudioClip& clip) const
     for (std::int16_t& s : clip.samples) s = std::int16_t(std::clamp(std::lround(s * gain), -32767L, 32767L));
 }
 
+std::size_t FxCount() { return FxRecipes().size(); }
+
+std::shared_ptr<Engine::AudioClip> PrepareFx(std::size_t index)
+{
+    if (index >= FxRecipes().size()) return nullptr;
+    std::shared_ptr<Engine::AudioClip> clip = FxRecipes()[index].make();
+    EffectLevels::Load().Apply(*clip);
+    return clip;
+}
+
 void ApplyFx(const PreparedFx& clips, Game::Audio::GameFx& fx)
 {
     const auto& recipes = FxRecipes();

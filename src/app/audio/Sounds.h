@@ -18,6 +18,9 @@ void ConfigureFx(Game::Audio::GameFx& fx);
 // The same in two steps: the clips made (on any thread: it touches nothing shared), then handed to the effects.
 using PreparedFx = std::vector<std::shared_ptr<Engine::AudioClip>>;
 PreparedFx PrepareFx();
+// One clip at a time, for a build that makes them between frames: PrepareFx is every index in order.
+std::size_t FxCount();
+std::shared_ptr<Engine::AudioClip> PrepareFx(std::size_t index);
 void ApplyFx(const PreparedFx& clips, Game::Audio::GameFx& fx);
 
 // How loud each effect is made (its loudest 400 ms, in LUFS), from config/mix.json: every effect at one level

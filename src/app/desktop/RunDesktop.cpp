@@ -1,6 +1,7 @@
 #include "app/desktop/RunDesktop.h"
 
 #include "app/ScratchDataFolder.h"
+#include "engine/Background.h"
 #include "engine/ConfigReader.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/DeveloperTools.h"
@@ -216,11 +217,11 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
 void StartPreparation(DesktopGame& game)
 {
     if (game.music.valid() || game.world) return;
-    game.music = std::async(std::launch::async, [] {
+    game.music = Engine::RunInBackground([] {
                      Engine::StartupTimeline::Scope step("music pieces read (worker)");
                      return Audio::MusicLibrary::Load();
                  }).share();
-    game.fx = std::async(std::launch::async, [] {
+    game.fx = Engine::RunInBackground([] {
                   Engine::StartupTimeline::Scope step("sound effects (worker)");
                   return Audio::PrepareFx();
               }).share();
@@ -243,7 +244,7 @@ void PrepareDrawing(DesktopGame& game, Engine::Sdl::Renderer& renderer)
     const auto& material = selector.SelectTheme(opening).backgroundMaterial;
     std::shared_ptr<Engine::Texture> sky = material ? material->texture : nullptr;
     if (sky && !game.sky.valid())
-        game.sky = std::async(std::launch::async, [sky] {
+        game.sky = Engine::RunInBackground([sky] {
                        Engine::StartupTimeline::Scope step("sky art (worker)");
                        sky->EnsurePainted();
                    }).share();

@@ -128,6 +128,7 @@ Engine::Json ScriptSession::State() const
     state["restarts"] = w.currentLevel->restarts;
     state["movesLeft"] = w.movesLeft->GetMovesLeft();
     state["coins"] = w.progress->GetCoins();
+    state["savingFailing"] = w.progress->IsSavingFailing();
     state["videoHints"] = w.progress->videoHints.Remaining();
     state["input"] = InputName(w.inputManager->GetState());
     state["moving"] = w.levelMovement->CurrentMove() != nullptr;

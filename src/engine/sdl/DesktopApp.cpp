@@ -1,5 +1,6 @@
 #include "engine/sdl/DesktopApp.h"
 
+#include "engine/Background.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/StartupTimeline.h"
@@ -75,6 +76,17 @@ bool MergeParts(std::vector<Renderer::Region>& parts, int width, int height)
 }
 } // namespace
 
+namespace {
+#ifdef __EMSCRIPTEN__
+constexpr bool WAITS_FOR_FRAME = false;
+#else
+constexpr bool WAITS_FOR_FRAME = true;
+#endif
+bool fontsArrived = false;
+} // namespace
+
+void DesktopApp::FontsArrived() { fontsArrived = true; }
+
 DesktopApp::DesktopApp() = default;
 DesktopApp::~DesktopApp() { Close(); }
 
@@ -126,7 +138,7 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
         since = StartupTimeline::Now();
         if (audio_.StartSubsystem(&why)) {
             AudioOutput::Install(&startingAudio_);
-            audioOpening_ = std::async(std::launch::async, [this] {
+            audioOpening_ = RunInBackground([this] {
                 const double opening = StartupTimeline::Now();
                 std::string reason;
                 if (!audio_.OpenDevice(&reason) && reason.empty()) reason = "No audio device";
@@ -220,6 +232,11 @@ bool DesktopApp::PollEvents()
     if (!audioOpening_.valid() && audio_.IsOpen() && ++polls_ % 300 == 0) audio_.Collect();
     // A piece made ready on its worker starts; faded-out ones are let go.
     if (!audioOpening_.valid() && audio_.IsOpen()) audio_.Pump();
+    if (fontsArrived) {
+        fontsArrived = false;
+        // Texts drawn while their face was on its way are drawn again with it.
+        if (text_.FontsArrived() && ui_) ui_->Clear();
+    }
     ApplyRuntimeSettings();
     PumpResult result = pump_.Poll(glm::vec2(float(window_.Width()), float(window_.Height())),
         glm::vec2(float(window_.DrawableWidth()), float(window_.DrawableHeight())));
@@ -335,8 +352,9 @@ float DesktopApp::NextDeltaTime()
 {
     const RuntimeSettings& settings = RuntimeSettings::Current();
     const double frequency = double(SDL_GetPerformanceFrequency());
-    // The first frame is drawn at once: nothing was shown yet that pacing could keep even.
-    if (settings.targetFrameRate > 0 && paced_) {
+    // The first frame is drawn at once: nothing was shown yet that pacing could keep even. In the browser the
+    // animation frames pace the game, and a wait would only hold the page up.
+    if (WAITS_FOR_FRAME && settings.targetFrameRate > 0 && paced_) {
         double frame = 1.0 / double(settings.targetFrameRate);
         // At rest the scene itself moves on at the rest rate, and any event (input above all) ends the wait.
         if (resting_ && settings.restFrameRate > 0) frame = std::max(frame, 1.0 / double(settings.restFrameRate));

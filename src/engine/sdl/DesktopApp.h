@@ -76,6 +76,8 @@ public:
     void Present();
 
     void RequestQuit() { quit_ = true; }
+    // A face fetched on first need has arrived (the browser build); the next frame draws with it.
+    static void FontsArrived();
     bool QuitRequested() const { return quit_; }
 
     // Called when the window loses (true) or regains (false) the focus, as a phone app is paused and resumed.

@@ -1,6 +1,13 @@
 #include "engine/sdl/Fonts.h"
 
+#ifdef MEADOW_NO_FONTCONFIG
+#include "engine/Resources.h"
+
+#include <emscripten.h>
+#include <filesystem>
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace Engine::Sdl {
 
@@ -49,6 +56,52 @@ const char* ScriptCode(ScriptClass script)
     default: return "Latn";
     }
 }
+
+#ifdef MEADOW_NO_FONTCONFIG
+// The browser build ships its faces in the game's fonts/ folder. The Latin and Thai faces come with the page;
+// the Chinese, Japanese and Korean ones are fetched when a text first needs them, and until they have arrived
+// such text takes the Latin face (FontsArrived tells the rasteriser to look again).
+namespace {
+const char* FileName(FontFace face)
+{
+    switch (face) {
+    case FontFace::LATIN: return "DejaVuSans.ttf";
+    case FontFace::THAI: return "Loma.ttf";
+    case FontFace::CJK: return "DroidSansFallbackFull.ttf";
+    case FontFace::KOREAN: return "NanumGothic.ttf";
+    }
+    return "DejaVuSans.ttf";
+}
+} // namespace
+
+std::string FindFontFile(FontFace face)
+{
+    const std::filesystem::path file = Resources::Root() / "fonts" / FileName(face);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file.string();
+    if (face == FontFace::CJK || face == FontFace::KOREAN) {
+        // The page's loader fetches the file into place once and says when it is there.
+        EM_ASM({ if (Module.meadowWantFont) Module.meadowWantFont(UTF8ToString($0), UTF8ToString($1)); },
+               FileName(face), file.string().c_str());
+    }
+    return {};
+}
+
+bool FontPending(FontFace face)
+{
+    if (face != FontFace::CJK && face != FontFace::KOREAN) return false;
+    return EM_ASM_INT({ return Module.meadowFontPending && Module.meadowFontPending(UTF8ToString($0)) ? 1 : 0; },
+                      FileName(face)) != 0;
+}
+
+// Patterns name the Latin family; every other face is chosen by script.
+std::string FindFontFile(const std::string& pattern)
+{
+    if (pattern.empty()) return {};
+    return FindFontFile(FontFace::LATIN);
+}
+#else
+bool FontPending(FontFace) { return false; }
 
 namespace {
 struct Query {
@@ -125,5 +178,7 @@ std::string FindFontFile(const std::string& pattern)
     FcPatternDestroy(p);
     return result;
 }
+
+#endif
 
 } // namespace Engine::Sdl

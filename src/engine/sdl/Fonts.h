@@ -20,5 +20,7 @@ const char* ScriptCode(ScriptClass script);
 std::string FindFontFile(FontFace face);
 // The file fontconfig picks for a pattern ("DejaVu Sans", "sans-serif:lang=th"); empty when none.
 std::string FindFontFile(const std::string& pattern);
+// True while a face that is fetched on first need is on its way (the browser build's CJK and Korean faces).
+bool FontPending(FontFace face);
 
 } // namespace Engine::Sdl

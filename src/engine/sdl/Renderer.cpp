@@ -150,6 +150,10 @@ GLenum WindowDepthFormat()
         if (depthBits == 24) depthFormat = GL_DEPTH_COMPONENT24;
         if (depthBits == 32) depthFormat = GL_DEPTH_COMPONENT32;
     }
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 has no 32-bit integer depth.
+    if (depthFormat == GL_DEPTH_COMPONENT32) depthFormat = GL_DEPTH_COMPONENT32F;
+#endif
     return depthFormat;
 }
 
@@ -166,7 +170,12 @@ bool MakeColorAndDepth(int width, int height, GLenum depthFormat, GLuint& frameb
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     };
     makeTexture(color, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE);
-    makeTexture(depth, depthFormat, GL_DEPTH_COMPONENT, GL_FLOAT);
+    GLenum depthPixels = GL_FLOAT;
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 takes integer depth pictures only with integer pixels.
+    if (depthFormat != GL_DEPTH_COMPONENT32F) depthPixels = GL_UNSIGNED_INT;
+#endif
+    makeTexture(depth, depthFormat, GL_DEPTH_COMPONENT, depthPixels);
     Gl::BindTexture(GL_TEXTURE_2D, 0);
     Gl::GenFramebuffers(1, &framebuffer);
     Gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -2,12 +2,22 @@
 
 #include "engine/Error.h"
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine::Sdl {
 namespace {
 GLuint Compile(GLenum stage, const char* source)
 {
+#ifdef __EMSCRIPTEN__
+    // The same sources on WebGL 2: its version line and default precisions in place of the desktop's line.
+    static constexpr std::string_view DESKTOP = "#version 330 core\n";
+    std::string text = source;
+    if (text.compare(0, DESKTOP.size(), DESKTOP) == 0)
+        text.replace(0, DESKTOP.size(), "#version 300 es\nprecision highp float;\nprecision highp int;\n");
+    source = text.c_str();
+#endif
     GLuint shader = Gl::CreateShader(stage);
     Gl::ShaderSource(shader, 1, &source, nullptr);
     Gl::CompileShader(shader);

@@ -112,6 +112,7 @@ void TextRasterizer::Close()
     patternFaces_.clear();
     files_.clear();
     resolved_.clear();
+    waiting_.clear();
     if (open_) TTF_Quit();
     open_ = false;
 }
@@ -121,13 +122,38 @@ void TextRasterizer::Resolve(int face) const
     if (face < 0 || std::size_t(face) >= resolved_.size() || resolved_[std::size_t(face)]) return;
     resolved_[std::size_t(face)] = true;
     std::string file = FindFontFile(FontFace(face));
-    if (file.empty()) {
+    if (file.empty() && FontPending(FontFace(face))) {
+        // On its way: the Latin face stands in until FontsArrived.
+        if (waiting_.size() < resolved_.size()) waiting_.resize(resolved_.size(), false);
+        waiting_[std::size_t(face)] = true;
+        file = files_[std::size_t(FontFace::LATIN)];
+    } else if (file.empty()) {
         const char* names[] = {"Latin", "Thai", "Chinese and Japanese", "Korean"};
         Log::Warning(std::string("Display - no font for ") + names[std::size_t(face)]
             + " text; it falls back to the Latin face");
         file = files_[std::size_t(FontFace::LATIN)];
     }
     files_[std::size_t(face)] = file;
+}
+
+bool TextRasterizer::FontsArrived()
+{
+    bool any = false;
+    for (std::size_t face = 0; face < waiting_.size(); ++face) {
+        if (!waiting_[face]) continue;
+        waiting_[face] = false;
+        resolved_[face] = false;
+        any = true;
+        for (auto it = fonts_.begin(); it != fonts_.end();) {
+            if (it->first.first == int(face)) {
+                if (it->second) TTF_CloseFont(it->second);
+                it = fonts_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return any;
 }
 
 const std::string& TextRasterizer::FontFile(FontFace face) const
@@ -152,7 +178,8 @@ int TextRasterizer::FaceForPattern(const std::string& pattern)
     int face = -1;
     if (!file.empty()) {
         for (std::size_t i = 0; i < files_.size(); ++i)
-            if ((i >= resolved_.size() || resolved_[i]) && files_[i] == file) face = int(i);
+            if ((i >= resolved_.size() || resolved_[i]) && !(i < waiting_.size() && waiting_[i]) && files_[i] == file)
+                face = int(i);
         if (face < 0) {
             files_.push_back(file);
             face = int(files_.size() - 1);

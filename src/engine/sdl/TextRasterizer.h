@@ -60,6 +60,9 @@ public:
     // Whether the face has been opened at any size: the Thai, Chinese and Japanese, and Korean faces (several
     // megabytes each) open only for a text that needs them.
     bool FaceOpened(FontFace face) const;
+    // Faces that stood in for a font still on its way are looked up again; true when there were any (the
+    // texts drawn with them are to be drawn again).
+    bool FontsArrived();
 
     TextSize Measure(std::string_view text, const TextStyle& style);
     TextBitmap Render(std::string_view text, const TextStyle& style);
@@ -96,6 +99,7 @@ private:
     // Per face; the built-in faces are found on first use.
     mutable std::vector<std::string> files_;
     mutable std::vector<bool> resolved_;
+    mutable std::vector<bool> waiting_; // faces standing in with the Latin one until their file arrives
     std::map<std::string, int> patternFaces_;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
 };

@@ -11,9 +11,16 @@ namespace {
 void SetContextAttributes(int samples)
 {
     SDL_GL_ResetAttributes();
+#ifdef __EMSCRIPTEN__
+    // WebGL 2: the shaders get the matching version line when they compile.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -137,7 +144,10 @@ bool Window::Open(const WindowOptions& options, std::string* error)
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLEBUFFERS, &buffers);
     SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
     samples_ = buffers > 0 ? samples : 0;
+#ifndef __EMSCRIPTEN__
+    // WebGL multisamples whenever the context has samples and has no such switch.
     if (samples_ > 0) Gl::Enable(GL_MULTISAMPLE);
+#endif
     const GLubyte* renderer = Gl::GetString(GL_RENDERER);
     rendererName_ = renderer ? reinterpret_cast<const char*>(renderer) : "";
     SetVsync(options.vsync);
@@ -175,8 +185,12 @@ bool Window::IsFullscreen() const
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-void Window::SetVsync(bool vsync)
+void Window::SetVsync([[maybe_unused]] bool vsync)
 {
+#ifdef __EMSCRIPTEN__
+    // The page's frames follow the browser's animation frames; a swap interval would replace them with timers.
+    return;
+#endif
     // Adaptive vsync first, then plain; a display without either simply runs unsynchronised.
     if (vsync && SDL_GL_SetSwapInterval(-1) == 0) return;
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);

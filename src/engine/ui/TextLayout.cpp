@@ -1,6 +1,10 @@
 #include "engine/ui/TextLayout.h"
 
+#ifdef MEADOW_NO_FONTCONFIG
+#include "engine/Resources.h"
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -13,7 +17,9 @@ namespace Engine::UI {
 
 namespace {
 
+#ifndef MEADOW_NO_FONTCONFIG
 constexpr const char* DEFAULT_FONT = "DejaVu Sans";
+#endif
 
 // Decodes UTF-8; malformed bytes come out as U+FFFD so a broken text still measures.
 std::vector<char32_t> DecodeUtf8(std::string_view s)
@@ -86,8 +92,10 @@ float EstimatedTextLayout::MeasureWidth(std::string_view utf8, const std::string
 
 struct FreeTypeTextLayout::Impl {
     FT_Library library = nullptr;
+#ifndef MEADOW_NO_FONTCONFIG
     // Our own configuration rather than the library-wide one, so it is released with the layout.
     FcConfig* config = nullptr;
+#endif
     // Null face: the font was looked for and not found.
     std::map<std::string, FT_Face> faces;
     EstimatedTextLayout estimate;
@@ -97,9 +105,25 @@ struct FreeTypeTextLayout::Impl {
         for (auto& entry : faces)
             if (entry.second) FT_Done_Face(entry.second);
         if (library) FT_Done_FreeType(library);
+#ifndef MEADOW_NO_FONTCONFIG
         if (config) FcConfigDestroy(config);
+#endif
     }
 
+#ifdef MEADOW_NO_FONTCONFIG
+    // Without a font configuration (the browser build) every pattern measures with the game's own Latin face.
+    FT_Face Face(const std::string& font)
+    {
+        if (!library) return nullptr;
+        auto found = faces.find(font);
+        if (found != faces.end()) return found->second;
+        FT_Face face = nullptr;
+        const std::string file = (Resources::Root() / "fonts" / "DejaVuSans.ttf").string();
+        if (FT_New_Face(library, file.c_str(), 0, &face) != 0) face = nullptr;
+        faces.emplace(font, face);
+        return face;
+    }
+#else
     FT_Face Face(const std::string& font)
     {
         if (!library || !config) return nullptr;
@@ -125,12 +149,15 @@ struct FreeTypeTextLayout::Impl {
         faces.emplace(font, face);
         return face;
     }
+#endif
 };
 
 FreeTypeTextLayout::FreeTypeTextLayout() : impl_(std::make_unique<Impl>())
 {
     if (FT_Init_FreeType(&impl_->library) != 0) impl_->library = nullptr;
+#ifndef MEADOW_NO_FONTCONFIG
     impl_->config = FcInitLoadConfigAndFonts();
+#endif
 }
 
 FreeTypeTextLayout::~FreeTypeTextLayout() = default;

@@ -3,6 +3,8 @@
 #include "engine/Error.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 namespace Quillon::Assets {
 
@@ -10,8 +12,17 @@ TextArgument::TextArgument(double value)
 {
     // Shortest text that reads back as the same number: 0.5, 2, 1e+20.
     char buffer[64];
+#if defined(__EMSCRIPTEN__)
+    // The browser build's standard library has no floating-point to_chars: the fewest digits that read back.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof(buffer), "%.*g", digits, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    text_ = buffer;
+#else
     auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
     text_.assign(buffer, result.ptr);
+#endif
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Background.h"
 #include "engine/FileSystem.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -18,8 +19,9 @@
 namespace Quillon::Progress {
 
 // Keeps one record in a main and a backup file, both encrypted. Reading happens once, synchronously; saves are
-// deep copies handed to a writer thread, which writes them one by one in order. T needs Copy() and JSON
-// conversions (MEADOW_JSON_RECORD).
+// deep copies handed to a writer thread, which writes them one by one in order. A build without threads writes
+// each save at once instead (a small file: well under a millisecond). T needs Copy() and JSON conversions
+// (MEADOW_JSON_RECORD).
 template <typename T> class ProgressFileIo {
 public:
     // Turns a decrypted text into a record; throws when the text is not one.
@@ -35,16 +37,17 @@ public:
     ProgressFileIo(std::filesystem::path mainFilePath, std::filesystem::path backupFilePath, const Cryptography::Key& key,
                    Parser parser = &ProgressFileIo::ParseRecord)
         : key_(key), parser_(std::move(parser)), mainFilePath_(std::move(mainFilePath)),
-          backupFilePath_(std::move(backupFilePath)),
-          writeThread_([this] {
-              // Before the first save: what a crash left half-written is of no use.
-              FileEnvelope::RemoveLeftovers(mainFilePath_);
-              FileEnvelope::RemoveLeftovers(backupFilePath_);
-              // The player should learn at once, not at the first completed level, that nothing will be kept.
-              ReportOutcome(Engine::FileSystem::ProbeWritable(mainFilePath_));
-              WriterLoop();
-          })
+          backupFilePath_(std::move(backupFilePath))
     {
+        if constexpr (Engine::THREADS_AVAILABLE) {
+            writeThread_ = std::thread([this] {
+                Prepare();
+                WriterLoop();
+            });
+        } else {
+            Prepare();
+            writing_ = true;
+        }
     }
     ~ProgressFileIo() { Quit(); }
     ProgressFileIo(const ProgressFileIo&) = delete;
@@ -74,6 +77,11 @@ public:
     // Costs the caller one deep copy and one queue insertion.
     void WriteFileAsynchronously(const T& progressFile)
     {
+        if constexpr (!Engine::THREADS_AVAILABLE) {
+            if (writing_) WriteOne(progressFile);
+            else Engine::Log::Write(Engine::Log::Level::WARNING, Engine::Log::PROGRESS, "save after quit not written");
+            return;
+        }
         if (!writeThread_.joinable()) {
             Engine::Log::Write(Engine::Log::Level::WARNING, Engine::Log::PROGRESS, "save after quit not written");
             return;
@@ -84,6 +92,7 @@ public:
     // Writes everything queued so far, then stops the writer. Safe to call more than once.
     void Quit()
     {
+        writing_ = false;
         if (!writeThread_.joinable()) return;
         writeQueue_.Add(std::nullopt);
         writeThread_.join();
@@ -102,28 +111,42 @@ public:
         return error.empty() ? FileEnvelope::CopyOver(mainPath, backupPath) : error;
     }
 
-    // The latest write failed; cleared by the next one that succeeds.
-    bool IsFailing() const { return failing_.load(); }
+    // The latest write failed, or the store the data folder is copied to did; cleared by the next success.
+    bool IsFailing() const { return failing_.load() || Engine::FileSystem::StoreFailing(); }
 
     const std::filesystem::path& MainFilePath() const { return mainFilePath_; }
     const std::filesystem::path& BackupFilePath() const { return backupFilePath_; }
 
 private:
+    void Prepare()
+    {
+        // Before the first save: what a crash left half-written is of no use.
+        FileEnvelope::RemoveLeftovers(mainFilePath_);
+        FileEnvelope::RemoveLeftovers(backupFilePath_);
+        // The player should learn at once, not at the first completed level, that nothing will be kept.
+        ReportOutcome(Engine::FileSystem::ProbeWritable(mainFilePath_));
+    }
+
     void WriterLoop()
     {
         for (;;) {
             std::optional<T> entry = writeQueue_.Take();
             if (!entry) return;
-            // A failed write keeps the previous files; the next save tries again.
-            std::string error;
-            try {
-                error = WriteFile(mainFilePath_, *entry, key_);
-                if (error.empty()) error = FileEnvelope::CopyOver(mainFilePath_, backupFilePath_);
-            } catch (const std::exception& e) {
-                error = e.what();
-            }
-            ReportOutcome(error);
+            WriteOne(*entry);
         }
+    }
+
+    // A failed write keeps the previous files; the next save tries again.
+    void WriteOne(const T& entry)
+    {
+        std::string error;
+        try {
+            error = WriteFile(mainFilePath_, entry, key_);
+            if (error.empty()) error = FileEnvelope::CopyOver(mainFilePath_, backupFilePath_);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        ReportOutcome(error);
     }
 
     // Said once when saving stops working and once when it works again, not on every save in between.
@@ -145,6 +168,7 @@ private:
     std::vector<std::filesystem::path> setAside_;
     BlockingQueue<std::optional<T>> writeQueue_;
     std::thread writeThread_;
+    bool writing_ = false; // without threads: saves are taken until Quit
 };
 
 } // namespace Quillon::Progress

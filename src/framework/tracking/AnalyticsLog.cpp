@@ -1,5 +1,6 @@
 #include "framework/tracking/AnalyticsLog.h"
 
+#include "engine/Background.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 
@@ -31,7 +32,7 @@ std::string IsoTime(std::int64_t ticks)
 AnalyticsLog::AnalyticsLog(std::filesystem::path file, std::uintmax_t maxBytes, Clock utcTicks)
     : file_(std::move(file)), maxBytes_(maxBytes), clock_(utcTicks ? std::move(utcTicks) : Clock([] { return Engine::Clock::UtcNowTicks(); }))
 {
-    thread_ = std::thread([this] { Run(); });
+    if constexpr (Engine::THREADS_AVAILABLE) thread_ = std::thread([this] { Run(); });
 }
 
 AnalyticsLog::~AnalyticsLog()
@@ -41,7 +42,7 @@ AnalyticsLog::~AnalyticsLog()
         stop_ = true;
     }
     wake_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void AnalyticsLog::Send(const std::string& name, const Engine::Json& parameters)
@@ -51,6 +52,11 @@ void AnalyticsLog::Send(const std::string& name, const Engine::Json& parameters)
     line["name"] = name;
     line["parameters"] = parameters.is_object() ? parameters : Engine::Json::object();
     std::string text = line.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
+    // Without threads the line goes to the file at once: one short append.
+    if constexpr (!Engine::THREADS_AVAILABLE) {
+        Write(text);
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(text));

@@ -12,7 +12,8 @@
 namespace Quillon::Tracking {
 
 // The desktop's analytics service: one JSON line per event ({"time": UTC ISO time, "name", "parameters"}) appended
-// to a file, written by a thread of its own so a frame never waits for the disk. When the file would pass
+// to a file, written by a thread of its own so a frame never waits for the disk (a build without threads appends
+// each line at once). When the file would pass
 // maxBytes it becomes FILE.1 (replacing an older one) and a fresh file starts: at most two files are kept.
 class AnalyticsLog : public Engine::Services::AnalyticsService {
 public:
