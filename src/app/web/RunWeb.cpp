@@ -13,9 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/sdl/DesktopApp.h"
 #include "engine/sdl/WebLinkOpener.h"
+#include "engine/sdl/WebPage.h"
 #include "engine/ui/SceneLoader.h"
 
-#include <emscripten.h>
 
 #include <cstdio>
 #include <future>
@@ -81,7 +81,7 @@ void Frame()
     Engine::Scene& scene = w.game->scene;
     w.app.RunFrame(scene, w.app.NextDeltaTime());
     if (++w.frames == 1) {
-        EM_ASM({ if (Module.meadowFirstFrame) Module.meadowFirstFrame(); });
+        Engine::Sdl::TellPage("meadowFirstFrame");
         // The first picture is up: what the game scene needs is made while the loading scene shows.
         w.preparation.Begin(*w.game);
         w.preparing = true;
@@ -92,7 +92,7 @@ void Frame()
         Engine::SceneLoader::ApplyPending(scene);
     if (w.game->world && !w.welcomed) {
         w.welcomed = true;
-        EM_ASM({ if (Module.meadowGameReady) Module.meadowGameReady(); });
+        Engine::Sdl::TellPage("meadowGameReady");
     }
 }
 
@@ -110,7 +110,7 @@ int RunWeb(const Options& o)
     std::string error;
     if (!web->app.Open(desktop, &error)) {
         std::fprintf(stderr, "meadowstep: cannot draw in this browser: %s\n", error.c_str());
-        EM_ASM({ if (Module.meadowFailed) Module.meadowFailed(UTF8ToString($0)); }, error.c_str());
+        Engine::Sdl::TellPageFailed(error);
         return 1;
     }
     web->links = std::make_unique<Engine::Sdl::WebLinkOpener>(Engine::Resources::Root().string());
@@ -119,17 +119,18 @@ int RunWeb(const Options& o)
     web->game = std::make_unique<DesktopGame>();
     BuildStartUpScene(*web->game, o);
     // Never returns: the stack is left as it is and the browser calls Frame once per animation frame.
-    emscripten_set_main_loop(Frame, 0, 1);
+    Engine::Sdl::RunPageLoop(Frame);
     return 0;
 }
 
 } // namespace App
 
+// Called from the page; the link line (web/Web.cmake) exports them by name.
 extern "C" {
 
 // One --script command; the JSON line it answers (null for a comment). The game must be past its loading
 // frames.
-EMSCRIPTEN_KEEPALIVE const char* meadow_command(const char* line)
+__attribute__((used)) const char* meadow_command(const char* line)
 {
     static std::string answer;
     using App::web;
@@ -158,7 +159,7 @@ EMSCRIPTEN_KEEPALIVE const char* meadow_command(const char* line)
 }
 
 // Where the board cell (x, z) is on the canvas, in the canvas's own pixels from its top left: [x, y].
-EMSCRIPTEN_KEEPALIVE const char* meadow_cell(int x, int z)
+__attribute__((used)) const char* meadow_cell(int x, int z)
 {
     static std::string answer;
     using App::web;
@@ -169,10 +170,10 @@ EMSCRIPTEN_KEEPALIVE const char* meadow_cell(int x, int z)
 }
 
 // Whether the page's latest copy of the data folder into IndexedDB failed: the save notice shows while it does.
-EMSCRIPTEN_KEEPALIVE void meadow_store_failed(int failing) { Engine::FileSystem::SetStoreFailing(failing != 0); }
+__attribute__((used)) void meadow_store_failed(int failing) { Engine::FileSystem::SetStoreFailing(failing != 0); }
 
 // A face the page fetched on first need is in place.
-EMSCRIPTEN_KEEPALIVE void meadow_fonts_arrived() { Engine::Sdl::DesktopApp::FontsArrived(); }
+__attribute__((used)) void meadow_fonts_arrived() { Engine::Sdl::DesktopApp::FontsArrived(); }
 
 } // extern "C"
 
