@@ -20,7 +20,7 @@ configure_file(/usr/include/GL/glcorearb.h ${host}/GL/glcorearb.h COPYONLY)
 
 add_compile_options(-Wall -Wextra -fexceptions)
 add_compile_definitions(MEADOWSTEP_VERSION="${PROJECT_VERSION}" GLM_FORCE_XYZW_ONLY MEADOW_NO_THREADS
-  MEADOW_NO_FONTCONFIG)
+  MEADOW_NO_FONTCONFIG MEADOW_NO_SOUND_FONTS)
 
 file(GLOB_RECURSE web_srcs CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/engine/*.cpp ${CMAKE_SOURCE_DIR}/src/framework/*.cpp ${CMAKE_SOURCE_DIR}/src/game/*.cpp
@@ -53,6 +53,7 @@ add_custom_command(OUTPUT ${stage}.stamp
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data/Levels ${stage}/Levels
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data/config ${stage}/config
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data/texts ${stage}/texts
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data/music ${stage}/music
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/data/pages ${stage}/pages
   COMMAND ${CMAKE_COMMAND} -E copy ${FONT_LATIN} ${FONT_THAI} ${stage}/fonts/
   COMMAND ${CMAKE_COMMAND} -E make_directory ${MEADOW_WEB_SITE}/fonts

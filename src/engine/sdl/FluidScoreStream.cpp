@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fluidsynth.h>
 #include <mutex>
+
+#ifndef MEADOW_NO_SOUND_FONTS
+#include <fluidsynth.h>
+#endif
 
 namespace Engine::Sdl {
 
+#ifndef MEADOW_NO_SOUND_FONTS
 namespace {
 void QuietLog(int level, const char* message, void*)
 {
@@ -28,6 +32,7 @@ void RouteLogOnce()
     });
 }
 } // namespace
+#endif
 
 namespace {
 std::mutex fontsMutex;
@@ -58,6 +63,21 @@ std::string FluidScoreStream::FindSoundFont(const std::vector<std::string>& cand
     return {};
 }
 
+#ifdef MEADOW_NO_SOUND_FONTS
+// A build without the sound font player (the browser's) plays the pieces on the game's own voices.
+std::shared_ptr<FluidScoreStream> FluidScoreStream::Make(std::shared_ptr<const Midi::Score>,
+                                                         const std::vector<std::string>&, int, float,
+                                                         std::string* error, PiecePlace)
+{
+    if (error) *error = "this build plays no sound fonts";
+    return nullptr;
+}
+FluidScoreStream::~FluidScoreStream() = default;
+void FluidScoreStream::SetRound(int) {}
+PiecePlace FluidScoreStream::Place() const { return {}; }
+void FluidScoreStream::Dispatch(const Midi::Event&, bool) {}
+void FluidScoreStream::Render(float* stereo, std::size_t frames) { std::fill(stereo, stereo + frames * 2, 0.0f); }
+#else
 std::shared_ptr<FluidScoreStream> FluidScoreStream::Make(std::shared_ptr<const Midi::Score> score,
                                                          const std::vector<std::string>& soundFonts, int sampleRate,
                                                          float gain, std::string* error, PiecePlace start)
@@ -171,5 +191,7 @@ void FluidScoreStream::Render(float* stereo, std::size_t frames)
         frame_ += std::uint64_t(count);
     }
 }
+
+#endif
 
 } // namespace Engine::Sdl

@@ -1,5 +1,6 @@
 #include "engine/sdl/MixerAudioOutput.h"
 
+#include "engine/Background.h"
 #include "engine/Log.h"
 #include "engine/audio/ToneScoreStream.h"
 #include "engine/sdl/FluidScoreStream.h"
@@ -213,10 +214,12 @@ void MixerAudioOutput::PrepareScore(const std::shared_ptr<const Midi::Score>& sc
     const std::vector<std::string> fonts = FluidScoreStream::SoundFonts();
     const int rate = frequency_;
     const PiecePlace place = PlaceOf(score);
-    prepared_ = std::async(std::launch::async, [score, fonts, rate, place]() -> std::shared_ptr<MusicStream> {
+    prepared_ = RunInBackground([score, fonts, rate, place]() -> std::shared_ptr<MusicStream> {
+#ifndef MEADOW_NO_SOUND_FONTS
         std::string why;
         if (auto stream = FluidScoreStream::Make(score, fonts, rate, score->gain, &why, place)) return stream;
         Log::Warning("Audio - " + score->name + ": " + why + "; the game's own voices play it");
+#endif
         return std::make_shared<ToneScoreStream>(score, rate, score->gain, place);
     });
 }
