@@ -49,3 +49,8 @@ add_test(NAME script_volumes_persist
   COMMAND bash -c "rm -rf \"$1\" && \"$0\" --headless --data-dir \"$1\" --script \"$2\" >/dev/null && echo state | \"$0\" --headless --data-dir \"$1\" --script -"
           $<TARGET_FILE:meadowstep> ${CMAKE_BINARY_DIR}/script-volumes ${script_fixtures}/volumes-set.txt)
 set_tests_properties(script_volumes_persist PROPERTIES PASS_REGULAR_EXPRESSION "\"musicOn\":true,\"musicVolume\":70,\"fxOn\":true,\"fxVolume\":90")
+add_test(NAME script_editor_session
+  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep>
+          "-DARGS=--headless|--script|${script_fixtures}/editor-session.txt" -DEXPECT_CODE=0
+          "-DEXPECT_OUT=\"verdict\":\"solvable\",\"verdictMoves\":3.*\"notice\":\"editor_notice_saved\".*\"myLevels\":..\"name\":\"level-1.json\",\"solved\":false.*\"notice\":\"editor_notice_pasted\",\"noticeDetail\":\"\",\"board\":.\"platforms\":..\"x\":1,\"z\":1,\"goal\":false},{\"x\":2,\"z\":1,\"goal\":false},{\"x\":3,\"z\":1,\"goal\":false},{\"x\":4,\"z\":1,\"goal\":true}.,\"walls\":..\"x1\":2,\"z1\":1,\"x2\":2,\"z2\":2}"
+          -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)

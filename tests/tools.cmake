@@ -58,3 +58,8 @@ levels_tool_test(daily 0 ARGS daily 2027-01-02 --threads 2 OUT "^{\n  \"platform
 levels_tool_test(daily_bad_date 2 ARGS daily 2027-02-30 ERR "daily: needs a date as YYYY-MM-DD: \"2027-02-30\"")
 levels_tool_test(generate_why 0 ARGS generate ${levels_tool_fixtures}/recipe.json --out ${CMAKE_BINARY_DIR}/generated-levels-why --threads 2 --why
                  ERR "pack 4 stage 1: 2 of 2 levels from [0-9]+ candidates\n  turned away: [a-z][a-z ']+ [0-9]+.*\npack 4 stage 2")
+levels_tool_test(encode 0 ARGS encode ${levels_tool_fixtures}/good/Levels/1/1.json OUT "^MS1-EhAYQhEEAIHG\n$")
+levels_tool_test(decode 0 ARGS decode MS1-EhAYQhEEAIHG --out ${CMAKE_BINARY_DIR}/decoded-level.json OUT "decoded-level.json\n$")
+levels_tool_test(decode_damaged 2 ARGS decode MS1-EhAYQhEEAIHA --out ${CMAKE_BINARY_DIR}/damaged-level.json ERR "damaged")
+levels_tool_test(decode_foreign 2 ARGS decode hello --out ${CMAKE_BINARY_DIR}/foreign-level.json ERR "not a level code")
+levels_tool_test(decode_without_out 2 ARGS decode MS1-EhAYQhEEAIHG ERR "--out FILE is needed")

@@ -122,6 +122,11 @@ const std::vector<OptionSpec>& OptionTable()
          "a windowed --script run plays its sound through the audio device and keeps real time\n"
          "(for listening, or recording with SDL_AUDIODRIVER=disk)",
          [](Options& o, const std::string&) { return Flag(o.scriptAudio); }},
+        {"--developer", nullptr, nullptr,
+         "a level designer's keys: F2 a free hint, F3 the next language, F4 the time scale\n"
+         "(0.25, 1, 4), F10 frame time and the level's states, Ctrl+Page Up/Down the previous\n"
+         "and next level; the settings show their switch",
+         [](Options& o, const std::string&) { return Flag(o.developer); }},
         {"--no-analytics", nullptr, nullptr, "keep no local play log (analytics.jsonl in the data folder)",
          [](Options& o, const std::string&) { return Flag(o.noAnalytics); }},
         {"--portrait", nullptr, "KIND",

@@ -14,6 +14,7 @@ struct Options {
     bool profileAll = false; // every shipped level, after the start-up profile
     bool noAnalytics = false; // keep no local analytics log
     bool scriptAudio = false; // a windowed --script run plays its sound, in real time
+    bool developer = false;   // the level designer's keys (F2, F3, F4, F10, Ctrl+Page Up/Down) and their switch
     std::string dataDir;
     std::string resources;
     std::string screenshot;

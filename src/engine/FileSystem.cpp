@@ -137,6 +137,36 @@ std::filesystem::path DataFolder()
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / "meadowstep";
 }
 
+std::filesystem::path PicturesFolder()
+{
+    const char* homeText = std::getenv("HOME");
+    const std::filesystem::path home = homeText && *homeText ? homeText : ".";
+    auto accept = [&home](std::string value) -> std::filesystem::path {
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.rfind("$HOME/", 0) == 0) return home / value.substr(6);
+        if (value == "$HOME") return home;
+        if (!value.empty() && value[0] == '/' && value.find('$') == std::string::npos) return value;
+        return {};
+    };
+    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg)
+        if (auto folder = accept(xdg); !folder.empty()) return folder;
+    const char* configText = std::getenv("XDG_CONFIG_HOME");
+    const std::filesystem::path config = configText && *configText ? std::filesystem::path(configText) : home / ".config";
+    if (const auto text = ReadRegularFile(config / "user-dirs.dirs", 64 * 1024).bytes) {
+        std::size_t at = 0;
+        while (at < text->size()) {
+            std::size_t end = text->find('\n', at);
+            if (end == std::string::npos) end = text->size();
+            const std::string line = text->substr(at, end - at);
+            at = end + 1;
+            const std::string key = "XDG_PICTURES_DIR=";
+            if (line.rfind(key, 0) != 0) continue;
+            if (auto folder = accept(line.substr(key.size())); !folder.empty()) return folder;
+        }
+    }
+    return home / "Pictures";
+}
+
 void SetDataFolder(const std::filesystem::path& folder)
 {
     std::lock_guard lock(folderMutex);

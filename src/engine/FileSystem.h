@@ -34,6 +34,11 @@ std::string ProbeWritable(const std::filesystem::path& path);
 // The player's data folder: --data-dir if set, else $XDG_DATA_HOME/meadowstep, else ~/.local/share/meadowstep.
 std::filesystem::path DataFolder();
 void SetDataFolder(const std::filesystem::path& folder);
+// The player's pictures folder, where screenshots go: XDG_PICTURES_DIR from the environment, else from
+// $XDG_CONFIG_HOME/user-dirs.dirs (only "$HOME/..." or an absolute path is taken: the file is never run), else
+// ~/Pictures.
+std::filesystem::path PicturesFolder();
+
 // Creates the data folder (readable by the player only) when first needed.
 bool EnsureFolder(const std::filesystem::path& folder);
 

@@ -31,7 +31,11 @@ template <typename Store> SolveResult& Measured(SolveResult& result, const Store
 std::string ExhaustedText(const SolveResult& result, const SolveOptions& options)
 {
     std::string text = "the search stopped undecided after " + std::to_string(result.states) + " states";
-    if (result.outOfMemory)
+    if (result.cancelled)
+        text += " (called off)";
+    else if (result.outOfTime)
+        text += " (time budget of " + std::to_string(options.timeBudget.count()) + " ms used up)";
+    else if (result.outOfMemory)
         text += " (memory limit of " + std::to_string(options.maxMemoryBytes >> 20) + " MB reached: "
                 + std::to_string(result.bytesHeld >> 10) + " KB held, the next growth would pass it)";
     else if (result.interrupted)
@@ -93,6 +97,24 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
         return Measured(result, store);
     }
 
+    // Asked every few hundred states: a clock read or an atomic load per state would show in the search's speed.
+    constexpr std::size_t POLL_EVERY = 256;
+    const auto deadline = std::chrono::steady_clock::now() + options.timeBudget;
+    std::size_t untilPoll = POLL_EVERY;
+    auto calledOff = [&] {
+        if (--untilPoll != 0) return false;
+        untilPoll = POLL_EVERY;
+        if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+            result.exhausted = result.cancelled = true;
+            return true;
+        }
+        if (options.timeBudget.count() > 0 && std::chrono::steady_clock::now() >= deadline) {
+            result.exhausted = result.outOfTime = true;
+            return true;
+        }
+        return false;
+    };
+
     std::size_t layerStart = 0, layerEnd = 1;
     for (int depth = 0; depth < options.maxMoves && layerStart < layerEnd; ++depth) {
         for (std::size_t index = layerStart; index < layerEnd; ++index) {
@@ -145,6 +167,7 @@ template <std::size_t WIDTH> SolveResult SolveWith(const CompactLevel& level, co
                 result.exhausted = true;
                 return Measured(result, store);
             }
+            if (calledOff()) return Measured(result, store);
             // The next growth of the store (its table doubling beside the old one, its lists moving) must fit
             // under the cap, so the search stops before it rather than during it.
             if (store.NextPeakBytes() > options.maxMemoryBytes) {

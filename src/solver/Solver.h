@@ -1,6 +1,8 @@
 #pragma once
 #include "solver/CompactBoard.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -30,6 +32,10 @@ struct SolveResult {
     std::size_t bytesHeld = 0;     // everything the search held at its end
     // `SolveOptions::interrupt` said stop before the search could decide.
     bool interrupted = false;
+    // The search was called off (SolveOptions::cancel) or ran out of time (SolveOptions::timeBudget) before it
+    // could decide; exhausted is set too.
+    bool cancelled = false;
+    bool outOfTime = false;
 };
 
 struct SolveOptions {
@@ -40,6 +46,11 @@ struct SolveOptions {
     std::size_t maxMemoryBytes = std::size_t(4) << 30;
     // Asked now and then (every few thousand states); true stops the search undecided. Empty: never asked.
     std::function<bool()> interrupt;
+    // Polled as the search goes: once it reads true the search stops undecided. A search the player waits on
+    // (the editor's verdict) is called off this way when the board changes under it.
+    const std::atomic<bool>* cancel = nullptr;
+    // Zero: no time limit. Otherwise the search stops undecided once this much time has gone.
+    std::chrono::milliseconds timeBudget{0};
 };
 
 // "the search stopped undecided after N states (limit of M MB of states reached)" and the like.

@@ -51,6 +51,15 @@ struct DailyArguments {
 
 DailyArguments ParseDaily(const std::vector<std::string>& arguments);
 int Daily(const DailyArguments& arguments, std::ostream& out, std::ostream& err);
+// encode FILE, decode CODE --out FILE
+struct CodeArguments {
+    std::string input;
+    std::string out;
+};
+CodeArguments ParseCode(const std::vector<std::string>& arguments, bool decoding);
+int Encode(const CodeArguments& arguments, std::ostream& out, std::ostream& err);
+int Decode(const CodeArguments& arguments, std::ostream& out, std::ostream& err);
+
 StatsArguments ParseStats(const std::vector<std::string>& arguments);
 GenerateArguments ParseGenerate(const std::vector<std::string>& arguments);
 std::vector<std::string> ParseValidate(const std::vector<std::string>& arguments);

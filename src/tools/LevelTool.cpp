@@ -33,6 +33,9 @@ constexpr const char* USAGE = R"(Usage: meadowstep-levels COMMAND ...
   daily YYYY-MM-DD [--threads N]  print the daily puzzle of that date: the level the game makes for every player
                                    that day, from recipes/daily.json and the date's seed
 
+  encode LEVEL.json                the level's code, as the game's Share button makes it
+  decode CODE --out LEVEL.json     the level of a code, written with a shortest solution found by the solver
+
 validate also rejects a level whose board repeats another's, moved, mirrored or turned.
 
 Difficulty measures, walked breadth-first over board states within the shortest solution's length:
@@ -99,6 +102,8 @@ int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, s
         if (command == "stats") return Stats(ParseStats(rest), out, err);
         if (command == "daily") return Daily(ParseDaily(rest), out, err);
         if (command == "generate") return Generate(ParseGenerate(rest), out, err);
+        if (command == "encode") return Encode(ParseCode(rest, false), out, err);
+        if (command == "decode") return Decode(ParseCode(rest, true), out, err);
         throw BadInput("meadowstep-levels: unknown command: " + command + " (see --help)");
     } catch (const BadInput& e) {
         err << e.what() << '\n';

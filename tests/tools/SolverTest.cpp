@@ -6,7 +6,10 @@
 #include "solver/Names.h"
 #include "solver/Solver.h"
 
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace Tools {
 using namespace ::Solver;
@@ -199,4 +202,39 @@ TEST(Solver, StopsAtItsMemoryCapAndNamesIt)
     EXPECT_TRUE(full.solvable);
     EXPECT_FALSE(full.outOfMemory);
     EXPECT_GT(full.bytesPerState, double(full.keyBytes));
+}
+
+// A search the player waits on is called off from another thread, or stops at its time budget; either way it
+// stops undecided soon after, and says why.
+TEST(Solver, ASearchCalledOffOrOutOfTimeStopsUndecided)
+{
+    const CompactLevel level = Level(Tools::ReadPlayableLevel(std::string(MEADOWSTEP_TEST_DATA) + "/Levels/8/30.json"));
+    std::atomic<bool> cancel{false};
+    SolveOptions options;
+    options.cancel = &cancel;
+    std::thread caller([&cancel] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        cancel.store(true);
+    });
+    const SolveResult called = Solve(level, options);
+    caller.join();
+    EXPECT_FALSE(called.solvable);
+    EXPECT_TRUE(called.exhausted);
+    EXPECT_TRUE(called.cancelled);
+    EXPECT_NE(ExhaustedText(called, options).find("called off"), std::string::npos);
+
+    SolveOptions timed;
+    timed.timeBudget = std::chrono::milliseconds(1);
+    const SolveResult late = Solve(level, timed);
+    EXPECT_TRUE(late.exhausted);
+    EXPECT_TRUE(late.outOfTime);
+    EXPECT_FALSE(late.cancelled);
+
+    // A flag that stays down changes nothing.
+    std::atomic<bool> never{false};
+    SolveOptions quiet;
+    quiet.cancel = &never;
+    const SolveResult solved = Solve(Level(ToolTest::Board({"S.G"})), quiet);
+    EXPECT_TRUE(solved.solvable);
+    EXPECT_FALSE(solved.exhausted);
 }

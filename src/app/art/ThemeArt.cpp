@@ -359,6 +359,7 @@ void ThemeLibrary::Configure(Game::Themes::ThemeSelector& selector) const
 {
     selector.defaultTheme = defaultTheme;
     selector.packThemeConfigurations = packs;
+    selector.themes.assign(themes.begin(), themes.end());
 }
 
 } // namespace App::Art

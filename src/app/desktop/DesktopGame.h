@@ -16,6 +16,10 @@ namespace Engine::Sdl {
 class Renderer;
 }
 
+namespace App::Desktop {
+class DeveloperTools;
+}
+
 namespace App {
 
 // The desktop game's scene: the level scene with the game's art, sounds, themes, background, music, runtime
@@ -32,6 +36,8 @@ struct DesktopGame {
     // line, else the first level's (where a new player starts).
     std::string openingLevel;
     std::shared_future<void> sky;
+    // F12's screenshot and, with --developer, the designer's keys.
+    Desktop::DeveloperTools* developerTools = nullptr;
 };
 
 // Input comes from the given queue, or the main one (where the window's events go) when null.

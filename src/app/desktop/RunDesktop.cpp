@@ -3,6 +3,7 @@
 #include "app/ScratchDataFolder.h"
 #include "engine/ConfigReader.h"
 #include "app/desktop/DesktopGame.h"
+#include "app/desktop/DeveloperTools.h"
 
 #include "app/art/ArtData.h"
 #include "app/art/GameArt.h"
@@ -12,6 +13,7 @@
 #include "app/desktop/Profile.h"
 #include "app/desktop/WindowMemory.h"
 #include "app/desktop/XdgLinkOpener.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "app/screens/loading/LoadingScreen.h"
 #include "engine/ui/SceneLoader.h"
 #include "framework/externals/External.h"
@@ -199,6 +201,8 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
     world.settingsMenu->music = music;
     world.musicIndicator->enableable = music;
 
+    game->developerTools = &Desktop::AddDeveloperTools(world, o.developer);
+
     if (!o.level.empty()) {
         const auto id = ParseLevelName(o.level);
         if (!id) throw Engine::DataError("--level " + o.level + ": expected P-L, as in 1-3");
@@ -315,6 +319,11 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
         ~Uninstall() { Engine::Services::LinkOpener::Install(nullptr); }
     } uninstall;
     Desktop::ReturnFromLinksOnFocus(app);
+    Engine::Sdl::ScopedSdlClipboard clipboard;
+    Engine::Services::ScreenCapture::Install(&app);
+    struct UninstallCapture {
+        ~UninstallCapture() { Engine::Services::ScreenCapture::Install(nullptr); }
+    } uninstallCapture;
     std::unique_ptr<DesktopGame> game = std::make_unique<DesktopGame>();
     BuildStartUpScene(*game, o);
     Engine::StartupTimeline::Mark("loading scene built");

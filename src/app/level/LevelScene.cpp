@@ -70,6 +70,11 @@
 #include "game/coins/CoinAction.h"
 #include "game/ui/rate/RateMenu.h"
 #include "framework/settings/AppSettings.h"
+#include "app/screens/editor/EditorScreen.h"
+#include "engine/FileSystem.h"
+#include "game/editor/OwnLevels.h"
+#include "game/ui/editor/EditorMenu.h"
+#include "game/ui/editor/MyLevelsMenu.h"
 
 namespace App::Level {
 
@@ -250,11 +255,16 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         self->settingsMenu = veiled(AddMenu<Game::UI::Settings::SettingsMenu>(ui, "SettingsMenu", true), "settings");
         self->languageMenu = veiled(AddMenu<Game::UI::Language::LanguageMenu>(ui, "LanguageMenu", true), "language");
         self->controlsMenu = veiled(AddMenu<Game::UI::Controls::ControlsMenu>(ui, "ControlsMenu", true), "controls");
+        // The editor shows the board itself: no veil, and presses outside its buttons reach the board.
+        self->editorMenu = AddMenu<Game::UI::Editor::EditorMenu>(ui, "EditorMenu", false);
+        self->myLevelsMenu = veiled(AddMenu<Game::UI::Editor::MyLevelsMenu>(ui, "MyLevelsMenu", true), "mylevels");
         Screens::BuildWelcomeScreen(*self);
         Screens::BuildMainScreen(*self);
         Screens::BuildSettingsScreen(*self);
         Screens::BuildLanguageScreen(*self);
         Screens::BuildControlsScreen(*self);
+        Screens::BuildEditorScreen(*self);
+        Screens::BuildMyLevelsScreen(*self);
 
         self->menus = ui.AddComponent<Quillon::UI::Core::Menus>();
         self->menus->veil = veil;
@@ -276,6 +286,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         auto* focus = root.AddComponent<Quillon::UI::Core::MenuFocus>();
         focus->menus = self->menus;
         focus->boardMenu = self->gameMenu;
+        focus->cursorMenu = self->editorMenu;
     }});
 
     // The level object: every component of level play, the board containers below it.
@@ -458,7 +469,70 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     self->welcomeMenu->levelStarter = self->levelStarter;
     self->mainMenu->levelStarter = self->levelStarter;
     self->mainMenu->currentLevel = self->currentLevel;
+
+    // The editor and My levels: they use the level object's board, and go back to the level in progress when
+    // the player leaves them for the main menu.
+    {
+        self->ownLevels = std::make_shared<Game::Editor::OwnLevels>(Engine::FileSystem::DataFolder());
+        Game::UI::Editor::EditorMenu* editor = self->editorMenu;
+        Game::UI::Editor::MyLevelsMenu* mine = self->myLevelsMenu;
+        editor->levelStarter = self->levelStarter;
+        editor->populator = self->populator;
+        editor->cameraPositioner = self->cameraPositioner;
+        editor->themeSelector = self->themeSelector;
+        editor->inputPlane = self->inputPlane;
+        editor->gameMenu = self->gameMenu;
+        editor->ownLevels = self->ownLevels;
+        editor->judge = Screens::MakeEditorJudge(self->assets);
+        editor->cursorTemplate = self->assets.selectionTemplate;
+        editor->keyboardPlay = self->keyboardPlay;
+        // Not under the level object, which a new board clears.
+        editor->marksParent = scene.CreateObject("EditorMarks");
+        editor->marksParent->SetActive(false);
+        mine->ownLevels = self->ownLevels;
+        mine->editor = editor;
+        mine->levelStarter = self->levelStarter;
+        mine->themeSelector = self->themeSelector;
+        mine->gameMenu = self->gameMenu;
+        Game::UI::Main::MainMenu* mainMenu = self->mainMenu;
+        Quillon::UI::Core::Menus* menus = self->menus;
+        Game::Levels::LevelStarter* starter = self->levelStarter;
+        auto toMainMenu = [mainMenu, menus, starter] {
+            starter->EndOwnLevel();
+            mainMenu->RefreshForCurrentLevel();
+            menus->Transition(*mainMenu);
+        };
+        mine->leave = toMainMenu;
+        mine->editorLeave = [mine, menus] { menus->Transition(*mine); };
+        editor->leave = toMainMenu;
+        // The game screen's way back (its button and Escape) leads to the editor or My levels during an own level.
+        auto toMenu = self->gameMenu->mainMenuTransition;
+        self->gameMenu->mainMenuTransition = [starter, toMenu] {
+            if (starter->PlaysOwnLevel()) starter->LeaveOwnLevel();
+            else if (toMenu) toMenu();
+        };
+    }
     return s;
+}
+
+void LevelScene::OpenEditor()
+{
+    if (!editorMenu || !menus) return;
+    Game::UI::Main::MainMenu* main = mainMenu;
+    Quillon::UI::Core::Menus* owner = menus;
+    Game::Levels::LevelStarter* starter = levelStarter;
+    editorMenu->leave = [main, owner, starter] {
+        starter->EndOwnLevel();
+        main->RefreshForCurrentLevel();
+        owner->Transition(*main);
+    };
+    editorMenu->OpenNew();
+    menus->Transition(*editorMenu);
+}
+
+void LevelScene::OpenMyLevels()
+{
+    if (myLevelsMenu && menus) menus->Transition(*myLevelsMenu);
 }
 
 } // namespace App::Level

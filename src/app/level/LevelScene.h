@@ -100,6 +100,13 @@ class LanguageMenu;
 namespace Quillon::UI::Core {
 class ColorEnabledIndicator;
 }
+namespace Game::Editor {
+class OwnLevels;
+}
+namespace Game::UI::Editor {
+class EditorMenu;
+class MyLevelsMenu;
+}
 
 namespace App::Level {
 
@@ -182,6 +189,13 @@ public:
     Game::UI::Settings::SettingsMenu* settingsMenu = nullptr;
     Game::UI::Language::LanguageMenu* languageMenu = nullptr;
     Game::UI::Controls::ControlsMenu* controlsMenu = nullptr;
+    // The level editor and the player's own levels (in levels/ of the data folder).
+    Game::UI::Editor::EditorMenu* editorMenu = nullptr;
+    Game::UI::Editor::MyLevelsMenu* myLevelsMenu = nullptr;
+    std::shared_ptr<Game::Editor::OwnLevels> ownLevels;
+    // Opens the editor on an empty board, from the main menu.
+    void OpenEditor();
+    void OpenMyLevels();
     Game::Tracking::GameAnalyticsX* analytics = nullptr;
     // The music switch's mark: its switch is the scene's music, which the desktop game adds.
     Quillon::UI::Core::ColorEnabledIndicator* musicIndicator = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/DesktopApp.h"
+#include "engine/sdl/SdlClipboard.h"
 
 #include <chrono>
 #include <cstdio>
@@ -69,15 +70,21 @@ int RunWindowedScript(const Options& o, std::istream& in)
         std::fprintf(stderr, "meadowstep: cannot open the game window: %s\n", error.c_str());
         return 1;
     }
+    Engine::Sdl::ScopedSdlClipboard clipboard;
     std::unique_ptr<DesktopGame> game = BuildDesktopGame(o);
     Engine::Scene& scene = game->scene;
     Script::FrameDriver driver;
+    Engine::Services::ScreenCapture::Install(&app);
+    struct UninstallCapture {
+        ~UninstallCapture() { Engine::Services::ScreenCapture::Install(nullptr); }
+    } uninstallCapture;
     const bool realTime = o.scriptAudio;
     auto next = std::chrono::steady_clock::now();
     driver.frame = [&app, &scene, realTime, &next] {
         app.PollEvents();
         scene.Update(FRAME);
         app.Render(scene);
+        app.WritePendingCaptures();
         app.Present();
         if (!realTime) return;
         next += std::chrono::microseconds(16667);

@@ -4,6 +4,9 @@
 #include "game/audio/GameFx.h"
 
 #include "app/desktop/DesktopGame.h"
+#include "app/desktop/DeveloperTools.h"
+#include "framework/assets/Language.h"
+#include "framework/assets/LanguageCache.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "framework/audio/Music.h"
@@ -18,6 +21,7 @@
 #include "game/guidance/Pointers.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/InputManager.h"
+#include "game/levels/LevelReader.h"
 #include "game/levels/LevelMovement.h"
 #include "game/levels/MovesLeft.h"
 #include "game/persistence/Progress.h"
@@ -25,10 +29,14 @@
 #include "game/ui/hints/HintPanel.h"
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/hints/HintTutorial.h"
+#include "game/ui/editor/EditorMenu.h"
+#include "game/ui/editor/MyLevelsMenu.h"
 
 #include <cctype>
 #include <chrono>
 #include <thread>
+#include <cmath>
+#include <cstdlib>
 #include <charconv>
 #include <sstream>
 
@@ -70,6 +78,20 @@ bool ParseCell(const std::string& text, int& x, int& z, const Quillon::Data::Spa
             return true;
         }
     return false;
+}
+
+bool ParsePoint(const std::string& text, float& x, float& z)
+{
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    auto parse = [](const std::string& part, float& out) {
+        const std::string t = Trim(part);
+        if (t.empty()) return false;
+        char* end = nullptr;
+        out = std::strtof(t.c_str(), &end);
+        return end == t.c_str() + t.size() && std::isfinite(out);
+    };
+    return parse(text.substr(0, comma), x) && parse(text.substr(comma + 1), z);
 }
 
 const char* InputName(Game::Levels::InputManager::State state)
@@ -132,6 +154,41 @@ Engine::Json ScriptSession::State() const
     state["fxOn"] = w.fx && w.fx->IsEnabled();
     state["fxVolume"] = w.fx ? w.fx->VolumeLevel() : 0;
     state["buttons"] = Quillon::UI::Core::NamedButtons::ClickableNames(w.scene, w.menus);
+    state["timeScale"] = w.scene.TimeScale();
+    state["language"] = Quillon::Assets::LanguageCache::GetLanguage().isoCode;
+    if (const auto* tools = game_.developerTools) {
+        state["developerNotice"] = tools->LastNotice();
+        state["developerStats"] = tools->StatsShown();
+        if (!tools->LastScreenshot().empty()) state["screenshotFile"] = tools->LastScreenshot();
+    }
+    if (w.editorMenu && menu == w.editorMenu) {
+        const auto& editor = *w.editorMenu;
+        const auto& verdict = editor.CurrentVerdict();
+        state["verdict"] = Game::UI::Editor::Verdict::Name(verdict.kind);
+        state["verdictMoves"] = verdict.kind == Game::UI::Editor::Verdict::Kind::SOLVABLE ? Engine::Json(verdict.moves)
+                                                                                       : Engine::Json(nullptr);
+        state["verdictStates"] = verdict.states;
+        state["verdictSolutions"] = verdict.solutions;
+        state["verdictProblems"] = verdict.problems;
+        if (!verdict.detail.empty()) state["verdictDetail"] = verdict.detail;
+        static const char* const TOOLS[] = {"tile", "goal", "wall", "creature", "egg", "erase"};
+        state["tool"] = TOOLS[int(editor.CurrentTool())];
+        state["kind"] = int(editor.CurrentKind());
+        state["theme"] = editor.Theme();
+        state["editorLevel"] = editor.LevelName();
+        state["notice"] = editor.Notice();
+        state["noticeDetail"] = editor.NoticeDetail();
+        state["board"] = Game::Levels::LevelReader::ToJson(editor.Board().ToBlueprint());
+    }
+    if (w.myLevelsMenu && menu == w.myLevelsMenu) {
+        Engine::Json levels = Engine::Json::array();
+        for (const auto& entry : w.myLevelsMenu->Entries())
+            levels.push_back({{"name", entry.name}, {"solved", entry.solved}, {"playable", entry.blueprint.has_value()},
+                              {"problem", entry.problem}});
+        state["myLevels"] = levels;
+        state["pendingDelete"] = w.myLevelsMenu->PendingDelete();
+        state["notice"] = w.myLevelsMenu->Notice();
+    }
     return state;
 }
 
@@ -141,7 +198,9 @@ std::string ScriptSession::Wait(const std::string& argument, Engine::Json& resul
     if (argument == "idle") {
         int frames = 0;
         auto busy = [&w] {
-            return w.levelMovement->CurrentMove() || w.menus->IsTransitioning() ||
+            // The editor's verdict counts: a script reads it once the search is done.
+            const bool judging = w.editorMenu && w.menus->CurrentMenu() == w.editorMenu && !w.editorMenu->VerdictSettled();
+            return judging || w.levelMovement->CurrentMove() || w.menus->IsTransitioning() ||
                    w.inputManager->GetState() == Game::Levels::InputManager::State::SWIPING;
         };
         // The answer about the board comes from a worker: idle includes having heard it, and one frame more for
@@ -189,9 +248,10 @@ std::string ScriptSession::Swipe(const std::string& argument, Engine::Json& resu
 
 std::string ScriptSession::Tap(const std::string& argument)
 {
-    int x = 0, z = 0;
-    if (!ParseCell(argument, x, z, nullptr)) return "tap needs X,Z";
-    const glm::vec2 at = game_.world->WorldToScreen(glm::vec3(float(x), 0.0f, float(z)));
+    // Whole cells, or a point between them ("2.4,3": near the edge east of cell 2,3, for the editor's walls).
+    float x = 0.0f, z = 0.0f;
+    if (!ParsePoint(argument, x, z)) return "tap needs X,Z";
+    const glm::vec2 at = game_.world->WorldToScreen(glm::vec3(x, 0.0f, z));
     queue_.PointerDown(at);
     queue_.PointerUp(at);
     driver_.frame();

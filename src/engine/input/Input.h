@@ -8,7 +8,8 @@
 namespace Engine {
 
 // The keys the game reacts to; the back end maps everything else to NONE and drops it.
-enum class KeyCode { NONE, ESCAPE, BACKSPACE, RETURN, SPACE, Z, R, H, L, T, F11, F12, LEFT, RIGHT, UP, DOWN, TAB, W, A, S, D };
+enum class KeyCode { NONE, ESCAPE, BACKSPACE, RETURN, SPACE, Z, R, H, L, T, F11, F12, LEFT, RIGHT, UP, DOWN, TAB, W, A, S, D,
+                     Y, F2, F3, F4, F10, PAGE_UP, PAGE_DOWN };
 
 enum class PointerPhase { DOWN, MOVE, UP };
 

@@ -213,8 +213,23 @@ bool DesktopApp::RunFrame(Scene& scene, float deltaTime)
     if (!PollEvents()) return false;
     scene.Update(deltaTime);
     Render(scene);
+    WritePendingCaptures();
     Present();
     return !quit_;
+}
+
+void DesktopApp::CaptureNextFrame(const std::string& path, Done done) { captures_.emplace_back(path, std::move(done)); }
+
+void DesktopApp::WritePendingCaptures()
+{
+    // Taken out first: a listener may ask for another picture, which waits for the next frame.
+    auto captures = std::move(captures_);
+    captures_.clear();
+    for (auto& [path, done] : captures) {
+        std::string error;
+        const bool written = Screenshot(path, &error);
+        if (done) done(written ? std::string() : (error.empty() ? std::string("cannot write ") + path : error));
+    }
 }
 
 void DesktopApp::Run(Scene& scene)

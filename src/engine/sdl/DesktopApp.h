@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/services/ScreenCapture.h"
 #include "engine/RuntimeSettings.h"
 #include "engine/sdl/EventPump.h"
 #include "engine/sdl/MixerAudioOutput.h"
@@ -12,6 +13,8 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Scene;
@@ -29,7 +32,7 @@ struct DesktopOptions {
 
 // The desktop front end around one scene: window, renderer, interface pass, text, audio, event pump and frame
 // pacing. Open it, then call RunFrame until it returns false, then Close.
-class DesktopApp {
+class DesktopApp : public Services::ScreenCapture {
 public:
     DesktopApp();
     ~DesktopApp();
@@ -55,6 +58,10 @@ public:
     void Render(const Scene& scene);
     // Writes the frame last rendered (call after Render, before Present).
     bool Screenshot(const std::string& path, std::string* error = nullptr);
+    // A picture asked for while the frame ran (F12) is written from the frame just drawn; RunFrame calls this
+    // after drawing, a loop of its own calls it likewise.
+    void CaptureNextFrame(const std::string& path, Done done) override;
+    void WritePendingCaptures();
     void Present();
 
     void RequestQuit() { quit_ = true; }
@@ -74,6 +81,7 @@ public:
     void WaitForAudio();
 
 private:
+    std::vector<std::pair<std::string, Done>> captures_;
     // Stands in for the audio output while the device opens: one-shots are dropped (nothing plays yet), the music
     // asked for is remembered and started on the device once it is there.
     class StartingAudio : public AudioOutput {

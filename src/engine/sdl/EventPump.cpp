@@ -29,6 +29,13 @@ KeyCode EventPump::MapKey(std::int32_t key)
     case SDLK_a: return KeyCode::A;
     case SDLK_s: return KeyCode::S;
     case SDLK_d: return KeyCode::D;
+    case SDLK_y: return KeyCode::Y;
+    case SDLK_F2: return KeyCode::F2;
+    case SDLK_F3: return KeyCode::F3;
+    case SDLK_F4: return KeyCode::F4;
+    case SDLK_F10: return KeyCode::F10;
+    case SDLK_PAGEUP: return KeyCode::PAGE_UP;
+    case SDLK_PAGEDOWN: return KeyCode::PAGE_DOWN;
     default: return KeyCode::NONE;
     }
 }

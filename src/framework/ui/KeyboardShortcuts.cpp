@@ -28,7 +28,9 @@ const std::vector<std::pair<std::string, KeyCode>>& Table()
         {"F11", KeyCode::F11},       {"F12", KeyCode::F12},             {"Left", KeyCode::LEFT},
         {"Right", KeyCode::RIGHT},   {"Up", KeyCode::UP},               {"Down", KeyCode::DOWN},
         {"Tab", KeyCode::TAB},       {"W", KeyCode::W},                 {"A", KeyCode::A},
-        {"S", KeyCode::S},           {"D", KeyCode::D}};
+        {"S", KeyCode::S},           {"D", KeyCode::D},                 {"Y", KeyCode::Y},
+        {"F2", KeyCode::F2},         {"F3", KeyCode::F3},               {"F4", KeyCode::F4},
+        {"F10", KeyCode::F10},       {"PageUp", KeyCode::PAGE_UP},      {"PageDown", KeyCode::PAGE_DOWN}};
     return table;
 }
 

@@ -14,7 +14,7 @@ void MenuFocus::Update(float)
     if (!events || !owner) return;
     Menu* current = owner->IsTransitioning() ? nullptr : owner->CurrentMenu();
     events->SetFocusScope(current ? &current->GetSceneObject() : nullptr);
-    if (!current || current == boardMenu.Get()) return;
+    if (!current || current == boardMenu.Get() || current == cursorMenu.Get()) return;
     using Engine::KeyCode;
     for (const Engine::KeyInput& key : events->KeysThisFrame()) {
         if (key.ctrl || key.alt) continue;

@@ -15,6 +15,9 @@ class MenuFocus : public Engine::Component {
 public:
     Engine::Ref<Menus> menus;
     Engine::Ref<Menu> boardMenu;
+    // A screen that moves a cursor of its own with the arrows, Return and Space (the editor's board); Tab still
+    // steps through its buttons.
+    Engine::Ref<Menu> cursorMenu;
 
 protected:
     void Update(float deltaTime) override;

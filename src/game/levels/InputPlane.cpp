@@ -21,12 +21,17 @@ void InputPlane::OnWorldPointerDown(const Engine::UI::PointerEventData& data)
 {
     glm::vec3 hit;
     if (!RaycastPlane(data.position, hit)) return;
+    if (boardPress) {
+        boardPress(hit);
+        return;
+    }
     previousPosition = hit;
     if (auto* input = inputManager.Get()) input->PointerDown(hit);
 }
 
 void InputPlane::OnWorldPointerMove(const Engine::UI::PointerEventData& data)
 {
+    if (boardPress) return;
     glm::vec3 hit;
     if (!RaycastPlane(data.position, hit)) return;
     previousPosition = hit;
@@ -35,6 +40,7 @@ void InputPlane::OnWorldPointerMove(const Engine::UI::PointerEventData& data)
 
 void InputPlane::OnWorldPointerUp(const Engine::UI::PointerEventData& data)
 {
+    if (boardPress) return;
     glm::vec3 hit;
     // A finger lifted off the plane counts where it last was on it.
     if (!RaycastPlane(data.position, hit)) hit = previousPosition;

@@ -3,6 +3,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/WorldPointerTarget.h"
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -23,6 +24,9 @@ public:
     // The camera whose rays are cast; the main camera when empty.
     Engine::Ref<Engine::Camera> theCamera;
     glm::vec2 size{100.0f, 100.0f};
+    // While set, a press on the board goes here (the editor's tools) instead of to play, and drags and lifts are
+    // left alone.
+    std::function<void(const glm::vec3& hit)> boardPress;
 
     void OnWorldPointerDown(const Engine::UI::PointerEventData& data) override;
     void OnWorldPointerMove(const Engine::UI::PointerEventData& data) override;

@@ -1,4 +1,5 @@
 #include "game/levels/LevelMovement.h"
+#include "game/levels/LevelStarter.h"
 
 #include "engine/Error.h"
 #include "engine/Scene.h"
@@ -118,8 +119,11 @@ void LevelMovement::HandleGoalReachedAndOtherSequencesFinished()
     currentMove->EnsureLevelStateUpdated();
     const LevelPhase phase = GetCurrentLevelPhase();
     if (phase == LevelPhase::LEVEL_COMPLETED) {
-        if (onLevelCompleting && currentLevel) onLevelCompleting(*currentLevel);
-        if (auto* p = progress.Get(); p && currentLevel) p->LevelCompleted(currentLevel->id);
+        // The player's own level is not one of the packs: progress and the analytics never hear of it.
+        const auto* starter = GetComponent<LevelStarter>();
+        const bool own = starter && starter->PlaysOwnLevel();
+        if (onLevelCompleting && currentLevel && !own) onLevelCompleting(*currentLevel);
+        if (auto* p = progress.Get(); p && currentLevel && !own) p->LevelCompleted(currentLevel->id);
         if (a && !a->levelCompletedParticles.IsEmpty()) {
             Engine::SceneObject* effect = GetScene().Instantiate(a->levelCompletedParticles, &GetSceneObject());
             if (auto* camera = theCamera.Get()) effect->GetTransform().SetPosition(camera->GetTransform().Position());
@@ -188,6 +192,10 @@ void LevelMovement::HandleLevelCompleted()
 {
     if (auto* sounds = fx.Get(); sounds && sounds->levelCompleted) sounds->Play(sounds->levelCompleted);
     if (auto* input = GetComponent<InputManager>()) input->LevelCompleted();
+    if (auto* starter = GetComponent<LevelStarter>(); starter && starter->PlaysOwnLevel()) {
+        starter->OwnLevelSolved();
+        return;
+    }
     auto* owner = menus.Get();
     if (!owner) return;
     auto* p = progress.Get();

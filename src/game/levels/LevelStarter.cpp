@@ -67,16 +67,20 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp)
 {
     if (!currentLevel) Engine::Fail("LevelStarter has no current level: ", GetSceneObject().Name());
     CancelAnyOngoingMovement();
-    level_ = ReadLevelOrSkip();
-    const Assets::Theme& theme = SelectTheme(currentLevel->id);
+    level_ = ownLevel_ ? Level{currentLevel->id, *ownLevel_} : ReadLevelOrSkip();
+    const Assets::Theme& theme = ownLevel_ ? *ownTheme_ : SelectTheme(currentLevel->id);
     const LevelPopulation population = OpenLevel(level_.blueprint, theme, DestroyStrategy::IMMEDIATE);
     if (auto* intro = GetComponent<Cameras::LevelIntroAnimation>()) intro->StartAnimation(population);
     CreateEnvironmentParticles(theme);
     UI::Game::GameMenu* menu = gameMenu.Get();
-    if (menu) menu->LevelStarted(level_);
+    if (menu) {
+        menu->LevelStarted(level_);
+        menu->ShowOwnLevelTitle(ownLevel_.has_value());
+    }
     if (auto* pointers = GetComponent<Guidance::Pointers>())
-        pointers->InitializeForLevel(level_, newLevel, gameStartingUp, menu && menu->IsHintTutorialActive());
-    if (onLevelStarted) onLevelStarted(*currentLevel);
+        pointers->InitializeForLevel(level_, newLevel, gameStartingUp,
+                                     !ownLevel_ && menu && menu->IsHintTutorialActive());
+    if (onLevelStarted && !ownLevel_) onLevelStarted(*currentLevel);
 }
 
 // A broken level file must not make the game unstartable: the next level that reads (in pack order, wrapping
@@ -163,6 +167,11 @@ void LevelStarter::ActivateTutorialPointer()
 void LevelStarter::Restart()
 {
     if (!currentLevel) return;
+    // An own level is neither counted nor offered to be skipped.
+    if (ownLevel_) {
+        ConfirmRestart();
+        return;
+    }
     SendEvent("Restart_Level" + std::to_string(currentLevel->restarts));
     currentLevel->Restarted();
     auto* skip = FindMenuOrNull<UI::Results::SkipLevelMenu>(menus.Get());
@@ -204,6 +213,36 @@ void LevelStarter::StartOrResumeLevel(const LevelId& levelId)
 {
     if (currentLevel && levelId == currentLevel->id) return;
     StartAsNewLevel(levelId);
+}
+
+void LevelStarter::StartOwnLevel(const LevelBlueprint& blueprint, const Assets::Theme& theme,
+                                 std::function<void()> solved, std::function<void()> left)
+{
+    ownLevel_ = blueprint;
+    ownTheme_ = &theme;
+    ownSolved_ = std::move(solved);
+    ownLeft_ = std::move(left);
+    StartCurrentLevel(true, false);
+}
+
+void LevelStarter::OwnLevelSolved()
+{
+    if (ownLevel_ && ownSolved_) ownSolved_();
+}
+
+void LevelStarter::LeaveOwnLevel()
+{
+    if (ownLevel_ && ownLeft_) ownLeft_();
+}
+
+void LevelStarter::EndOwnLevel()
+{
+    ownLevel_.reset();
+    ownTheme_ = nullptr;
+    ownSolved_ = nullptr;
+    ownLeft_ = nullptr;
+    SetBackgroundForCurrentLevel();
+    StartCurrentLevel(true, false);
 }
 
 void LevelStarter::ClearFromEditor()

@@ -8,6 +8,7 @@
 #include "game/levels/LevelPopulation.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Quillon::UI::Core {
@@ -73,6 +74,19 @@ public:
     void StartOrResumeLevel(const LevelId& levelId);
     void ClearFromEditor();
 
+    // Plays one of the player's own levels (a test play in the editor, a level of My levels) in place of the
+    // level in progress: starts and restarts use this blueprint and theme, no progress or analytics are
+    // recorded, and its end goes to `solved`; leaving it (the way back to the menu) goes to `left`.
+    void StartOwnLevel(const LevelBlueprint& blueprint, const Assets::Theme& theme, std::function<void()> solved,
+                       std::function<void()> left);
+    bool PlaysOwnLevel() const { return ownLevel_.has_value(); }
+    // The own level is solved: told once, from the level driver.
+    void OwnLevelSolved();
+    // The player leaves the own level: told to its `left`.
+    void LeaveOwnLevel();
+    // Back to the level in progress, started anew (after an own level, or after the editor used the board).
+    void EndOwnLevel();
+
     // The level of the latest start (empty blueprint before the first).
     const Level& CurrentLevelData() const { return level_; }
 
@@ -85,6 +99,10 @@ private:
     void SendEvent(const std::string& eventName) const;
 
     Level level_;
+    std::optional<LevelBlueprint> ownLevel_;
+    const Assets::Theme* ownTheme_ = nullptr;
+    std::function<void()> ownSolved_;
+    std::function<void()> ownLeft_;
 };
 
 } // namespace Game::Levels

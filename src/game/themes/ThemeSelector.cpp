@@ -20,4 +20,11 @@ const Assets::Theme& ThemeSelector::SelectTheme(const Quillon::Levels::Core::Lev
     return *chosen;
 }
 
+const Assets::Theme& ThemeSelector::ThemeNumber(int number) const
+{
+    if (number >= 0 && number < int(themes.size()) && themes[std::size_t(number)]) return *themes[std::size_t(number)];
+    if (!defaultTheme) Engine::Fail("Theme not configured: ", number);
+    return *defaultTheme;
+}
+
 } // namespace Game::Themes

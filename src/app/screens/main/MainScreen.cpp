@@ -238,6 +238,12 @@ void BuildMainScreen(Level::LevelScene& world)
     keys->scrollView = scrollRect;
     keys->step = itemLayout->spacing;
 
+    // The player's own levels: make one, or play, change and share those made.
+    Level::LevelScene* w = &world;
+    MakeMenuButton(root, "CreateButton", layout, layout.Element("createButton"), "editor_create", fx, [w] { w->OpenEditor(); });
+    MakeMenuButton(root, "MyLevelsButton", layout, layout.Element("myLevelsButton"), "mylevels_title", fx,
+                   [w] { w->OpenMyLevels(); });
+
     // The two rewarded entries say what they pay.
     auto rewarded = [&](const char* name, const char* element, const char* textKey, std::function<void()> clicked) {
         Engine::UI::Button& button = MakeMenuButton(root, name, layout, layout.Element(element), "", fx, std::move(clicked));

@@ -1,4 +1,6 @@
 #include "game/ui/game/GameMenu.h"
+#include "framework/assets/LocalizedTextLibrary.h"
+#include "framework/assets/LocalizedTemplateText.h"
 
 #include "engine/Error.h"
 #include "engine/SceneObject.h"
@@ -91,6 +93,18 @@ void GameMenu::LevelStarted(const ::Game::Levels::Level& level)
     levelPack = level.id.packNo;
     deadEndWarningShowing = false;
     if (auto* notice = deadEndWarning.Get()) notice->ScaleToZero();
+}
+
+void GameMenu::ShowOwnLevelTitle(bool own)
+{
+    auto* text = currentLevelText.Get();
+    if (!text) return;
+    if (!packTitle_) packTitle_ = text->localizedTemplate;
+    const auto wanted = own ? Quillon::Assets::LocalizedTextLibrary::Shared().Get("editor_own_level") : packTitle_;
+    if (text->localizedTemplate == wanted) return;
+    text->localizedTemplate = wanted;
+    // The pack's title keeps the numbers LevelStarted gave it.
+    text->Populate(text->Args() ? *text->Args() : std::vector<Quillon::Assets::TextArgument>{});
 }
 
 void GameMenu::SetRestartEnabled(bool enabled)

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Ref.h"
+#include "framework/assets/LocalizedTextAsset.h"
 #include "framework/ui/DisableableButton.h"
 #include "framework/ui/Menu.h"
 
@@ -48,6 +49,8 @@ public:
     Engine::Ref<::Game::Levels::MovesLeft> movesLeft;
     Engine::Ref<Hints::HintPanel> hintPanel;
     Engine::Ref<Quillon::Assets::LocalizedTemplateText> currentLevelText;
+    // The title while one of the player's own levels plays ("Your level"); the pack's title otherwise.
+    void ShowOwnLevelTitle(bool own);
     Engine::Ref<Hints::HintTutorial> hintTutorial;
     Engine::Ref<Quillon::UI::Core::DisableableButton> restartButton;
     std::vector<Engine::Ref<Quillon::UI::Core::DisableableButton>> undoButtons;
@@ -103,6 +106,7 @@ protected:
     void Update(float deltaTime) override;
 
 private:
+    Quillon::Assets::LocalizedTextAssetRef packTitle_;
     bool buttonsHeldOff = false;
     bool deadEndWarningEnabled = false;
     bool deadEndWarningShowing = false;
