@@ -126,18 +126,24 @@ TEST(Solver, ALevelWithoutGoalsIsCompletedByTheFirstMove)
     EXPECT_FALSE(Solve(Level(ToolTest::Board({"..", "ss"}))).solvable); // eggs alone cannot move
 }
 
-// A crowded board has long state keys: the state limit alone once let a three-move search take gigabytes. The
-// search stops undecided at its memory budget instead.
-TEST(Solver, ACrowdedBoardStopsAtTheMemoryBudget)
+// 144 creatures of every kind on a 24 x 24 board: a search over it runs for a long while.
+CompactLevel CrowdedLevel()
 {
     const std::string kinds = "SPHLFBCER";
     std::vector<std::string> rows(24, std::string(24, '.'));
     rows[0][23] = 'G';
     for (int i = 0; i < 144; ++i) rows[std::size_t(1 + i / 12 * 2 % 23)][std::size_t(i % 12 * 2)] = kinds[std::size_t(i % 9)];
+    return Level(ToolTest::Board(rows));
+}
+
+// A crowded board has long state keys: the state limit alone once let a three-move search take gigabytes. The
+// search stops undecided at its memory budget instead.
+TEST(Solver, ACrowdedBoardStopsAtTheMemoryBudget)
+{
     SolveOptions options;
     options.maxMoves = 3;
     options.maxMemoryBytes = std::uint64_t(64) << 20;
-    const SolveResult result = Solve(Level(ToolTest::Board(rows)), options);
+    const SolveResult result = Solve(CrowdedLevel(), options);
     EXPECT_FALSE(result.solvable);
     EXPECT_TRUE(result.exhausted);
     EXPECT_LT(result.states, 200000u);
@@ -208,9 +214,10 @@ TEST(Solver, StopsAtItsMemoryCapAndNamesIt)
 // stops undecided soon after, and says why.
 TEST(Solver, ASearchCalledOffOrOutOfTimeStopsUndecided)
 {
-    const CompactLevel level = Level(Tools::ReadPlayableLevel(std::string(MEADOWSTEP_TEST_DATA) + "/Levels/8/30.json"));
+    const CompactLevel level = CrowdedLevel();
     std::atomic<bool> cancel{false};
     SolveOptions options;
+    options.maxMoves = 3;
     options.cancel = &cancel;
     std::thread caller([&cancel] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -224,6 +231,7 @@ TEST(Solver, ASearchCalledOffOrOutOfTimeStopsUndecided)
     EXPECT_NE(ExhaustedText(called, options).find("called off"), std::string::npos);
 
     SolveOptions timed;
+    timed.maxMoves = 3;
     timed.timeBudget = std::chrono::milliseconds(1);
     const SolveResult late = Solve(level, timed);
     EXPECT_TRUE(late.exhausted);
