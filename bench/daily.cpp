@@ -1,6 +1,6 @@
 // The daily puzzle made from its date, as the level tool makes it: the game's target is a level within 3 s.
 #include "engine/Resources.h"
-#include "tools/Daily.h"
+#include "solver/Daily.h"
 #include "tools/GameConfiguration.h"
 
 #include <benchmark/benchmark.h>

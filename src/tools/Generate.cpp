@@ -1,8 +1,8 @@
 #include "tools/Commands.h"
 #include "tools/GameConfiguration.h"
-#include "tools/Generator.h"
+#include "solver/Generator.h"
 #include "tools/LevelFiles.h"
-#include "tools/Symmetry.h"
+#include "solver/Symmetry.h"
 
 #include <charconv>
 #include <fstream>

@@ -1,12 +1,12 @@
-#include "tools/Recipe.h"
+#include "solver/Recipe.h"
 
 #include "game/characters/CreatureSettings.h"
-#include "tools/LevelFiles.h"
+#include "solver/BadInput.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace Tools {
+namespace Solver {
 
 namespace {
 
@@ -207,4 +207,4 @@ Recipe Recipe::FromFile(const std::string& path)
     return FromJson(json, path);
 }
 
-} // namespace Tools
+} // namespace Solver
