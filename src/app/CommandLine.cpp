@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/services/AnalyticsService.h"
 #include "framework/tracking/AnalyticsLog.h"
+#include "game/daily/Date.h"
 #include "game/persistence/DumpProgress.h"
 
 #include <cstdio>
@@ -65,6 +66,7 @@ int Run(const Options& o)
         Engine::Preferences::ResetShared(std::filesystem::path(o.dataDir) / "preferences.json");
     }
     if (o.dumpProgress) return Game::Persistence::DumpProgress();
+    if (!o.dailyDate.empty()) Game::Daily::FixToday(Game::Daily::ParseDate(o.dailyDate));
     // The local play log, in the data folder of the run: the player's own, or the one given. Runs that work in
     // a scratch folder of their own keep none.
     std::unique_ptr<Quillon::Tracking::AnalyticsLog> analytics;

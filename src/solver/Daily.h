@@ -1,4 +1,5 @@
 #pragma once
+#include "game/daily/Date.h"
 #include "solver/CreatureSettings.h"
 #include "solver/Generator.h"
 #include "solver/Recipe.h"
@@ -9,13 +10,10 @@
 
 namespace Solver {
 
-struct Date {
-    int year = 0, month = 0, day = 0;
-};
-
-// A calendar date written YYYY-MM-DD, or nothing.
-std::optional<Date> ParseDate(const std::string& text);
-std::string DateText(const Date& date);
+// The calendar day, shared with the game's streak.
+using Game::Daily::Date;
+using Game::Daily::DateText;
+using Game::Daily::ParseDate;
 
 // The seed of a day's puzzle: the same for every player on that day.
 std::uint64_t DailySeed(const Recipe& recipe, const Date& date);
