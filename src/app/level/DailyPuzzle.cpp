@@ -5,6 +5,8 @@
 #include "framework/assets/LocalizedTemplateText.h"
 #include "framework/assets/LocalizedTextLibrary.h"
 #include "framework/ui/Menus.h"
+#include "game/characters/CreatureSettings.h"
+#include "game/moves/configuration/LegConfigurationReader.h"
 #include "game/levels/LevelStarter.h"
 #include "game/themes/ThemeSelector.h"
 #include "game/ui/game/GameMenu.h"
@@ -25,28 +27,37 @@ void DailyPuzzle::Clicked()
         return;
     }
     playWhenMade_ = true;
-    if (job_ && jobDate_ == today) return;
-    // A job for a day gone by finishes on its own; its level is not kept.
+    // One level at a time; one of a day that has just ended is followed by today's when it is done.
+    if (job_) return;
     jobDate_ = today;
     problem_.clear();
     const Solver::CreatureSettings compact = settings;
-    job_ = Engine::RunInBackground([today, compact] {
-        Made made;
-        const auto start = std::chrono::steady_clock::now();
-        try {
-            const Solver::Recipe recipe = Solver::DailyRecipe();
-            // One thread: the worker leaves the rest of the machine to the frame, and the level is the same.
-            Solver::DailyRun run = Solver::MakeDailyLevel(recipe, today, compact, 1);
-            if (run.level) made.level = std::move(run.level->blueprint);
-            else made.problem = "no level from " + std::to_string(run.candidates) + " candidates";
-        } catch (const std::exception& e) {
-            made.problem = e.what();
-        }
-        made.milliseconds =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-        return made;
-    });
+    job_ = Engine::RunInBackground([today, compact] { return MakeLevel(today, compact); });
     Refresh();
+}
+
+DailyPuzzle::Made DailyPuzzle::MakeLevel(const Date& day, const Solver::CreatureSettings& settings)
+{
+    Made made;
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        const Solver::Recipe recipe = Solver::DailyRecipe();
+        // One thread: the worker leaves the rest of the machine to the frame, and the level is the same.
+        Solver::DailyRun run = Solver::MakeDailyLevel(recipe, day, settings, 1);
+        if (run.level) made.level = std::move(run.level->blueprint);
+        else made.problem = "no level from " + std::to_string(run.candidates) + " candidates";
+    } catch (const std::exception& e) {
+        made.problem = e.what();
+    }
+    made.milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    return made;
+}
+
+Solver::CreatureSettings DailyPuzzle::GameSettings()
+{
+    return Solver::CreatureSettings::From(Game::Characters::CreatureSettings::Load(),
+                                          Game::Moves::Configuration::LegConfigurationReader::Load()->retreatTravelDistance);
 }
 
 void DailyPuzzle::Update(float)
@@ -67,8 +78,12 @@ void DailyPuzzle::Update(float)
         }
         // Played only while the player still waits on the main menu for it.
         const bool waiting = menus && mainMenu && menus->CurrentMenu() == mainMenu.Get() && !menus->IsTransitioning();
-        if (level_ && playWhenMade_ && waiting) Play();
-        playWhenMade_ = false;
+        if (level_ && playWhenMade_ && levelDate_ != Today()) {
+            Clicked();
+        } else {
+            if (level_ && playWhenMade_ && waiting) Play();
+            playWhenMade_ = false;
+        }
     }
     Refresh();
 }

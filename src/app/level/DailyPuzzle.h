@@ -63,16 +63,21 @@ public:
     // Shows the entry's words for the day as it stands.
     void Refresh();
 
-protected:
-    void Start() override { Refresh(); }
-    void Update(float deltaTime) override;
-
-private:
+    // What the worker makes: the day's level from the daily recipe, or why there is none.
     struct Made {
         std::optional<Game::Levels::LevelBlueprint> level;
         std::string problem;
         long long milliseconds = 0;
     };
+    static Made MakeLevel(const Game::Daily::Date& day, const Solver::CreatureSettings& settings);
+    // The creature settings the game plays with, in the solver's form.
+    static Solver::CreatureSettings GameSettings();
+
+protected:
+    void Start() override { Refresh(); }
+    void Update(float deltaTime) override;
+
+private:
     void Play();
 
     std::optional<std::future<Made>> job_;

@@ -511,9 +511,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
             daily->gameMenu = self->gameMenu;
             daily->mainMenu = self->mainMenu;
             daily->streak = std::make_shared<Game::Daily::DailyStreak>(Engine::FileSystem::DataFolder());
-            daily->settings = Solver::CreatureSettings::From(
-                Game::Characters::CreatureSettings::Load(),
-                Game::Moves::Configuration::LegConfigurationReader::Load()->retreatTravelDistance);
+            daily->settings = DailyPuzzle::GameSettings();
             daily->toMainMenu = toMainMenu;
         }
         mine->editorLeave = [mine, menus] { menus->Transition(*mine); };
