@@ -90,7 +90,16 @@ void DailyPuzzle::Update(float)
 
 bool DailyPuzzle::Playing() const { return playing_ && levelStarter && levelStarter->PlaysOwnLevel(); }
 
-int DailyPuzzle::Streak() const { return streak ? streak->StreakOn(Today()) : 0; }
+int DailyPuzzle::Streak() const
+{
+    if (!streak) return 0;
+    const Date today = Today();
+    if (streakDay_ != today) {
+        streakDays_ = streak->StreakOn(today);
+        streakDay_ = today;
+    }
+    return streakDays_;
+}
 
 void DailyPuzzle::Play()
 {
@@ -101,6 +110,7 @@ void DailyPuzzle::Play()
     auto solved = [self, day] {
         if (!self) return;
         if (self->streak) self->streak->RecordSolved(day);
+        self->streakDay_.reset();
         self->playing_ = false;
         self->Refresh();
         if (self->toMainMenu) self->toMainMenu();

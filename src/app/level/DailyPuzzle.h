@@ -91,6 +91,10 @@ private:
     std::string problem_;
     std::string shownKey_;
     int shownStreak_ = -1;
+    // The streak as read for a day: the file is read again when the day changes or a day is solved, not every
+    // frame.
+    mutable std::optional<Game::Daily::Date> streakDay_;
+    mutable int streakDays_ = 0;
 };
 
 } // namespace App::Level
