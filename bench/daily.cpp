@@ -1,6 +1,7 @@
 // The daily puzzle made from its date, as the level tool makes it: the game's target is a level within 3 s.
+#include "app/level/DailyPuzzle.h"
 #include "engine/Resources.h"
-#include "tools/Daily.h"
+#include "solver/Daily.h"
 #include "tools/GameConfiguration.h"
 
 #include <benchmark/benchmark.h>
@@ -24,5 +25,19 @@ void BM_DailyPuzzle(benchmark::State& state)
     state.counters["candidates"] = benchmark::Counter(double(candidates), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_DailyPuzzle)->Arg(1)->Arg(4)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// As the game's worker makes it after a click: the recipe read, one thread.
+void BM_DailyPuzzleInTheGame(benchmark::State& state)
+{
+    Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
+    const Solver::CreatureSettings settings = App::Level::DailyPuzzle::GameSettings();
+    const char* dates[] = {"2027-01-02", "2027-01-03", "2027-01-04", "2027-03-15", "2027-06-30", "2027-12-31"};
+    std::size_t day = 0;
+    for (auto _ : state) {
+        const auto made = App::Level::DailyPuzzle::MakeLevel(*Game::Daily::ParseDate(dates[day++ % 6]), settings);
+        if (!made.level) state.SkipWithError("no daily level");
+    }
+}
+BENCHMARK(BM_DailyPuzzleInTheGame)->Iterations(6)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -54,3 +54,8 @@ add_test(NAME script_editor_session
           "-DARGS=--headless|--script|${script_fixtures}/editor-session.txt" -DEXPECT_CODE=0
           "-DEXPECT_OUT=\"verdict\":\"solvable\",\"verdictMoves\":3.*\"editorNotice\":\"editor_notice_saved\".*\"myLevels\":..\"name\":\"level-1.json\",\"solved\":false.*\"editorNotice\":\"editor_notice_pasted\",\"editorNoticeDetail\":\"\",\"board\":.\"platforms\":..\"x\":1,\"z\":1,\"goal\":false},{\"x\":2,\"z\":1,\"goal\":false},{\"x\":3,\"z\":1,\"goal\":false},{\"x\":4,\"z\":1,\"goal\":true}.,\"walls\":..\"x1\":2,\"z1\":1,\"x2\":2,\"z2\":2}"
           -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+# The daily puzzle's streak over days and restarts, solved with the level tool's solution of each day.
+add_test(NAME script_daily_streak_across_days
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/app/daily/streak-across-days.sh $<TARGET_FILE:meadowstep>
+          $<TARGET_FILE:meadowstep-levels> ${CMAKE_BINARY_DIR}/daily-streak)
+set_tests_properties(script_daily_streak_across_days PROPERTIES PASS_REGULAR_EXPRESSION "the streak holds")

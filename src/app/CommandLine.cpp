@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/services/AnalyticsService.h"
 #include "framework/tracking/AnalyticsLog.h"
+#include "game/daily/Date.h"
 #include "game/persistence/DumpProgress.h"
 
 #include <cstdio>
@@ -95,6 +96,7 @@ int Run(const Options& o)
         if (lock->Result() == Engine::DataFolderLock::Outcome::BUSY) HoldBackFolder(*lock);
     }
     if (!o.dataDir.empty()) Engine::Preferences::ResetShared(std::filesystem::path(o.dataDir) / "preferences.json");
+    if (!o.dailyDate.empty()) Game::Daily::FixToday(Game::Daily::ParseDate(o.dailyDate));
     // The local play log, in the data folder of the run: the player's own, or the one given.
     std::unique_ptr<Quillon::Tracking::AnalyticsLog> analytics;
     const bool folderHeldBack = !Engine::FileSystem::HeldBackReason().empty();

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "game/daily/Date.h"
+
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -29,7 +31,7 @@ struct OptionSpec {
     const char* name;
     const char* alias;     // nullptr when there is none
     const char* valueName; // nullptr for a flag
-    const char* help;      // one or more lines for --help; continuation lines start with '\n'
+    const char* help;      // one or more lines for --help; continuation lines start with '\n'; nullptr: not shown
     std::function<std::string(Options&, const std::string&)> apply;
 };
 
@@ -147,6 +149,13 @@ const std::vector<OptionSpec>& OptionTable()
          }},
         {"--dump-progress", nullptr, nullptr, "print the progress record the game would start with and exit",
          [](Options& o, const std::string&) { return Flag(o.dumpProgress); }},
+        // For tests of the daily puzzle's streak: the day the game takes for today.
+        {"--daily-date", nullptr, "YYYY-MM-DD", nullptr,
+         [](Options& o, const std::string& v) {
+             if (!Game::Daily::ParseDate(v)) return "--daily-date needs a date as YYYY-MM-DD, not '" + v + "'";
+             o.dailyDate = v;
+             return std::string();
+         }},
     };
     return OPTIONS;
 }
@@ -158,6 +167,7 @@ std::string BuildUsage()
                        "Options:\n";
     constexpr std::size_t COLUMN = 26;
     for (const OptionSpec& spec : OptionTable()) {
+        if (!spec.help) continue;
         std::string head = std::string("  ") + spec.name;
         if (spec.valueName) head += std::string(" ") + spec.valueName;
         head.resize(std::max(COLUMN, head.size() + 2), ' ');

@@ -26,6 +26,7 @@ struct Options {
     std::string autoplay; // "P-L" or "all"
     std::string script;   // a file of session commands, or "-" for standard input
     std::string portrait; // a creature kind drawn alone for the icon
+    std::string dailyDate; // the day taken for today by the daily puzzle (tests); the UTC date when empty
 };
 
 struct ParseResult {

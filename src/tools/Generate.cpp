@@ -1,9 +1,9 @@
 #include "engine/FileSystem.h"
 #include "tools/Commands.h"
 #include "tools/GameConfiguration.h"
-#include "tools/Generator.h"
+#include "solver/Generator.h"
 #include "tools/LevelFiles.h"
-#include "tools/Symmetry.h"
+#include "solver/Symmetry.h"
 
 #include <charconv>
 #include <fstream>

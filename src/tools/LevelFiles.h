@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Json.h"
 #include "game/levels/LevelBlueprint.h"
+#include "solver/BadInput.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,10 +11,7 @@
 namespace Tools {
 
 // Input the tool cannot work with at all (a missing file, a file that is not a level, a bad option): exit code 2.
-class BadInput : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using Solver::BadInput;
 
 // The level files named by the arguments: files as given, folders searched recursively for *.json, in natural
 // order (Levels/1/2.json before Levels/1/10.json). A path that does not exist is BadInput.

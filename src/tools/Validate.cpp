@@ -1,11 +1,13 @@
+#include "solver/Symmetry.h"
 #include "tools/Commands.h"
 #include "tools/LevelFiles.h"
-#include "tools/Symmetry.h"
 #include "tools/Validator.h"
 
 #include <ostream>
 
 namespace Tools {
+
+using Solver::DuplicateBoards;
 
 int Validate(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err)
 {

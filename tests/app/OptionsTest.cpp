@@ -38,6 +38,8 @@ TEST(OptionsTest, RefusesMalformedRepeatedAndMissingValues)
         {{"--level", "1-2147483648"}, "--level needs PACK-LEVEL"},
         {{"--level", "-1-2"}, "--level needs PACK-LEVEL"},
         {{"--autoplay", "some"}, "--autoplay needs PACK-LEVEL or all"},
+        {{"--daily-date", "2027-02-29"}, "--daily-date needs a date as YYYY-MM-DD"},
+        {{"--daily-date", "2027-1-5"}, "--daily-date needs a date as YYYY-MM-DD"},
         {{"--headless", "--headless"}, "--headless is given more than once"},
         {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir is given more than once"},
         {{"-h", "--help"}, "--help is given more than once"},
@@ -71,4 +73,7 @@ TEST(OptionsTest, ReadsGoodValuesAndDefaults)
     // The icon is drawn into the screenshot file.
     EXPECT_EQ(Parse({"--portrait", "ladybug", "--screenshot", "icon.png"}).error, "");
     EXPECT_NE(App::Usage().find("--dump-progress"), std::string::npos);
+    // The test's fixed day is read, and kept out of the help.
+    EXPECT_EQ(Parse({"--daily-date", "2028-02-29"}).options.dailyDate, "2028-02-29");
+    EXPECT_EQ(App::Usage().find("--daily-date"), std::string::npos);
 }

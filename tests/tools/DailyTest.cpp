@@ -2,7 +2,7 @@
 #include "ToolTestSupport.h"
 
 #include "solver/Solver.h"
-#include "tools/Daily.h"
+#include "solver/Daily.h"
 
 #include <gtest/gtest.h>
 

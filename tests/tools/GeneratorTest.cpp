@@ -3,11 +3,11 @@
 
 #include "game/levels/LevelReader.h"
 #include "solver/Explorer.h"
-#include "tools/Generator.h"
+#include "solver/Generator.h"
 #include "tools/LevelFiles.h"
 #include "solver/Names.h"
 #include "solver/Solver.h"
-#include "tools/Symmetry.h"
+#include "solver/Symmetry.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>

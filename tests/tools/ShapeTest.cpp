@@ -2,7 +2,7 @@
 #include "ToolTestSupport.h"
 
 #include "solver/ShortestSolutions.h"
-#include "tools/Shape.h"
+#include "solver/Shape.h"
 
 #include <cmath>
 #include <gmock/gmock.h>

@@ -41,6 +41,7 @@
 #include "game/cameras/LevelIntroAnimation.h"
 #include "game/characters/CreatureSettings.h"
 #include "game/characters/CreatureTemplates.h"
+#include "app/level/DailyPuzzle.h"
 #include "app/level/SolverAdvisor.h"
 #include "game/guidance/BoardWatch.h"
 #include "game/guidance/DeadEndWarningChoice.h"
@@ -527,6 +528,16 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
             menus->Transition(*mainMenu);
         };
         mine->leave = toMainMenu;
+        if (DailyPuzzle* daily = self->dailyPuzzle) {
+            daily->levelStarter = self->levelStarter;
+            daily->themeSelector = self->themeSelector;
+            daily->menus = self->menus;
+            daily->gameMenu = self->gameMenu;
+            daily->mainMenu = self->mainMenu;
+            daily->streak = std::make_shared<Game::Daily::DailyStreak>(Engine::FileSystem::DataFolder());
+            daily->settings = DailyPuzzle::GameSettings();
+            daily->toMainMenu = toMainMenu;
+        }
         mine->editorLeave = [mine, menus] { menus->Transition(*mine); };
         editor->leave = toMainMenu;
         // The game screen's way back (its button and Escape) leads to the editor or My levels during an own level.

@@ -113,6 +113,7 @@ class MyLevelsMenu;
 
 namespace App::Level {
 
+class DailyPuzzle;
 class SolverAdvisor;
 
 // The layout tuning of the level scene (data/config/levelscene.json).
@@ -200,6 +201,8 @@ public:
     // Opens the editor on an empty board, from the main menu.
     void OpenEditor();
     void OpenMyLevels();
+    // The day's puzzle and its streak (daily.json in the data folder).
+    DailyPuzzle* dailyPuzzle = nullptr;
     Game::Tracking::GameAnalyticsX* analytics = nullptr;
     // The music switch's mark: its switch is the scene's music, which the desktop game adds.
     Quillon::UI::Core::ColorEnabledIndicator* musicIndicator = nullptr;

@@ -3,6 +3,7 @@
 #include "framework/audio/Music.h"
 #include "game/audio/GameFx.h"
 
+#include "app/level/DailyPuzzle.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/screens/notice/SaveNotice.h"
 #include "app/desktop/DeveloperTools.h"
@@ -29,6 +30,7 @@
 #include "game/ui/hints/HintChoices.h"
 #include "game/ui/hints/HintPanel.h"
 #include "game/ui/game/GameMenu.h"
+#include "game/ui/main/MainMenu.h"
 #include "game/ui/hints/HintTutorial.h"
 #include "game/ui/editor/EditorMenu.h"
 #include "game/ui/editor/MyLevelsMenu.h"
@@ -167,6 +169,15 @@ Engine::Json ScriptSession::State() const
         state["developerStats"] = tools->StatsShown();
         if (!tools->LastScreenshot().empty()) state["screenshotFile"] = tools->LastScreenshot();
     }
+    // The day's puzzle, on the main menu and while it is played.
+    if (const auto* daily = w.dailyPuzzle; daily && ((w.mainMenu && menu == w.mainMenu) || daily->Playing())) {
+        state["dailyDate"] = Game::Daily::DateText(daily->Today());
+        state["dailyStreak"] = daily->Streak();
+        state["dailyPreparing"] = daily->Preparing();
+        state["dailyPlaying"] = daily->Playing();
+        if (daily->LastMilliseconds() > 0) state["dailyMilliseconds"] = daily->LastMilliseconds();
+        if (!daily->Problem().empty()) state["dailyProblem"] = daily->Problem();
+    }
     if (w.editorMenu && menu == w.editorMenu) {
         const auto& editor = *w.editorMenu;
         const auto& verdict = editor.CurrentVerdict();
@@ -211,12 +222,14 @@ std::string ScriptSession::Wait(const std::string& argument, Engine::Json& resul
         };
         // The answer about the board comes from a worker: idle includes having heard it, and one frame more for
         // the screen to show it.
-        auto asking = [&w] { return w.boardWatch && w.boardWatch->QuestionRunning(); };
+        auto asking = [&w] {
+            return (w.boardWatch && w.boardWatch->QuestionRunning()) || (w.dailyPuzzle && w.dailyPuzzle->Preparing());
+        };
         const auto started = std::chrono::steady_clock::now();
         while (busy() || asking()) {
             if (frames >= MAX_IDLE_WAIT_FRAMES && !asking()) return "still busy after " + std::to_string(frames) + " frames";
             if (asking() && std::chrono::steady_clock::now() - started > std::chrono::seconds(30))
-                return "still asking about the board after " + std::to_string(frames) + " frames";
+                return "still asking about the board (or making the daily puzzle) after " + std::to_string(frames) + " frames";
             if (asking()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             driver_.frame();
             ++frames;

@@ -75,7 +75,7 @@ void LevelStarter::StartCurrentLevel(bool newLevel, bool gameStartingUp)
     UI::Game::GameMenu* menu = gameMenu.Get();
     if (menu) {
         menu->LevelStarted(level_);
-        menu->ShowOwnLevelTitle(ownLevel_.has_value());
+        menu->ShowOwnLevelTitle(ownLevel_.has_value(), ownTitleKey_);
     }
     if (auto* pointers = GetComponent<Guidance::Pointers>())
         pointers->InitializeForLevel(level_, newLevel, gameStartingUp,
@@ -216,9 +216,10 @@ void LevelStarter::StartOrResumeLevel(const LevelId& levelId)
 }
 
 void LevelStarter::StartOwnLevel(const LevelBlueprint& blueprint, const Assets::Theme& theme,
-                                 std::function<void()> solved, std::function<void()> left)
+                                 std::function<void()> solved, std::function<void()> left, std::string titleKey)
 {
     ownLevel_ = blueprint;
+    ownTitleKey_ = std::move(titleKey);
     ownTheme_ = &theme;
     ownSolved_ = std::move(solved);
     ownLeft_ = std::move(left);

@@ -76,9 +76,10 @@ public:
 
     // Plays one of the player's own levels (a test play in the editor, a level of My levels) in place of the
     // level in progress: starts and restarts use this blueprint and theme, no progress or analytics are
-    // recorded, and its end goes to `solved`; leaving it (the way back to the menu) goes to `left`.
+    // recorded, and its end goes to `solved`; leaving it (the way back to the menu) goes to `left`. The game
+    // screen's title is the text `titleKey`.
     void StartOwnLevel(const LevelBlueprint& blueprint, const Assets::Theme& theme, std::function<void()> solved,
-                       std::function<void()> left);
+                       std::function<void()> left, std::string titleKey = "editor_own_level");
     bool PlaysOwnLevel() const { return ownLevel_.has_value(); }
     // The own level is solved: told once, from the level driver.
     void OwnLevelSolved();
@@ -103,6 +104,7 @@ private:
     const Assets::Theme* ownTheme_ = nullptr;
     std::function<void()> ownSolved_;
     std::function<void()> ownLeft_;
+    std::string ownTitleKey_;
 };
 
 } // namespace Game::Levels

@@ -2,6 +2,7 @@
 
 #include "app/art/Motions.h"
 
+#include "app/level/DailyPuzzle.h"
 #include "app/level/LevelScene.h"
 #include "app/screens/Icons.h"
 #include "app/screens/MenuButtons.h"
@@ -245,6 +246,23 @@ void BuildMainScreen(Level::LevelScene& world)
     MakeMenuButton(root, "CreateButton", layout, layout.Element("createButton"), "editor_create", fx, [w] { w->OpenEditor(); });
     MakeMenuButton(root, "MyLevelsButton", layout, layout.Element("myLevelsButton"), "mylevels_title", fx,
                    [w] { w->OpenMyLevels(); });
+    // The day's puzzle: its entry says the streak, or that the level is being made.
+    {
+        Engine::UI::Button& button = MakeMenuButton(root, "DailyPuzzleButton", layout, layout.Element("dailyPuzzleButton"), "", fx,
+                                                    [w] { if (w->dailyPuzzle) w->dailyPuzzle->Clicked(); });
+        Engine::Json label = layout.Element("dailyPuzzleButton").value("label", Engine::Json::object());
+        for (const char* member : {"fontSize", "textColor", "align", "minFontSize"})
+            if (!label.contains(member) && layout.Element("dailyPuzzleButton").contains(member))
+                label[member] = layout.Element("dailyPuzzleButton")[member];
+        Engine::UI::Text& text = MakeLabel(button.GetSceneObject(), "Label", layout, label);
+        RectTransform::Of(text.GetSceneObject()).Stretch();
+        auto* words = text.GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
+        words->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get("daily_puzzle");
+        words->Populate({0});
+        // Beside the menus, which are switched off while hidden: the level is made while the player is elsewhere.
+        world.dailyPuzzle = world.scene.CreateObject("DailyPuzzle")->AddComponent<Level::DailyPuzzle>();
+        world.dailyPuzzle->label = words;
+    }
 
     // The two rewarded entries say what they pay.
     auto rewarded = [&](const char* name, const char* element, const char* textKey, int reward, std::function<void()> clicked) {

@@ -101,12 +101,12 @@ void GameMenu::LevelStarted(const ::Game::Levels::Level& level)
     if (auto* notice = deadEndWarning.Get()) notice->ScaleToZero();
 }
 
-void GameMenu::ShowOwnLevelTitle(bool own)
+void GameMenu::ShowOwnLevelTitle(bool own, const std::string& titleKey)
 {
     auto* text = currentLevelText.Get();
     if (!text) return;
     if (!packTitle_) packTitle_ = text->localizedTemplate;
-    const auto wanted = own ? Quillon::Assets::LocalizedTextLibrary::Shared().Get("editor_own_level") : packTitle_;
+    const auto wanted = own ? Quillon::Assets::LocalizedTextLibrary::Shared().Get(titleKey) : packTitle_;
     if (text->localizedTemplate == wanted) return;
     text->localizedTemplate = wanted;
     // The pack's title keeps the numbers LevelStarted gave it.

@@ -49,8 +49,9 @@ public:
     Engine::Ref<::Game::Levels::MovesLeft> movesLeft;
     Engine::Ref<Hints::HintPanel> hintPanel;
     Engine::Ref<Quillon::Assets::LocalizedTemplateText> currentLevelText;
-    // The title while one of the player's own levels plays ("Your level"); the pack's title otherwise.
-    void ShowOwnLevelTitle(bool own);
+    // The title while a level outside the packs plays (the text titleKey: "Your level", "Daily puzzle"); the
+    // pack's title otherwise.
+    void ShowOwnLevelTitle(bool own, const std::string& titleKey = "editor_own_level");
     Engine::Ref<Hints::HintTutorial> hintTutorial;
     Engine::Ref<Quillon::UI::Core::DisableableButton> restartButton;
     std::vector<Engine::Ref<Quillon::UI::Core::DisableableButton>> undoButtons;

@@ -1,4 +1,4 @@
-#include "tools/Symmetry.h"
+#include "solver/Symmetry.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <tuple>
 
-namespace Tools {
+namespace Solver {
 
 using Game::Levels::LevelBlueprint;
 
@@ -130,4 +130,4 @@ std::string LevelFileText(const LevelBlueprint& b)
     return t.str();
 }
 
-} // namespace Tools
+} // namespace Solver

@@ -1,8 +1,8 @@
 #pragma once
 #include "game/levels/LevelBlueprint.h"
 #include "solver/CreatureSettings.h"
-#include "tools/Recipe.h"
-#include "tools/Stats.h"
+#include "solver/Recipe.h"
+#include "solver/Measures.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,11 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace Tools {
-using namespace ::Solver;
-}
-
-namespace Tools {
+namespace Solver {
 
 struct GeneratedLevel {
     Game::Levels::LevelBlueprint blueprint; // standardised, with its shortest solution and pointer count
@@ -54,4 +50,4 @@ std::string WindowMiss(const RecipeStage& stage, const Game::Levels::LevelBluepr
 StageRun RunStage(const RecipeStage& stage, std::uint64_t seed, int stageIndex, const CreatureSettings& settings,
                   std::set<std::string>& seen, const std::function<bool(const GeneratedLevel&)>& accept, int threads);
 
-} // namespace Tools
+} // namespace Solver

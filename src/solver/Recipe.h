@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tools {
+namespace Solver {
 
 // A closed range of whole numbers, [min, max]; a single number in the recipe means both.
 struct IntRange {
@@ -75,4 +75,4 @@ struct Recipe {
     static Recipe FromFile(const std::string& path);
 };
 
-} // namespace Tools
+} // namespace Solver

@@ -1,8 +1,8 @@
-#include "tools/Generator.h"
+#include "solver/Generator.h"
 
 #include "solver/Names.h"
 #include "solver/StateSpace.h"
-#include "tools/Symmetry.h"
+#include "solver/Symmetry.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,11 +12,7 @@
 #include <set>
 #include <thread>
 
-namespace Tools {
-using namespace ::Solver;
-}
-
-namespace Tools {
+namespace Solver {
 
 using Game::Characters::CharacterType;
 using Game::Levels::LevelBlueprint;
@@ -261,4 +257,4 @@ StageRun RunStage(const RecipeStage& stage, std::uint64_t seed, int stageIndex, 
     return run;
 }
 
-} // namespace Tools
+} // namespace Solver

@@ -2,17 +2,13 @@
 #include "game/levels/LevelBlueprint.h"
 #include "solver/CompactBoard.h"
 #include "solver/ShortestSolutions.h"
-#include "tools/Recipe.h"
+#include "solver/Recipe.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-namespace Tools {
-using namespace ::Solver;
-}
-
-namespace Tools {
+namespace Solver {
 
 // How one solution plays: who makes the swipes, how they move and what they show.
 struct SolutionShape {
@@ -46,4 +42,4 @@ void FindDecoration(const Game::Levels::LevelBlueprint& blueprint, const Compact
 // Why a level's shape breaks the stage's rules, or empty when it keeps them.
 std::string RuleMiss(const RecipeStage& stage, const LevelShape& shape);
 
-} // namespace Tools
+} // namespace Solver

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace Tools {
+namespace Solver {
 
 // The board of a level (tiles, goals, walls, creatures and eggs; not its metadata) in one text that is the same
 // for every copy of it moved about the grid, mirrored or turned: the rules treat the four directions alike, so
@@ -20,4 +20,4 @@ DuplicateBoards(const std::vector<std::pair<std::filesystem::path, Game::Levels:
 // A level file's text in the shipped layout: one record a line, members in the format's order.
 std::string LevelFileText(const Game::Levels::LevelBlueprint& blueprint);
 
-} // namespace Tools
+} // namespace Solver

@@ -1,4 +1,4 @@
-#include "tools/Shape.h"
+#include "solver/Shape.h"
 
 #include "game/characters/CreatureSettings.h"
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <map>
 
-namespace Tools {
+namespace Solver {
 
 using Game::Characters::CharacterType;
 using Game::Levels::LevelBlueprint;
@@ -178,4 +178,4 @@ std::string RuleMiss(const RecipeStage& stage, const LevelShape& shape)
     return {};
 }
 
-} // namespace Tools
+} // namespace Solver

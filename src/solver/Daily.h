@@ -1,26 +1,25 @@
 #pragma once
-#include "tools/GameConfiguration.h"
-#include "tools/Generator.h"
-#include "tools/Recipe.h"
+#include "game/daily/Date.h"
+#include "solver/CreatureSettings.h"
+#include "solver/Generator.h"
+#include "solver/Recipe.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
-namespace Tools {
+namespace Solver {
 
-struct Date {
-    int year = 0, month = 0, day = 0;
-};
-
-// A calendar date written YYYY-MM-DD, or nothing.
-std::optional<Date> ParseDate(const std::string& text);
-std::string DateText(const Date& date);
+// The calendar day, shared with the game's streak.
+using Game::Daily::Date;
+using Game::Daily::DateText;
+using Game::Daily::ParseDate;
 
 // The seed of a day's puzzle: the same for every player on that day.
 std::uint64_t DailySeed(const Recipe& recipe, const Date& date);
 
-// The recipe of the daily puzzle (recipes/daily.json among the game's data).
+// The recipe of the daily puzzle (recipes/daily.json among the game's data); BadInput when it is missing or
+// malformed.
 Recipe DailyRecipe();
 
 struct DailyRun {
@@ -32,4 +31,4 @@ struct DailyRun {
 // same on any machine and any number of threads.
 DailyRun MakeDailyLevel(const Recipe& recipe, const Date& date, const CreatureSettings& settings, int threads);
 
-} // namespace Tools
+} // namespace Solver

@@ -1,14 +1,14 @@
-#include "tools/Recipe.h"
+#include "solver/Recipe.h"
 
 #include "engine/FileSystem.h"
 
 #include "game/characters/CreatureSettings.h"
-#include "tools/LevelFiles.h"
+#include "solver/BadInput.h"
 
 #include <fstream>
 #include <sstream>
 
-namespace Tools {
+namespace Solver {
 
 namespace {
 
@@ -209,4 +209,4 @@ Recipe Recipe::FromFile(const std::string& path)
     return FromJson(json, path);
 }
 
-} // namespace Tools
+} // namespace Solver
