@@ -9,16 +9,11 @@ namespace Solver {
 
 using Game::Levels::LevelBlueprint;
 
-namespace {
-
-// Rounded to `decimals` places, so that the printed figure is short.
 double Rounded(double v, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
     return std::round(v * scale) / scale;
 }
-
-} // namespace
 
 LevelMeasures Measure(const LevelBlueprint& b, const CompactLevel& level, int limit, std::uint64_t maxStates,
                       std::uint64_t maxBytes)

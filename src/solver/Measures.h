@@ -26,6 +26,9 @@ struct LevelMeasures {
     Engine::Json ToJson() const;
 };
 
+// Rounded to `decimals` places, so that a printed figure is short.
+double Rounded(double v, int decimals);
+
 LevelMeasures Measure(const Game::Levels::LevelBlueprint& blueprint, const CompactLevel& level, int limit,
                       std::uint64_t maxStates = 40'000'000, std::uint64_t maxBytes = std::uint64_t(4) << 30);
 // The same with the shape of its shortest solutions, decoration included.

@@ -18,17 +18,6 @@ namespace Tools {
 
 using Game::Levels::LevelBlueprint;
 
-namespace {
-
-// Rounded to `decimals` places, so that the printed figure is short.
-double Rounded(double v, int decimals)
-{
-    const double scale = std::pow(10.0, decimals);
-    return std::round(v * scale) / scale;
-}
-
-} // namespace
-
 Engine::Json PackSummary(const std::vector<LevelMeasures>& levels)
 {
     Engine::Json j = Engine::Json::object();
