@@ -17,22 +17,6 @@ CompactLevel Level(const Game::Levels::LevelBlueprint& blueprint)
 
 BoardInPlay Board(const CompactGame& game) { return {game.Occupants(), game.Goals(), game.MovesLeft()}; }
 
-// Whether some sequence of at most `depth` swipes completes the level from where `game` stands.
-bool AnyWayWithin(const CompactLevel& level, const CompactGame& game, int depth)
-{
-    if (depth == 0) return false;
-    for (int cell = 0; cell < level.CellCount(); ++cell) {
-        if (!Occupant::IsCharacter(game.Occupants()[std::size_t(cell)])) continue;
-        for (int d = 0; d < DIRECTION_COUNT; ++d) {
-            CompactGame next = game;
-            const auto r = next.Play(level.X(cell), level.Z(cell), d);
-            if (!r.accepted) continue;
-            if (r.phase == LevelPhase::LEVEL_COMPLETED) return true;
-            if (r.phase == LevelPhase::ONGOING && AnyWayWithin(level, next, depth - 1)) return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -67,7 +51,7 @@ TEST(PlaySearch, AgreesWithEveryWayOnFromBoardsReachedInPlay)
         if (!going) continue;
         ++boards;
         const PlayAnswer answer = AskFromBoard(level, Board(game), SearchBudget{});
-        const bool any = AnyWayWithin(level, game, game.MovesLeft());
+        const bool any = ToolTest::AnyWayWithin(level, game, game.MovesLeft());
         ASSERT_NE(answer.verdict, Verdict::UNDECIDED);
         EXPECT_EQ(answer.verdict == Verdict::FINISHABLE, any);
         if (answer.verdict != Verdict::FINISHABLE) {
@@ -76,7 +60,7 @@ TEST(PlaySearch, AgreesWithEveryWayOnFromBoardsReachedInPlay)
         }
         ++finishable;
         ASSERT_LE(int(answer.moves.size()), game.MovesLeft());
-        EXPECT_FALSE(AnyWayWithin(level, game, int(answer.moves.size()) - 1)) << "not a shortest way on";
+        EXPECT_FALSE(ToolTest::AnyWayWithin(level, game, int(answer.moves.size()) - 1)) << "not a shortest way on";
         CompactGame follow = game;
         for (std::size_t i = 0; i < answer.moves.size(); ++i) {
             const auto r = follow.Play(answer.moves[i].x, answer.moves[i].z, answer.moves[i].direction);

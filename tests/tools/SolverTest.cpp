@@ -38,22 +38,6 @@ CompactLevel Level(const Game::Levels::LevelBlueprint& blueprint)
     return ::testing::AssertionSuccess();
 }
 
-// Whether any sequence of at most `depth` swipes completes the level (every swipe of every character).
-bool AnySolutionWithin(const CompactLevel& level, CompactGame game, int depth)
-{
-    if (depth == 0) return false;
-    for (int cell = 0; cell < level.CellCount(); ++cell) {
-        if (!Occupant::IsCharacter(game.Occupants()[std::size_t(cell)])) continue;
-        for (int d = 0; d < DIRECTION_COUNT; ++d) {
-            CompactGame next = game;
-            const auto r = next.Play(level.X(cell), level.Z(cell), d);
-            if (!r.accepted) continue;
-            if (r.phase == LevelPhase::LEVEL_COMPLETED) return true;
-            if (r.phase == LevelPhase::ONGOING && AnySolutionWithin(level, next, depth - 1)) return true;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -78,10 +62,10 @@ TEST(Solver, FindsAShortestSolutionThatNeverEndsTheLevelEarly)
         if (result.solvable) {
             ++solved;
             EXPECT_TRUE(Completes(level, result.moves));
-            EXPECT_FALSE(AnySolutionWithin(level, start, int(result.moves.size()) - 1)) << SolutionText(result.moves);
+            EXPECT_FALSE(ToolTest::AnyWayWithin(level, start, int(result.moves.size()) - 1)) << SolutionText(result.moves);
         } else {
             ++unsolved;
-            EXPECT_FALSE(AnySolutionWithin(level, start, 4));
+            EXPECT_FALSE(ToolTest::AnyWayWithin(level, start, 4));
         }
     }
     EXPECT_GT(solved, 100);

@@ -1,5 +1,7 @@
 #include "ToolTestSupport.h"
 
+#include "solver/Names.h"
+
 #include <string_view>
 
 namespace ToolTest {
@@ -72,6 +74,23 @@ LevelBlueprint RandomBoard(Engine::RandomGenerator& random)
         else b.walls.emplace_back(x, z, x, z + 1);
     }
     return b;
+}
+
+bool AnyWayWithin(const Solver::CompactLevel& level, const Solver::CompactGame& game, int depth)
+{
+    using namespace Solver;
+    if (depth == 0) return false;
+    for (int cell = 0; cell < level.CellCount(); ++cell) {
+        if (!Occupant::IsCharacter(game.Occupants()[std::size_t(cell)])) continue;
+        for (int d = 0; d < DIRECTION_COUNT; ++d) {
+            CompactGame next = game;
+            const auto r = next.Play(level.X(cell), level.Z(cell), d);
+            if (!r.accepted) continue;
+            if (r.phase == LevelPhase::LEVEL_COMPLETED) return true;
+            if (r.phase == LevelPhase::ONGOING && AnyWayWithin(level, next, depth - 1)) return true;
+        }
+    }
+    return false;
 }
 
 } // namespace ToolTest

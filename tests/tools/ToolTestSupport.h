@@ -32,4 +32,8 @@ Game::Levels::LevelBlueprint Board(const std::vector<std::string>& rows,
 // A random playable level of at most 6 x 6 cells with walls, goals, characters and eggs.
 Game::Levels::LevelBlueprint RandomBoard(Engine::RandomGenerator& random);
 
+// Whether some sequence of at most `depth` swipes (every swipe of every character) completes the level from
+// where `game` stands: the slow, sure answer the searches are held to.
+bool AnyWayWithin(const Solver::CompactLevel& level, const Solver::CompactGame& game, int depth);
+
 } // namespace ToolTest
