@@ -1,4 +1,5 @@
 #include "solver/Generator.h"
+#include "solver/SeededStream.h"
 
 #include "solver/Names.h"
 #include "solver/StateSpace.h"
@@ -19,22 +20,11 @@ using Game::Levels::LevelBlueprint;
 
 namespace {
 
-class Stream {
+// The generator's random draws, with ranges.
+class Stream : public SeededStream {
 public:
-    explicit Stream(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next()
-    {
-        // splitmix64: small, fast, and the same on every platform.
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return n <= 1 ? 0 : int(Next() % std::uint64_t(n)); }
+    using SeededStream::SeededStream;
     int In(const IntRange& r) { return r.min + Below(r.max - r.min + 1); }
-
-private:
-    std::uint64_t state_;
 };
 
 bool Connected(const std::vector<std::vector<bool>>& tile, int w, int h)

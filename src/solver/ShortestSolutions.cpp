@@ -1,4 +1,5 @@
 #include "solver/ShortestSolutions.h"
+#include "solver/SeededStream.h"
 
 #include "solver/Names.h"
 #include "solver/StateSpace.h"
@@ -23,21 +24,6 @@ struct Edge {
     std::uint32_t child; // the state it leads to (TO_STATE)
     std::uint32_t via;   // cell << 2 | direction
     std::uint8_t kind;
-};
-
-class Stream {
-public:
-    explicit Stream(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-
-private:
-    std::uint64_t state_;
 };
 
 } // namespace
@@ -155,7 +141,7 @@ ShortestSolutions FindShortestSolutions(const CompactLevel& level, const Shortes
             return &edges[edgeStart[s]];
         }));
         // The rest drawn evenly over the solutions: each move with the weight of the solutions through it.
-        Stream rng(0x5EEDull ^ std::uint64_t(result.count));
+        SeededStream rng(0x5EEDull ^ std::uint64_t(result.count));
         while (result.sample.size() < options.sampleSize)
             result.sample.push_back(walk([&](std::size_t s) {
                 const Edge* chosen = nullptr;
