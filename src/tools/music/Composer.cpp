@@ -1,6 +1,7 @@
 #include "tools/music/Composer.h"
 
 #include "engine/audio/Midi.h"
+#include "solver/SeededStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,25 +13,15 @@ namespace {
 constexpr int EIGHTH = Engine::Midi::Writer::TICKS_PER_QUARTER / 2;
 constexpr int DRUMS = 9;
 
-// splitmix64: small, and the same on every machine, so a style always composes the same file.
-class Rng {
+// The same on every machine, so a style always composes the same file.
+class Rng : public Solver::SeededStream {
 public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
+    using SeededStream::SeededStream;
     int Range(int lo, int hi) { return lo + int(Next() % std::uint64_t(hi - lo + 1)); }
     double Unit() { return double(Next() >> 11) / double(1ull << 53); }
     bool Chance(double p) { return Unit() < p; }
     template <typename T>
     const T& Pick(const std::vector<T>& from) { return from[std::size_t(Next() % from.size())]; }
-
-private:
-    std::uint64_t state_;
 };
 
 std::uint64_t Key(std::uint64_t a, std::uint64_t b, std::uint64_t c = 0, std::uint64_t d = 0)
