@@ -50,6 +50,10 @@ struct ScreenLayout {
     Engine::Json ForAspect(const Engine::Json& element, float aspect) const;
 };
 
+// Loads every screen layout the game reads, so that a bad or unknown member stops the start rather than the session
+// when a screen that reads its file late first opens.
+void CheckAllLayouts();
+
 // Places a rectangle as the element says for the screen's shape; members it lacks leave the rectangle as it is.
 void ApplyRect(Engine::UI::RectTransform& rect, const ScreenLayout& layout, const Engine::Json& element);
 
