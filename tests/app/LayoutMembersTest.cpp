@@ -56,3 +56,19 @@ TEST(LayoutMembers, AnUnknownMemberStopsTheSceneBuildNamingTheFileAndTheMember)
         }
     }
 }
+
+// A tuning member the shipped layouts carry is required: left out, the start stops naming it, rather than the code
+// laying the screen out with a default of its own that has drifted from the file.
+TEST(LayoutMembers, AMissingTuningMemberStopsTheSceneBuild)
+{
+    PlayTests::LevelHarness h;
+    Edit("game", "\"bobDistance\": 26, ", "");
+    try {
+        h.Start();
+        ADD_FAILURE() << "the scene was built";
+    } catch (const Engine::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("config/screens/game.json: member \"bobDistance\" is missing"),
+                  std::string::npos)
+            << e.what();
+    }
+}

@@ -169,6 +169,12 @@ float ScreenLayout::Number(const Engine::Json& element, const std::string& membe
     return it->get<float>();
 }
 
+float ScreenLayout::Number(const Engine::Json& element, const std::string& member) const
+{
+    if (!element.contains(member)) throw Engine::DataError(source + ": member \"" + member + "\" is missing");
+    return Number(element, member, 0.0f);
+}
+
 int ScreenLayout::Integer(const Engine::Json& element, const std::string& member, int fallback) const
 {
     const auto it = element.find(member);

@@ -42,6 +42,9 @@ struct ScreenLayout {
     const Engine::Json& Element(const std::string& name) const;
     // A member of an element or of the file's root, checked; the fallback when absent.
     float Number(const Engine::Json& element, const std::string& member, float fallback) const;
+    // A member every shipped layout carries: a DataError when it is missing, rather than a default of the code's
+    // own that drifts from the file.
+    float Number(const Engine::Json& element, const std::string& member) const;
     int Integer(const Engine::Json& element, const std::string& member, int fallback) const;
     glm::vec2 Vec2(const Engine::Json& element, const std::string& member, const glm::vec2& fallback) const;
     glm::vec4 Color(const Engine::Json& element, const std::string& member, const glm::vec4& fallback) const;
