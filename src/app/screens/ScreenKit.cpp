@@ -2,6 +2,7 @@
 
 #include "app/screens/Icons.h"
 #include "app/screens/LayoutMembers.h"
+#include "engine/ConfigReader.h"
 #include "engine/Error.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -146,9 +147,7 @@ ScreenLayout ScreenLayout::Load(const std::string& screen)
     ScreenLayout layout;
     layout.source = "config/screens/" + screen + ".json";
     const std::string text = Engine::Resources::LoadTextOrFail(layout.source);
-    layout.json = Engine::Json::parse(text, nullptr, false);
-    if (layout.json.is_discarded() || !layout.json.is_object())
-        throw Engine::DataError(layout.source + ": not a JSON object");
+    layout.json = Engine::ConfigReader::ParseObject(text, layout.source);
     CheckKitMembers(layout, layout.json, "");
     RefuseUnknownMembers(layout, screen, layout.json, "");
     return layout;
