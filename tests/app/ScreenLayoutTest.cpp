@@ -11,7 +11,7 @@
 
 namespace {
 
-// A layout file in a resources folder of its own.
+// A layout file (under the help screen's name, whose members it uses) in a resources folder of its own.
 class ScreenLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -26,7 +26,7 @@ protected:
         Engine::Resources::SetRoot(previous);
         std::filesystem::remove_all(root);
     }
-    void Write(const std::string& text) { std::ofstream(root / "config" / "screens" / "probe.json") << text; }
+    void Write(const std::string& text) { std::ofstream(root / "config" / "screens" / "help.json") << text; }
 
     std::filesystem::path previous, root;
 };
@@ -43,22 +43,23 @@ TEST_F(ScreenLayoutTest, EveryKitMemberIsCheckedWhenTheFileIsLoadedWideVariantsI
     };
     const Case cases[] = {
         {R"({"wideAspect": 1, "title": {"textColor": [1, 1, 1], "wide": {"textColor": [2, 0, 0]}}})",
-         "config/screens/probe.json: member \"title.wide.textColor\" must be a colour"},
-        {R"({"rows": [{"label": {"fontSize": 0}}]})", "config/screens/probe.json: member \"rows[0].label.fontSize\""},
-        {R"({"title": {"align": "middle"}})", "config/screens/probe.json: member \"title.align\""},
+         "config/screens/help.json: member \"title.wide.textColor\" must be a colour"},
+        {R"({"rows": [{"label": {"fontSize": 0}}]})", "config/screens/help.json: member \"rows[0].label.fontSize\""},
+        {R"({"title": {"align": "middle"}})", "config/screens/help.json: member \"title.align\""},
         {R"({"title": {"wide": {"size": [1, 2]}}})", "member \"title.wide\" needs the file's \"wideAspect\""},
         {R"({"title": {"position": [0, 1e300]}})", "member \"title.position\" must be two numbers"},
+        {R"({"rows": [{"label": {"fontSise": 30}}]})", "member \"rows[0].label.fontSise\" is unknown"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         Write(c.json);
         try {
-            App::Screens::ScreenLayout::Load("probe");
+            App::Screens::ScreenLayout::Load("help");
             ADD_FAILURE() << "taken";
         } catch (const Engine::DataError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
     Write(R"({"wideAspect": 1, "title": {"textColor": [1, 1, 1, 0.5], "align": "left", "wide": {"size": [10, 20]}}})");
-    EXPECT_NO_THROW(App::Screens::ScreenLayout::Load("probe"));
+    EXPECT_NO_THROW(App::Screens::ScreenLayout::Load("help"));
 }

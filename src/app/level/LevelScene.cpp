@@ -150,6 +150,8 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     std::unique_ptr<LevelScene> s(new LevelScene(scene));
     s->settings = LevelSceneSettings::Load();
     const Game::Levels::InputSettings input = Game::Levels::InputSettings::Load();
+    // Some screens read their layouts only when they first open: every layout is checked here, before anything.
+    Screens::CheckAllLayouts();
 
     // The advisor models the creatures as the game's configuration has them.
     {

@@ -1,6 +1,8 @@
 #include "app/screens/ScreenKit.h"
 
 #include "app/screens/Icons.h"
+#include "app/screens/LayoutMembers.h"
+#include "engine/ConfigReader.h"
 #include "engine/Error.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -115,17 +117,39 @@ void CheckKitMembers(const ScreenLayout& layout, const Engine::Json& object, con
     }
 }
 
+// Every member, at any depth, must be one the builders read: a misspelt one would otherwise be ignored and its
+// element quietly laid out by the code's own default.
+void RefuseUnknownMembers(const ScreenLayout& layout, const std::string& screen, const Engine::Json& object,
+                          const std::string& path)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string where = path.empty() ? it.key() : path + "." + it.key();
+        if (!IsLayoutMember(screen, it.key()))
+            throw Engine::DataError(layout.source + ": member \"" + where + "\" is unknown");
+        const Engine::Json& value = it.value();
+        if (value.is_object()) RefuseUnknownMembers(layout, screen, value, where);
+        if (value.is_array())
+            for (std::size_t i = 0; i < value.size(); ++i)
+                if (value[i].is_object())
+                    RefuseUnknownMembers(layout, screen, value[i], where + "[" + std::to_string(i) + "]");
+    }
+}
+
 } // namespace
+
+void CheckAllLayouts()
+{
+    for (const std::string& screen : LayoutScreens()) ScreenLayout::Load(screen);
+}
 
 ScreenLayout ScreenLayout::Load(const std::string& screen)
 {
     ScreenLayout layout;
     layout.source = "config/screens/" + screen + ".json";
     const std::string text = Engine::Resources::LoadTextOrFail(layout.source);
-    layout.json = Engine::Json::parse(text, nullptr, false);
-    if (layout.json.is_discarded() || !layout.json.is_object())
-        throw Engine::DataError(layout.source + ": not a JSON object");
+    layout.json = Engine::ConfigReader::ParseObject(text, layout.source);
     CheckKitMembers(layout, layout.json, "");
+    RefuseUnknownMembers(layout, screen, layout.json, "");
     return layout;
 }
 
@@ -142,6 +166,12 @@ float ScreenLayout::Number(const Engine::Json& element, const std::string& membe
     if (it == element.end()) return fallback;
     if (!it->is_number()) throw Engine::DataError(source + ": \"" + member + "\" must be a number");
     return it->get<float>();
+}
+
+float ScreenLayout::Number(const Engine::Json& element, const std::string& member) const
+{
+    if (!element.contains(member)) throw Engine::DataError(source + ": member \"" + member + "\" is missing");
+    return Number(element, member, 0.0f);
 }
 
 int ScreenLayout::Integer(const Engine::Json& element, const std::string& member, int fallback) const

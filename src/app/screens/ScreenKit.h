@@ -42,6 +42,9 @@ struct ScreenLayout {
     const Engine::Json& Element(const std::string& name) const;
     // A member of an element or of the file's root, checked; the fallback when absent.
     float Number(const Engine::Json& element, const std::string& member, float fallback) const;
+    // A member every shipped layout carries: a DataError when it is missing, rather than a default of the code's
+    // own that drifts from the file.
+    float Number(const Engine::Json& element, const std::string& member) const;
     int Integer(const Engine::Json& element, const std::string& member, int fallback) const;
     glm::vec2 Vec2(const Engine::Json& element, const std::string& member, const glm::vec2& fallback) const;
     glm::vec4 Color(const Engine::Json& element, const std::string& member, const glm::vec4& fallback) const;
@@ -49,6 +52,10 @@ struct ScreenLayout {
     // The element as laid out on a screen of the given width / height: its "wide" members in force on wide screens.
     Engine::Json ForAspect(const Engine::Json& element, float aspect) const;
 };
+
+// Loads every screen layout the game reads, so that a bad or unknown member stops the start rather than the session
+// when a screen that reads its file late first opens.
+void CheckAllLayouts();
 
 // Places a rectangle as the element says for the screen's shape; members it lacks leave the rectangle as it is.
 void ApplyRect(Engine::UI::RectTransform& rect, const ScreenLayout& layout, const Engine::Json& element);

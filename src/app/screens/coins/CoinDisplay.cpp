@@ -2,6 +2,7 @@
 
 #include "app/screens/Icons.h"
 
+#include "engine/ConfigReader.h"
 #include "engine/Error.h"
 #include "engine/KeyframeCurve.h"
 #include "engine/Resources.h"
@@ -35,8 +36,7 @@ Game::Coins::CoinStep ReadStep(const Engine::Json& timing, const char* duration,
 Engine::Json LoadTiming()
 {
     const std::string text = Engine::Resources::LoadTextOrFail(TIMING);
-    Engine::Json json = Engine::Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw Engine::DataError(std::string(TIMING) + ": not a JSON object");
+    Engine::Json json = Engine::ConfigReader::ParseObject(text, TIMING);
     const auto timing = json.find("coinDisplay");
     if (timing == json.end() || !timing->is_object())
         throw Engine::DataError(std::string(TIMING) + ": \"coinDisplay\" must be an object");

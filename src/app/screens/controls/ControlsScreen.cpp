@@ -38,7 +38,7 @@ void BuildControlsScreen(Level::LevelScene& world)
     MakeLabel(root, "ControllerHeading", layout, heading, "controls_controller");
 
     const Engine::Json& rows = layout.Element("rows");
-    const float first = layout.Number(rows, "first", 500.0f), spacing = layout.Number(rows, "spacing", 90.0f);
+    const float first = layout.Number(rows, "first"), spacing = layout.Number(rows, "spacing");
     const auto lines = layout.json.find("lines");
     if (lines == layout.json.end() || !lines->is_array())
         throw Engine::DataError("config/screens/controls.json: \"lines\" must be a list");

@@ -179,8 +179,8 @@ void BuildLevelRow(SceneObject& root, const Game::Editor::OwnLevels::Entry& entr
                               {"Edit", "mylevels_edit", &MyLevelsMenu::EditClicked, true},
                               {"Play", "mylevels_play", &MyLevelsMenu::PlayClicked, true}};
     const Engine::Json& look = layout.Element("rowButton");
-    const float spacing = layout.Number(look, "spacing", 160.0f);
-    float x = layout.Number(look, "firstX", -16.0f);
+    const float spacing = layout.Number(look, "spacing");
+    float x = layout.Number(look, "firstX");
     MyLevelsMenu* m = &menu;
     for (const Action& a : actions) {
         if (a.needsLevel && !entry.blueprint) continue;

@@ -92,19 +92,19 @@ void AddArrowAnimations(SceneObject& object, const ScreenLayout& layout, const E
 {
     auto* in = object.AddComponent<Quillon::Animation::ScaleAnimation>();
     in->loops = 1;
-    in->duration = layout.Number(element, "inDuration", 0.35f);
+    in->duration = layout.Number(element, "inDuration");
     in->curve = ReadCurve(layout, element, "inCurve");
     in->applyToX = in->applyToY = in->applyToZ = true;
     in->zeroValue = 0.0f;
     in->oneValue = 1.0f;
     auto* bob = object.AddComponent<Quillon::Animation::TranslationAnimation>();
     bob->loops = 0;
-    bob->duration = layout.Number(element, "bobDuration", 0.9f);
+    bob->duration = layout.Number(element, "bobDuration");
     bob->curve = ReadCurve(layout, element, "bobCurve");
     bob->applyToY = true;
     bob->relativeValues = true;
     bob->zeroValue = 0.0f;
-    bob->oneValue = layout.Number(element, "bobDistance", 24.0f);
+    bob->oneValue = layout.Number(element, "bobDistance");
 }
 
 TransitionButton& MakeTransitionButton(SceneObject& parent, const std::string& name, const ScreenLayout& layout,
@@ -181,7 +181,7 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
         veil.raycastTarget = true;
         auto* fade = veil.GetSceneObject().AddComponent<Quillon::Animation::ColorAnimation>();
         fade->loops = 1;
-        fade->duration = layout.Number(veilEntry, "fadeDuration", 0.5f);
+        fade->duration = layout.Number(veilEntry, "fadeDuration");
         fade->endColor = veilColor;
         s.hintTutorial->veil = &veil.GetSceneObject();
 
@@ -280,6 +280,9 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
 
     // The attention arrow points down at the hint button; the panel makes one when a stuck player needs it.
     const Engine::Json attention = layout.Element("attentionArrow");
+    // The arrow is made only when a hint is due: its required members are asked for now, so a missing one stops
+    // the start rather than the session.
+    for (const char* member : {"inDuration", "bobDuration", "bobDistance"}) layout.Number(attention, member);
     const ScreenLayout arrowLayout = layout;
     s.hintPanel->attentionArrowTemplate = Engine::Template{"AttentionArrow", [arrowLayout, attention](SceneObject& arrow) {
         Engine::UI::RectTransform& rect = Engine::UI::RectTransform::Of(arrow);

@@ -52,7 +52,7 @@ void BuildHelpScreen(Level::LevelScene& world)
     MakeLabel(root, "Goal", layout, layout.Element("goal"), "help_goal");
 
     const Engine::Json& rows = layout.Element("rows");
-    const float first = layout.Number(rows, "first", 470.0f), spacing = layout.Number(rows, "spacing", 96.0f);
+    const float first = layout.Number(rows, "first"), spacing = layout.Number(rows, "spacing");
     const auto creatures = layout.json.find("creatures");
     if (creatures == layout.json.end() || !creatures->is_array() || creatures->empty())
         throw Engine::DataError(std::string(SOURCE) + ": \"creatures\" must be a list");

@@ -24,11 +24,11 @@ void BuildLoadingScene(Engine::Scene& scene, const std::string& next)
         const Engine::Json& grow = layout.Element("grow");
         auto* animation = creature.GetSceneObject().AddComponent<Quillon::Animation::ScaleAnimation>();
         animation->applyToX = animation->applyToY = true;
-        animation->zeroValue = layout.Number(grow, "fromScale", 0.3f);
-        animation->oneValue = layout.Number(grow, "toScale", 1.0f);
+        animation->zeroValue = layout.Number(grow, "fromScale");
+        animation->oneValue = layout.Number(grow, "toScale");
         animation->loops = 0;
-        animation->duration = layout.Number(grow, "duration", 0.8f);
-        animation->loopLinger = layout.Number(grow, "linger", 0.1f);
+        animation->duration = layout.Number(grow, "duration");
+        animation->loopLinger = layout.Number(grow, "linger");
         auto* loader = root.AddComponent<Quillon::UI::Core::DelayedSceneLoader>();
         loader->sceneToLoad = next;
         loader->delay = layout.Number(layout.json, "delay", 0.4f);

@@ -221,18 +221,18 @@ void BuildMainScreen(Level::LevelScene& world)
     scroll->content = &contentRect;
     scroll->itemLayout = itemLayout;
     scroll->instantiator = instantiator;
-    scroll->visibilityMargin = layout.Number(selectorEntry, "visibilityMargin", 200.0f);
-    scroll->movementThreshold = layout.Number(selectorEntry, "movementThreshold", 10.0f);
+    scroll->visibilityMargin = layout.Number(selectorEntry, "visibilityMargin");
+    scroll->movementThreshold = layout.Number(selectorEntry, "movementThreshold");
     menu.levelButtonInstantiator = instantiator;
     menu.levelSelector = scroll;
     // A short pop of the whole row when another pack is chosen.
     const Engine::Json& pop = layout.Element("levelSelectorAnimation");
     auto* animation = selector.AddComponent<Quillon::Animation::ScaleAnimation>();
     animation->applyToX = animation->applyToY = true;
-    animation->zeroValue = layout.Number(pop, "fromScale", 0.85f);
+    animation->zeroValue = layout.Number(pop, "fromScale");
     animation->oneValue = 1.0f;
     animation->loops = 1;
-    animation->duration = layout.Number(pop, "duration", 0.3f);
+    animation->duration = layout.Number(pop, "duration");
     animation->initialState = Quillon::Animation::LoopableAnimation::State::INACTIVE;
     if (auto curve = pop.find("curve"); curve != pop.end()) animation->curve = Engine::KeyframeCurve::FromJson(*curve);
     menu.levelSelectorAnimation = animation;

@@ -100,7 +100,7 @@ CoinFlowParts MakeCoinFlow(Engine::SceneObject& screen, const ScreenLayout& layo
     Engine::UI::RectTransform::Of(*flowObject).Stretch();
     parts.flow = flowObject->AddComponent<Quillon::Particles::ParticleFlow>();
     parts.flow->destination = destination;
-    parts.flow->spawnDuration = layout.Number(element, "spawnDuration", 0.5f);
+    parts.flow->spawnDuration = layout.Number(element, "spawnDuration");
     parts.flow->originMaxOffsetMultiplier = layout.Number(element, "originMaxOffsetMultiplier", 0.0f);
     parts.flow->originOffsetCurve = ReadCurve(layout, element, "originOffsetCurve");
     parts.flow->mainMovementCurve = ReadCurve(layout, element, "mainMovementCurve");

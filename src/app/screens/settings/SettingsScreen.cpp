@@ -48,7 +48,7 @@ Engine::UI::Text& AddVolumeControls(Engine::SceneObject& root, const std::string
         Engine::UI::Button& button = MakeMenuButton(group, prefix + (up ? "VolumeUp" : "VolumeDown"), layout, step, {}, fx,
                                                     [clicked, direction] { clicked(direction); });
         auto& rect = Engine::UI::RectTransform::Of(button.GetSceneObject());
-        rect.SetAnchoredPosition({(up ? 1.0f : -1.0f) * layout.Number(e, "stepOffset", 120.0f), 0.0f});
+        rect.SetAnchoredPosition({(up ? 1.0f : -1.0f) * layout.Number(e, "stepOffset"), 0.0f});
         Engine::UI::Text& sign = MakeLabel(button.GetSceneObject(), "Label", layout, layout.Element("volumeStepLabel"));
         Engine::UI::RectTransform::Of(sign.GetSceneObject()).Stretch();
         sign.SetText(up ? "+" : "-");

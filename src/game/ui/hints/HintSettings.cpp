@@ -1,5 +1,6 @@
 #include "game/ui/hints/HintSettings.h"
 
+#include "engine/ConfigReader.h"
 #include "engine/Error.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
@@ -29,8 +30,7 @@ bool ParsePositive(const std::string& text, int& out)
 
 HintSettings HintSettings::FromText(const std::string& text, const std::string& source)
 {
-    const Engine::Json json = Engine::Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw Engine::DataError(source + ": not a JSON object");
+    const Engine::Json json = Engine::ConfigReader::ParseObject(text, source);
     HintSettings s;
     s.coinHintPrice = ReadInt(json, "coinHintPrice", 0, source);
     s.restartsBeforeFirstAttentionArrow = ReadInt(json, "restartsBeforeFirstAttentionArrow", 0, source);

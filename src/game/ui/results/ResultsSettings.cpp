@@ -1,5 +1,6 @@
 #include "game/ui/results/ResultsSettings.h"
 
+#include "engine/ConfigReader.h"
 #include "engine/Error.h"
 #include "engine/Json.h"
 #include "engine/Resources.h"
@@ -41,8 +42,7 @@ Quillon::Levels::Core::LevelId ReadLevel(const Engine::Json& entry, const std::s
 
 ResultsSettings ResultsSettings::FromText(const std::string& text, const std::string& source)
 {
-    const Engine::Json json = Engine::Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw Engine::DataError(source + ": not a JSON object");
+    const Engine::Json json = Engine::ConfigReader::ParseObject(text, source);
     ResultsSettings settings;
     settings.extraMovePrice = ReadInteger(json, "extraMovePrice", 0, source);
     settings.skipLevelPrice = ReadInteger(json, "skipLevelPrice", 0, source);

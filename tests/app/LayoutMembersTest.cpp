@@ -1,0 +1,74 @@
+#include "../game/levels/play/LevelHarness.h"
+#include "engine/Error.h"
+#include "engine/Resources.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Replaces the first `from` in a shipped layout of the harness's resource folder by `to`.
+void Edit(const std::string& screen, const std::string& from, const std::string& to)
+{
+    const auto path = Engine::Resources::Root() / "config" / "screens" / (screen + ".json");
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    std::string json = text.str();
+    const auto at = json.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    json.replace(at, from.size(), to);
+    std::ofstream(path) << json;
+}
+
+} // namespace
+
+// A misspelt member anywhere in a screen layout (in an element, in its wide variant, at the file's root, in a
+// layout only a late screen reads) stops the scene's build with the file and the member, instead of being ignored
+// and the element laid out by the code's own default.
+TEST(LayoutMembers, AnUnknownMemberStopsTheSceneBuildNamingTheFileAndTheMember)
+{
+    struct Case {
+        const char* screen;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"game", "\"bobDistance\": 26", "\"bobDistanse\": 26",
+         "config/screens/game.json: member \"attentionArrow.bobDistanse\" is unknown"},
+        {"editor", "\"spacing\": 178", "\"spaceing\": 178",
+         "config/screens/editor.json: member \"topRow.wide.spaceing\" is unknown"},
+        {"developer", "\"noticeSeconds\"", "\"noticeSecs\"",
+         "config/screens/developer.json: member \"noticeSecs\" is unknown"},
+        {"main", "{", "{ \"colour\": [1, 1, 1],", "config/screens/main.json: member \"colour\" is unknown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        PlayTests::LevelHarness h;
+        Edit(c.screen, c.from, c.to);
+        try {
+            h.Start();
+            ADD_FAILURE() << "the scene was built";
+        } catch (const Engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A tuning member the shipped layouts carry is required: left out, the start stops naming it, rather than the code
+// laying the screen out with a default of its own that has drifted from the file.
+TEST(LayoutMembers, AMissingTuningMemberStopsTheSceneBuild)
+{
+    PlayTests::LevelHarness h;
+    Edit("game", "\"bobDistance\": 26, ", "");
+    try {
+        h.Start();
+        ADD_FAILURE() << "the scene was built";
+    } catch (const Engine::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find("config/screens/game.json: member \"bobDistance\" is missing"),
+                  std::string::npos)
+            << e.what();
+    }
+}
