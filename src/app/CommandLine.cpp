@@ -12,6 +12,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/services/AnalyticsService.h"
 #include "framework/tracking/AnalyticsLog.h"
@@ -97,6 +98,7 @@ int Run(const Options& o)
     }
     if (!o.dataDir.empty()) Engine::Preferences::ResetShared(std::filesystem::path(o.dataDir) / "preferences.json");
     if (!o.dailyDate.empty()) Game::Daily::FixToday(Game::Daily::ParseDate(o.dailyDate));
+    if (o.seed != 0) Engine::Random::SeedShared(o.seed);
     // The local play log, in the data folder of the run: the player's own, or the one given.
     std::unique_ptr<Quillon::Tracking::AnalyticsLog> analytics;
     const bool folderHeldBack = !Engine::FileSystem::HeldBackReason().empty();

@@ -156,6 +156,14 @@ const std::vector<OptionSpec>& OptionTable()
              o.dailyDate = v;
              return std::string();
          }},
+        // For comparing pictures between builds: the same seed draws the same idle poses, turns and particles.
+        {"--seed", nullptr, "N", nullptr,
+         [](Options& o, const std::string& v) {
+             int seed = 0;
+             if (!ParsePositive(v, seed)) return "--seed needs a whole number from 1, not '" + v + "'";
+             o.seed = static_cast<unsigned>(seed);
+             return std::string();
+         }},
     };
     return OPTIONS;
 }

@@ -26,6 +26,7 @@ struct Options {
     std::string autoplay; // "P-L" or "all"
     std::string script;   // a file of session commands, or "-" for standard input
     std::string portrait; // a creature kind drawn alone for the icon
+    unsigned seed = 0;     // the shared random stream's seed (tests comparing pictures); from the system when 0
     std::string dailyDate; // the day taken for today by the daily puzzle (tests); the UTC date when empty
 };
 

@@ -40,6 +40,7 @@ TEST(OptionsTest, RefusesMalformedRepeatedAndMissingValues)
         {{"--autoplay", "some"}, "--autoplay needs PACK-LEVEL or all"},
         {{"--daily-date", "2027-02-29"}, "--daily-date needs a date as YYYY-MM-DD"},
         {{"--daily-date", "2027-1-5"}, "--daily-date needs a date as YYYY-MM-DD"},
+        {{"--seed", "0"}, "--seed needs a whole number from 1"},
         {{"--headless", "--headless"}, "--headless is given more than once"},
         {{"--data-dir", "a", "--data-dir", "b"}, "--data-dir is given more than once"},
         {{"-h", "--help"}, "--help is given more than once"},
@@ -76,4 +77,5 @@ TEST(OptionsTest, ReadsGoodValuesAndDefaults)
     // The test's fixed day is read, and kept out of the help.
     EXPECT_EQ(Parse({"--daily-date", "2028-02-29"}).options.dailyDate, "2028-02-29");
     EXPECT_EQ(App::Usage().find("--daily-date"), std::string::npos);
+    EXPECT_EQ(Parse({"--seed", "7"}).options.seed, 7u);
 }
