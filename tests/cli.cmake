@@ -17,17 +17,17 @@ set_tests_properties(cli_headless_run PROPERTIES PASS_REGULAR_EXPRESSION "level 
 add_test(NAME cli_bad_resources COMMAND $<TARGET_FILE:meadowstep> --resources ${CMAKE_BINARY_DIR}/no-such-folder --headless)
 set_tests_properties(cli_bad_resources PROPERTIES WILL_FAIL ON)
 # A folder or a device as the script: refused at once with the reason, not read for ever or taken as empty.
-add_test(NAME cli_script_from_a_folder
-  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep> "-DARGS=--headless|--script|${CMAKE_BINARY_DIR}" -DEXPECT_CODE=2
-          "-DEXPECT_ERR=cannot read the file \\(not a regular file\\)" -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
-add_test(NAME cli_script_from_a_device
-  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep> "-DARGS=--headless|--script|/dev/zero" -DEXPECT_CODE=2
-          "-DEXPECT_ERR=cannot read the file \\(not a regular file\\)" -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+run_test(cli_script_from_a_folder meadowstep 2
+  ARGS --headless --script ${CMAKE_BINARY_DIR}
+  ERR "cannot read the file \\(not a regular file\\)")
+run_test(cli_script_from_a_device meadowstep 2
+  ARGS --headless --script /dev/zero
+  ERR "cannot read the file \\(not a regular file\\)")
 set_tests_properties(cli_script_from_a_device PROPERTIES TIMEOUT 20)
 # Two things to do at once are refused rather than one quietly winning.
-add_test(NAME cli_refuses_dump_progress_with_autoplay
-  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep> "-DARGS=--dump-progress|--autoplay|1-1" -DEXPECT_CODE=2
-          "-DEXPECT_ERR=--dump-progress and --autoplay cannot be used together" -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
-add_test(NAME cli_refuses_a_headless_screenshot
-  COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep> "-DARGS=--headless|--screenshot|${CMAKE_BINARY_DIR}/no.png" -DEXPECT_CODE=2
-          "-DEXPECT_ERR=--screenshot needs a window" -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+run_test(cli_refuses_dump_progress_with_autoplay meadowstep 2
+  ARGS --dump-progress --autoplay 1-1
+  ERR "--dump-progress and --autoplay cannot be used together")
+run_test(cli_refuses_a_headless_screenshot meadowstep 2
+  ARGS --headless --screenshot ${CMAKE_BINARY_DIR}/no.png
+  ERR "--screenshot needs a window")

@@ -2,18 +2,7 @@
 set(levels_tool_fixtures ${CMAKE_SOURCE_DIR}/tests/fixtures/tools)
 
 function(levels_tool_test name code)
-  cmake_parse_arguments(T "" "OUT;ERR" "ARGS" ${ARGN})
-  string(REPLACE ";" "|" joined "${T_ARGS}")
-  set(checks -DEXPECT_CODE=${code})
-  if(DEFINED T_OUT)
-    list(APPEND checks "-DEXPECT_OUT=${T_OUT}")
-  endif()
-  if(DEFINED T_ERR)
-    list(APPEND checks "-DEXPECT_ERR=${T_ERR}")
-  endif()
-  add_test(NAME levels_tool_${name}
-           COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:meadowstep-levels> "-DARGS=${joined}" ${checks}
-                   -P ${CMAKE_SOURCE_DIR}/tests/tools/CheckRun.cmake)
+  run_test(levels_tool_${name} meadowstep-levels ${code} ${ARGN})
 endfunction()
 
 levels_tool_test(help 0 ARGS --help OUT "^Usage: meadowstep-levels COMMAND")
