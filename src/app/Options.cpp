@@ -1,11 +1,9 @@
 #include "app/Options.h"
 
+#include "engine/CommandLineTable.h"
 #include "game/daily/Date.h"
 
-#include <algorithm>
-#include <charconv>
-#include <functional>
-#include <set>
+#include <limits>
 #include <vector>
 
 namespace App {
@@ -14,26 +12,16 @@ namespace {
 
 bool ParsePositive(const std::string& text, int& out)
 {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value <= 0) return false;
-    out = value;
-    return true;
+    const auto value = Engine::ParseWholeNumber(text, 1, std::numeric_limits<int>::max());
+    if (value) out = *value;
+    return value.has_value();
 }
 
 // The longest run a screenshot or headless session may ask for: about an hour at 60 frames a second.
 constexpr int MAX_FRAMES = 60 * 60 * 60;
 constexpr int MAX_SIDE = 16384;
 
-// One command-line option. `apply` stores the value and returns an error message, empty when the value is good.
-// Adding an option is one entry in OPTIONS below.
-struct OptionSpec {
-    const char* name;
-    const char* alias;     // nullptr when there is none
-    const char* valueName; // nullptr for a flag
-    const char* help;      // one or more lines for --help; continuation lines start with '\n'; nullptr: not shown
-    std::function<std::string(Options&, const std::string&)> apply;
-};
+using OptionSpec = Engine::CommandOption<Options>;
 
 std::string Flag(bool& field)
 {
@@ -41,9 +29,9 @@ std::string Flag(bool& field)
     return {};
 }
 
-const std::vector<OptionSpec>& OptionTable()
+std::vector<OptionSpec> GameOptions()
 {
-    static const std::vector<OptionSpec> OPTIONS = {
+    return {
         {"--help", "-h", nullptr, "show this help and exit",
          [](Options& o, const std::string&) { return Flag(o.help); }},
         {"--version", nullptr, nullptr, "print the version and exit",
@@ -165,7 +153,24 @@ const std::vector<OptionSpec>& OptionTable()
              return std::string();
          }},
     };
-    return OPTIONS;
+}
+
+const Engine::CommandLineTable<Options>& OptionTable()
+{
+    static const Engine::CommandLineTable<Options> TABLE = [] {
+        Engine::CommandLineTable<Options> table;
+        table.options = GameOptions();
+        // A repeated option is almost always a slip in a script; say so rather than let the last one win quietly.
+        table.rules.refuseRepeats = true;
+        table.rules.valueNotAnOption = true;
+        table.rules.missingValue = [](const std::string& option, const char* valueName) {
+            return option + " needs a value (" + valueName + ")";
+        };
+        table.rules.unknown = [](const std::string& argument) { return "unknown option '" + argument + "' (see --help)"; };
+        table.rules.repeated = [](const std::string& option) { return option + " is given more than once"; };
+        return table;
+    }();
+    return TABLE;
 }
 
 std::string BuildUsage()
@@ -173,23 +178,7 @@ std::string BuildUsage()
     std::string text = "Usage: meadowstep [options]\n\n"
                        "Meadowstep, a swipe puzzle game: bring a creature onto every goal tile within the move limit.\n\n"
                        "Options:\n";
-    constexpr std::size_t COLUMN = 26;
-    for (const OptionSpec& spec : OptionTable()) {
-        if (!spec.help) continue;
-        std::string head = std::string("  ") + spec.name;
-        if (spec.valueName) head += std::string(" ") + spec.valueName;
-        head.resize(std::max(COLUMN, head.size() + 2), ' ');
-        std::string help = spec.help;
-        std::size_t start = 0;
-        bool first = true;
-        while (start <= help.size()) {
-            std::size_t end = help.find('\n', start);
-            if (end == std::string::npos) end = help.size();
-            text += (first ? head : std::string(COLUMN, ' ')) + help.substr(start, end - start) + "\n";
-            first = false;
-            start = end + 1;
-        }
-    }
+    text += Engine::OptionHelp(OptionTable().options, 26);
     text += "\nKeys: the arrows or WASD choose a creature, Space or Return then an arrow swipes it (Shift+arrow at\n"
             "once), Tab and Shift+Tab go through the buttons and Return presses one, Ctrl+Z or Backspace undo,\n"
             "R restart, H hint choices, Escape back, F1 how to play, F11 full screen, Ctrl+Q quit.\n"
@@ -243,35 +232,8 @@ ParseResult ParseOptions(int argc, const char* const* argv)
     ParseResult result;
     std::vector<std::string> args;
     for (int i = 1; i < argc && argv; ++i) args.emplace_back(argv[i] ? argv[i] : "");
-    std::set<std::string> seen;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& candidate : OptionTable())
-            if (arg == candidate.name || (candidate.alias && arg == candidate.alias)) spec = &candidate;
-        if (!spec) {
-            result.error = "unknown option '" + arg + "' (see --help)";
-            return result;
-        }
-        // A repeated option is almost always a slip in a script; say so rather than let the last one win quietly.
-        if (!seen.insert(spec->name).second) {
-            result.error = std::string(spec->name) + " is given more than once";
-            return result;
-        }
-        std::string value;
-        if (spec->valueName) {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0 || args[i + 1].empty()) {
-                result.error = std::string(spec->name) + " needs a value (" + spec->valueName + ")";
-                return result;
-            }
-            value = args[++i];
-        }
-        std::string error = spec->apply(result.options, value);
-        if (!error.empty()) {
-            result.error = error;
-            return result;
-        }
-    }
+    result.error = Engine::ParseCommandLine(OptionTable(), args, result.options).error;
+    if (!result.error.empty()) return result;
     result.error = CheckCombination(result.options);
     if (result.options.frames == 0) result.options.frames = 60;
     return result;
