@@ -23,30 +23,16 @@ constexpr int MAX_SIDE = 16384;
 
 using OptionSpec = Engine::CommandOption<Options>;
 
-std::string Flag(bool& field)
-{
-    field = true;
-    return {};
-}
-
 std::vector<OptionSpec> GameOptions()
 {
     return {
-        {"--help", "-h", nullptr, "show this help and exit",
-         [](Options& o, const std::string&) { return Flag(o.help); }},
-        {"--version", nullptr, nullptr, "print the version and exit",
-         [](Options& o, const std::string&) { return Flag(o.version); }},
+        {"--help", "-h", nullptr, "show this help and exit", Engine::SetsFlag(&Options::help)},
+        {"--version", nullptr, nullptr, "print the version and exit", Engine::SetsFlag(&Options::version)},
         {"--data-dir", nullptr, "DIR",
          "keep progress and preferences in DIR\n(default: $XDG_DATA_HOME/meadowstep or ~/.local/share/meadowstep)",
-         [](Options& o, const std::string& v) {
-             o.dataDir = v;
-             return std::string();
-         }},
+         Engine::KeepsValue(&Options::dataDir)},
         {"--resources", nullptr, "DIR", "read levels, tuning values and texts from DIR\n(default: ../share/meadowstep beside the program's folder)",
-         [](Options& o, const std::string& v) {
-             o.resources = v;
-             return std::string();
-         }},
+         Engine::KeepsValue(&Options::resources)},
         {"--level", nullptr, "P-L", "open level L of pack P instead of the current level",
          [](Options& o, const std::string& v) {
              if (!ParseLevelName(v)) return "--level needs PACK-LEVEL, like 1-3, not '" + v + "'";
@@ -54,7 +40,7 @@ std::vector<OptionSpec> GameOptions()
              return std::string();
          }},
         {"--headless", nullptr, nullptr, "run the real game without a window or audio device",
-         [](Options& o, const std::string&) { return Flag(o.headless); }},
+         Engine::SetsFlag(&Options::headless)},
         {"--autoplay", nullptr, "P-L|all",
          "play stored solutions through synthesised swipes (with --headless) and report",
          [](Options& o, const std::string& v) {
@@ -63,10 +49,7 @@ std::vector<OptionSpec> GameOptions()
              return std::string();
          }},
         {"--screenshot", nullptr, "FILE", "render --frames frames at 1/60 s each, write a PNG and exit",
-         [](Options& o, const std::string& v) {
-             o.screenshot = v;
-             return std::string();
-         }},
+         Engine::KeepsValue(&Options::screenshot)},
         {"--frames", nullptr, "N", "frames to render before the screenshot (default 60)",
          [](Options& o, const std::string& v) {
              if (!ParsePositive(v, o.frames) || o.frames > MAX_FRAMES)
@@ -94,24 +77,20 @@ std::vector<OptionSpec> GameOptions()
          "  state                screen, level, movesLeft, coins, videoHints, input,\n"
          "                       pointerVisible, buttons (clickable now), ...\n"
          "  screenshot FILE      write the window as a PNG (windowed runs only)\n"
-         "Screens and buttons have stable names; the README lists them.",
-         [](Options& o, const std::string& v) {
-             o.script = v;
-             return std::string();
-         }},
+         "Screens and buttons have stable names; the README lists them.", Engine::KeepsValue(&Options::script)},
         {"--profile", nullptr, nullptr, "report the start-up timeline, the time to the first frame and the game screen,\n"
          "the slowest frame after the first and frame times on the level, then exit",
-         [](Options& o, const std::string&) { return Flag(o.profile); }},
+         Engine::SetsFlag(&Options::profile)},
         {"--profile-all", nullptr, nullptr,
          "--profile, then every shipped level's frames: level, theme, median, 95th percentile",
          [](Options& o, const std::string&) {
              o.profile = true;
-             return Flag(o.profileAll);
+             o.profileAll = true;
+             return std::string();
          }},
         {"--script-audio", nullptr, nullptr,
          "a windowed --script run plays its sound through the audio device and keeps real time\n"
-         "(for listening, or recording with SDL_AUDIODRIVER=disk)",
-         [](Options& o, const std::string&) { return Flag(o.scriptAudio); }},
+         "(for listening, or recording with SDL_AUDIODRIVER=disk)", Engine::SetsFlag(&Options::scriptAudio)},
         {"--profile-rest", nullptr, "SECONDS",
          "--profile, first leaving the welcome screen, a level and the main menu untouched for\n"
          "SECONDS each, paced as in play: processor time and frames presented a second",
@@ -124,19 +103,15 @@ std::vector<OptionSpec> GameOptions()
         {"--developer", nullptr, nullptr,
          "a level designer's keys: F2 a free hint, F3 the next language, F4 the time scale\n"
          "(0.25, 1, 4), F10 frame time and the level's states, Ctrl+Page Up/Down the previous\n"
-         "and next level; the settings show their switch",
-         [](Options& o, const std::string&) { return Flag(o.developer); }},
+         "and next level; the settings show their switch", Engine::SetsFlag(&Options::developer)},
         {"--no-analytics", nullptr, nullptr, "keep no local play log (analytics.jsonl in the data folder)",
-         [](Options& o, const std::string&) { return Flag(o.noAnalytics); }},
+         Engine::SetsFlag(&Options::noAnalytics)},
         {"--portrait", nullptr, "KIND",
          "draw one creature (snail, ladybug, ...) on a transparent background into the\n"
          "--screenshot FILE, --size pixels square, and exit (the application icon)",
-         [](Options& o, const std::string& v) {
-             o.portrait = v;
-             return std::string();
-         }},
+         Engine::KeepsValue(&Options::portrait)},
         {"--dump-progress", nullptr, nullptr, "print the progress record the game would start with and exit",
-         [](Options& o, const std::string&) { return Flag(o.dumpProgress); }},
+         Engine::SetsFlag(&Options::dumpProgress)},
         // For tests of the daily puzzle's streak: the day the game takes for today.
         {"--daily-date", nullptr, "YYYY-MM-DD", nullptr,
          [](Options& o, const std::string& v) {

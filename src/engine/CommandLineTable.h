@@ -20,6 +20,25 @@ struct CommandOption {
     std::function<std::string(Target&, const std::string&)> apply;
 };
 
+// The `apply` of a flag that sets a field, and of an option whose value is kept as given.
+template <class Target>
+std::function<std::string(Target&, const std::string&)> SetsFlag(bool Target::*field)
+{
+    return [field](Target& target, const std::string&) {
+        target.*field = true;
+        return std::string();
+    };
+}
+
+template <class Target, class Field>
+std::function<std::string(Target&, const std::string&)> KeepsValue(Field Target::*field)
+{
+    return [field](Target& target, const std::string& value) {
+        target.*field = value;
+        return std::string();
+    };
+}
+
 // How a program words the faults of its command line and how strict it is. The messages are the program's own.
 struct CommandLineRules {
     // An option given twice is refused rather than the last one quietly winning.

@@ -53,19 +53,13 @@ Engine::CommandLineOutcome Read(const std::string& command, std::vector<Option<A
 template <class Arguments>
 Option<Arguments> Flag(const char* name, bool Arguments::*field)
 {
-    return {name, nullptr, nullptr, nullptr, [field](Arguments& a, const std::string&) {
-                a.*field = true;
-                return std::string();
-            }};
+    return {name, nullptr, nullptr, nullptr, Engine::SetsFlag(field)};
 }
 
 template <class Arguments, class Field>
 Option<Arguments> Text(const char* name, const char* valueName, Field Arguments::*field)
 {
-    return {name, nullptr, valueName, nullptr, [field](Arguments& a, const std::string& value) {
-                a.*field = value;
-                return std::string();
-            }};
+    return {name, nullptr, valueName, nullptr, Engine::KeepsValue(field)};
 }
 
 template <class Arguments, class Field>
