@@ -23,6 +23,7 @@ constexpr int MAX_SIDE = 16384;
 
 using OptionSpec = Engine::CommandOption<Options>;
 
+// The game's options, in the order --help lists them: adding an option is one entry here.
 std::vector<OptionSpec> GameOptions()
 {
     return {

@@ -1,7 +1,6 @@
 #include "tools/Commands.h"
 #include "tools/LevelFiles.h"
 #include "engine/CommandLineTable.h"
-#include "game/editor/LevelCode.h"
 #include "solver/Names.h"
 
 #include <limits>
@@ -189,16 +188,14 @@ GenerateArguments ParseGenerate(const std::vector<std::string>& arguments)
     return result;
 }
 
-// encode FILE, decode CODE --out FILE: a code starts with a dash-free prefix, but a mistyped one may not, so
-// anything else starting with '-' is an unknown option.
+// encode FILE, decode CODE --out FILE: a code never starts with '-', so everything that does is an option, "-"
+// included.
 CodeArguments ParseCode(const std::vector<std::string>& arguments, bool decoding)
 {
     using A = CodeArguments;
     const std::string command = decoding ? "decode" : "encode";
     Engine::CommandLineRules rules;
-    rules.looksLikeOption = [](const std::string& a) {
-        return !a.empty() && a[0] == '-' && a.rfind(Game::Editor::LevelCode::PREFIX, 0) != 0;
-    };
+    rules.looksLikeOption = [](const std::string& a) { return !a.empty() && a[0] == '-'; };
     rules.missingValue = [](const std::string& option, const char*) { return option + " needs a file"; };
     rules.unknown = [](const std::string& argument) { return "unknown option " + argument; };
     std::vector<Option<A>> options;
