@@ -21,10 +21,10 @@ bool ParsePositive(const std::string& text, int& out)
 constexpr int MAX_FRAMES = 60 * 60 * 60;
 constexpr int MAX_SIDE = 16384;
 
-using OptionSpec = Engine::CommandOption<Options>;
+using GameOption = Engine::CommandOption<Options>;
 
 // The game's options, in the order --help lists them: adding an option is one entry here.
-std::vector<OptionSpec> GameOptions()
+std::vector<GameOption> GameOptions()
 {
     return {
         {"--help", "-h", nullptr, "show this help and exit", Engine::SetsFlag(&Options::help)},
