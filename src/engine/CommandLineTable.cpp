@@ -18,7 +18,7 @@ CommandLineOutcome Walk(const std::vector<Entry>& entries, bool takesOperands, c
         for (std::size_t e = 0; e < entries.size() && !index; ++e)
             if (argument == entries[e].name || (entries[e].alias && argument == entries[e].alias)) index = e;
         if (!index) {
-            const bool option = !takesOperands || !rules.looksLikeOption || rules.looksLikeOption(argument);
+            const bool option = !takesOperands || (rules.looksLikeOption && rules.looksLikeOption(argument));
             outcome.error = option ? rules.unknown(argument) : apply(std::nullopt, argument);
             if (!outcome.error.empty()) return outcome;
             continue;

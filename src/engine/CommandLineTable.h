@@ -45,7 +45,7 @@ struct CommandLineRules {
     bool refuseRepeats = false;
     // An option's value may not be empty or start with "--": a forgotten value would swallow the next option.
     bool valueNotAnOption = false;
-    // Whether an argument outside the table is an option (and so unknown) rather than an operand.
+    // Whether an argument outside the table is an option (and so unknown) rather than an operand; unset, none is.
     std::function<bool(const std::string& argument)> looksLikeOption;
     std::function<std::string(const std::string& option, const char* valueName)> missingValue;
     std::function<std::string(const std::string& argument)> unknown;
