@@ -1,6 +1,6 @@
 #include "app/Autoplay.h"
 
-#include "app/HeadlessText.h"
+#include "app/Headless.h"
 #include "app/Options.h"
 #include "app/ScratchDataFolder.h"
 #include "app/level/LevelScene.h"
@@ -10,7 +10,6 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -41,6 +40,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -57,17 +57,6 @@ constexpr int MAX_WAIT_FRAMES = 60 * 60;
 // How far past the cell the synthesised finger travels, in cells: beyond every move threshold, short of the
 // next cell.
 constexpr float SWIPE_TRAVEL = 0.6f;
-
-class AudioInstall {
-public:
-    AudioInstall() { Engine::AudioOutput::Install(&output_); }
-    ~AudioInstall() { Engine::AudioOutput::Install(nullptr); }
-    AudioInstall(const AudioInstall&) = delete;
-    AudioInstall& operator=(const AudioInstall&) = delete;
-
-private:
-    Engine::NullAudioOutput output_;
-};
 
 // Every Levels/<pack>/<level>.json among the resources, in pack and level order.
 std::vector<LevelId> ShippedLevels()
@@ -272,16 +261,9 @@ int RunAutoplay(const std::string& which, bool useDataFolder)
     }
 
     // A run given --data-dir keeps its progress there, so that it can be inspected (and killed and checked).
-    std::unique_ptr<ScratchDataFolder> data;
-    if (!useDataFolder) {
-        data = std::make_unique<ScratchDataFolder>();
-        if (!data->Ready()) {
-            std::fputs("meadowstep: cannot make a temporary data folder for autoplay; give one with --data-dir\n", stderr);
-            return 1;
-        }
-    }
-    AudioInstall audio;
-    HeadlessText text;
+    std::optional<ScratchDataFolder> data;
+    if (!UseScratchUnlessGiven(useDataFolder, data, " for autoplay")) return 1;
+    HeadlessBackEnds backEnds;
     bool allCompleted = true;
     for (const LevelId& id : levels) {
         int moves = 0;

@@ -1,31 +1,25 @@
 #include "app/Headless.h"
 
-#include "app/HeadlessText.h"
 #include "app/ScratchDataFolder.h"
 #include "app/level/LevelScene.h"
 #include "engine/Scene.h"
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "game/levels/CurrentLevel.h"
 
 #include <cstdio>
-#include <memory>
+#include <optional>
 
 namespace App {
 
+HeadlessBackEnds::HeadlessBackEnds() { Engine::AudioOutput::Install(&audio); }
+
+HeadlessBackEnds::~HeadlessBackEnds() { Engine::AudioOutput::Install(nullptr); }
+
 int RunHeadless(const Options& o)
 {
-    std::unique_ptr<ScratchDataFolder> scratch;
-    if (o.dataDir.empty()) {
-        scratch = std::make_unique<ScratchDataFolder>();
-        if (!scratch->Ready()) {
-            std::fputs("meadowstep: cannot make a temporary data folder; give one with --data-dir\n", stderr);
-            return 1;
-        }
-    }
-    Engine::NullAudioOutput audio;
-    Engine::AudioOutput::Install(&audio);
-    HeadlessText text;
+    std::optional<ScratchDataFolder> scratch;
+    if (!UseScratchUnlessGiven(!o.dataDir.empty(), scratch)) return 1;
+    HeadlessBackEnds backEnds;
 
     int objects = 0;
     std::string level;
@@ -46,9 +40,8 @@ int RunHeadless(const Options& o)
             for (auto* child : object->Children()) stack.push_back(child);
         }
     }
-    Engine::AudioOutput::Install(nullptr);
     std::printf("level %s ran %d frames headless: %d scene objects, %zu sounds played\n", level.c_str(), o.frames,
-                objects, audio.oneShots.size());
+                objects, backEnds.audio.oneShots.size());
     return 0;
 }
 

@@ -1,11 +1,9 @@
 #include "app/Options.h"
 
+#include "engine/CommandLineTable.h"
 #include "game/daily/Date.h"
 
-#include <algorithm>
-#include <charconv>
-#include <functional>
-#include <set>
+#include <limits>
 #include <vector>
 
 namespace App {
@@ -14,51 +12,28 @@ namespace {
 
 bool ParsePositive(const std::string& text, int& out)
 {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value <= 0) return false;
-    out = value;
-    return true;
+    const auto value = Engine::ParseWholeNumber(text, 1, std::numeric_limits<int>::max());
+    if (value) out = *value;
+    return value.has_value();
 }
 
 // The longest run a screenshot or headless session may ask for: about an hour at 60 frames a second.
 constexpr int MAX_FRAMES = 60 * 60 * 60;
 constexpr int MAX_SIDE = 16384;
 
-// One command-line option. `apply` stores the value and returns an error message, empty when the value is good.
-// Adding an option is one entry in OPTIONS below.
-struct OptionSpec {
-    const char* name;
-    const char* alias;     // nullptr when there is none
-    const char* valueName; // nullptr for a flag
-    const char* help;      // one or more lines for --help; continuation lines start with '\n'; nullptr: not shown
-    std::function<std::string(Options&, const std::string&)> apply;
-};
+using GameOption = Engine::CommandOption<Options>;
 
-std::string Flag(bool& field)
+// The game's options, in the order --help lists them: adding an option is one entry here.
+std::vector<GameOption> GameOptions()
 {
-    field = true;
-    return {};
-}
-
-const std::vector<OptionSpec>& OptionTable()
-{
-    static const std::vector<OptionSpec> OPTIONS = {
-        {"--help", "-h", nullptr, "show this help and exit",
-         [](Options& o, const std::string&) { return Flag(o.help); }},
-        {"--version", nullptr, nullptr, "print the version and exit",
-         [](Options& o, const std::string&) { return Flag(o.version); }},
+    return {
+        {"--help", "-h", nullptr, "show this help and exit", Engine::SetsFlag(&Options::help)},
+        {"--version", nullptr, nullptr, "print the version and exit", Engine::SetsFlag(&Options::version)},
         {"--data-dir", nullptr, "DIR",
          "keep progress and preferences in DIR\n(default: $XDG_DATA_HOME/meadowstep or ~/.local/share/meadowstep)",
-         [](Options& o, const std::string& v) {
-             o.dataDir = v;
-             return std::string();
-         }},
+         Engine::KeepsValue(&Options::dataDir)},
         {"--resources", nullptr, "DIR", "read levels, tuning values and texts from DIR\n(default: ../share/meadowstep beside the program's folder)",
-         [](Options& o, const std::string& v) {
-             o.resources = v;
-             return std::string();
-         }},
+         Engine::KeepsValue(&Options::resources)},
         {"--level", nullptr, "P-L", "open level L of pack P instead of the current level",
          [](Options& o, const std::string& v) {
              if (!ParseLevelName(v)) return "--level needs PACK-LEVEL, like 1-3, not '" + v + "'";
@@ -66,7 +41,7 @@ const std::vector<OptionSpec>& OptionTable()
              return std::string();
          }},
         {"--headless", nullptr, nullptr, "run the real game without a window or audio device",
-         [](Options& o, const std::string&) { return Flag(o.headless); }},
+         Engine::SetsFlag(&Options::headless)},
         {"--autoplay", nullptr, "P-L|all",
          "play stored solutions through synthesised swipes (with --headless) and report",
          [](Options& o, const std::string& v) {
@@ -75,10 +50,7 @@ const std::vector<OptionSpec>& OptionTable()
              return std::string();
          }},
         {"--screenshot", nullptr, "FILE", "render --frames frames at 1/60 s each, write a PNG and exit",
-         [](Options& o, const std::string& v) {
-             o.screenshot = v;
-             return std::string();
-         }},
+         Engine::KeepsValue(&Options::screenshot)},
         {"--frames", nullptr, "N", "frames to render before the screenshot (default 60)",
          [](Options& o, const std::string& v) {
              if (!ParsePositive(v, o.frames) || o.frames > MAX_FRAMES)
@@ -106,24 +78,20 @@ const std::vector<OptionSpec>& OptionTable()
          "  state                screen, level, movesLeft, coins, videoHints, input,\n"
          "                       pointerVisible, buttons (clickable now), ...\n"
          "  screenshot FILE      write the window as a PNG (windowed runs only)\n"
-         "Screens and buttons have stable names; the README lists them.",
-         [](Options& o, const std::string& v) {
-             o.script = v;
-             return std::string();
-         }},
+         "Screens and buttons have stable names; the README lists them.", Engine::KeepsValue(&Options::script)},
         {"--profile", nullptr, nullptr, "report the start-up timeline, the time to the first frame and the game screen,\n"
          "the slowest frame after the first and frame times on the level, then exit",
-         [](Options& o, const std::string&) { return Flag(o.profile); }},
+         Engine::SetsFlag(&Options::profile)},
         {"--profile-all", nullptr, nullptr,
          "--profile, then every shipped level's frames: level, theme, median, 95th percentile",
          [](Options& o, const std::string&) {
              o.profile = true;
-             return Flag(o.profileAll);
+             o.profileAll = true;
+             return std::string();
          }},
         {"--script-audio", nullptr, nullptr,
          "a windowed --script run plays its sound through the audio device and keeps real time\n"
-         "(for listening, or recording with SDL_AUDIODRIVER=disk)",
-         [](Options& o, const std::string&) { return Flag(o.scriptAudio); }},
+         "(for listening, or recording with SDL_AUDIODRIVER=disk)", Engine::SetsFlag(&Options::scriptAudio)},
         {"--profile-rest", nullptr, "SECONDS",
          "--profile, first leaving the welcome screen, a level and the main menu untouched for\n"
          "SECONDS each, paced as in play: processor time and frames presented a second",
@@ -136,19 +104,15 @@ const std::vector<OptionSpec>& OptionTable()
         {"--developer", nullptr, nullptr,
          "a level designer's keys: F2 a free hint, F3 the next language, F4 the time scale\n"
          "(0.25, 1, 4), F10 frame time and the level's states, Ctrl+Page Up/Down the previous\n"
-         "and next level; the settings show their switch",
-         [](Options& o, const std::string&) { return Flag(o.developer); }},
+         "and next level; the settings show their switch", Engine::SetsFlag(&Options::developer)},
         {"--no-analytics", nullptr, nullptr, "keep no local play log (analytics.jsonl in the data folder)",
-         [](Options& o, const std::string&) { return Flag(o.noAnalytics); }},
+         Engine::SetsFlag(&Options::noAnalytics)},
         {"--portrait", nullptr, "KIND",
          "draw one creature (snail, ladybug, ...) on a transparent background into the\n"
          "--screenshot FILE, --size pixels square, and exit (the application icon)",
-         [](Options& o, const std::string& v) {
-             o.portrait = v;
-             return std::string();
-         }},
+         Engine::KeepsValue(&Options::portrait)},
         {"--dump-progress", nullptr, nullptr, "print the progress record the game would start with and exit",
-         [](Options& o, const std::string&) { return Flag(o.dumpProgress); }},
+         Engine::SetsFlag(&Options::dumpProgress)},
         // For tests of the daily puzzle's streak: the day the game takes for today.
         {"--daily-date", nullptr, "YYYY-MM-DD", nullptr,
          [](Options& o, const std::string& v) {
@@ -165,7 +129,24 @@ const std::vector<OptionSpec>& OptionTable()
              return std::string();
          }},
     };
-    return OPTIONS;
+}
+
+const Engine::CommandLineTable<Options>& OptionTable()
+{
+    static const Engine::CommandLineTable<Options> TABLE = [] {
+        Engine::CommandLineTable<Options> table;
+        table.options = GameOptions();
+        // A repeated option is almost always a slip in a script; say so rather than let the last one win quietly.
+        table.rules.refuseRepeats = true;
+        table.rules.valueNotAnOption = true;
+        table.rules.missingValue = [](const std::string& option, const char* valueName) {
+            return option + " needs a value (" + valueName + ")";
+        };
+        table.rules.unknown = [](const std::string& argument) { return "unknown option '" + argument + "' (see --help)"; };
+        table.rules.repeated = [](const std::string& option) { return option + " is given more than once"; };
+        return table;
+    }();
+    return TABLE;
 }
 
 std::string BuildUsage()
@@ -173,23 +154,7 @@ std::string BuildUsage()
     std::string text = "Usage: meadowstep [options]\n\n"
                        "Meadowstep, a swipe puzzle game: bring a creature onto every goal tile within the move limit.\n\n"
                        "Options:\n";
-    constexpr std::size_t COLUMN = 26;
-    for (const OptionSpec& spec : OptionTable()) {
-        if (!spec.help) continue;
-        std::string head = std::string("  ") + spec.name;
-        if (spec.valueName) head += std::string(" ") + spec.valueName;
-        head.resize(std::max(COLUMN, head.size() + 2), ' ');
-        std::string help = spec.help;
-        std::size_t start = 0;
-        bool first = true;
-        while (start <= help.size()) {
-            std::size_t end = help.find('\n', start);
-            if (end == std::string::npos) end = help.size();
-            text += (first ? head : std::string(COLUMN, ' ')) + help.substr(start, end - start) + "\n";
-            first = false;
-            start = end + 1;
-        }
-    }
+    text += Engine::OptionHelp(OptionTable().options, 26);
     text += "\nKeys: the arrows or WASD choose a creature, Space or Return then an arrow swipes it (Shift+arrow at\n"
             "once), Tab and Shift+Tab go through the buttons and Return presses one, Ctrl+Z or Backspace undo,\n"
             "R restart, H hint choices, Escape back, F1 how to play, F11 full screen, Ctrl+Q quit.\n"
@@ -243,35 +208,8 @@ ParseResult ParseOptions(int argc, const char* const* argv)
     ParseResult result;
     std::vector<std::string> args;
     for (int i = 1; i < argc && argv; ++i) args.emplace_back(argv[i] ? argv[i] : "");
-    std::set<std::string> seen;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& candidate : OptionTable())
-            if (arg == candidate.name || (candidate.alias && arg == candidate.alias)) spec = &candidate;
-        if (!spec) {
-            result.error = "unknown option '" + arg + "' (see --help)";
-            return result;
-        }
-        // A repeated option is almost always a slip in a script; say so rather than let the last one win quietly.
-        if (!seen.insert(spec->name).second) {
-            result.error = std::string(spec->name) + " is given more than once";
-            return result;
-        }
-        std::string value;
-        if (spec->valueName) {
-            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0 || args[i + 1].empty()) {
-                result.error = std::string(spec->name) + " needs a value (" + spec->valueName + ")";
-                return result;
-            }
-            value = args[++i];
-        }
-        std::string error = spec->apply(result.options, value);
-        if (!error.empty()) {
-            result.error = error;
-            return result;
-        }
-    }
+    result.error = Engine::ParseCommandLine(OptionTable(), args, result.options).error;
+    if (!result.error.empty()) return result;
     result.error = CheckCombination(result.options);
     if (result.options.frames == 0) result.options.frames = 60;
     return result;

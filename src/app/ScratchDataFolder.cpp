@@ -3,6 +3,7 @@
 #include "engine/FileSystem.h"
 #include "engine/Preferences.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -28,6 +29,17 @@ ScratchDataFolder::~ScratchDataFolder()
     Engine::Preferences::ResetShared(previous_ / "preferences.json");
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
+}
+
+bool UseScratchUnlessGiven(bool folderGiven, std::optional<ScratchDataFolder>& scratch, const std::string& purpose)
+{
+    if (folderGiven) return true;
+    scratch.emplace();
+    if (scratch->Ready()) return true;
+    scratch.reset();
+    std::fprintf(stderr, "meadowstep: cannot make a temporary data folder%s; give one with --data-dir\n",
+                 purpose.c_str());
+    return false;
 }
 
 } // namespace App

@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace App {
 
@@ -19,5 +21,11 @@ private:
     std::filesystem::path previous_;
     std::filesystem::path folder_;
 };
+
+// A check run keeps its progress in the folder given with --data-dir, else in a scratch folder made into
+// `scratch`. False, said on standard error, when a scratch folder was needed and none could be made. `purpose`
+// ends the message (" for autoplay").
+bool UseScratchUnlessGiven(bool folderGiven, std::optional<ScratchDataFolder>& scratch,
+                           const std::string& purpose = {});
 
 } // namespace App

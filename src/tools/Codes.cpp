@@ -15,29 +15,6 @@ namespace Tools {
 
 using Game::Editor::LevelCode;
 
-CodeArguments ParseCode(const std::vector<std::string>& arguments, bool decoding)
-{
-    CodeArguments parsed;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (decoding && a == "--out") {
-            if (i + 1 >= arguments.size()) throw BadInput("meadowstep-levels decode: --out needs a file");
-            parsed.out = arguments[++i];
-        } else if (!a.empty() && a[0] == '-' && a.rfind(LevelCode::PREFIX, 0) != 0) {
-            throw BadInput(std::string("meadowstep-levels ") + (decoding ? "decode" : "encode") + ": unknown option " + a);
-        } else if (parsed.input.empty()) {
-            parsed.input = a;
-        } else {
-            throw BadInput(std::string("meadowstep-levels ") + (decoding ? "decode" : "encode") + ": one " +
-                           (decoding ? "code" : "level file") + " at a time");
-        }
-    }
-    if (parsed.input.empty())
-        throw BadInput(decoding ? "meadowstep-levels decode: give a code (and --out FILE)" : "meadowstep-levels encode: give a level file");
-    if (decoding && parsed.out.empty()) throw BadInput("meadowstep-levels decode: --out FILE is needed");
-    return parsed;
-}
-
 int Encode(const CodeArguments& arguments, std::ostream& out, std::ostream&)
 {
     const Game::Levels::LevelBlueprint level = ReadPlayableLevel(arguments.input);

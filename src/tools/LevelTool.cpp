@@ -81,6 +81,26 @@ Exit codes: 0 fine, 1 a level is invalid, unsolved or not optimal (verify --requ
 board model and the move engine disagree.
 )";
 
+using Args = std::vector<std::string>;
+
+// The commands: each reads its own arguments (Arguments.cpp) and runs.
+struct Command {
+    const char* name;
+    int (*run)(const Args& arguments, std::ostream& out, std::ostream& err);
+};
+
+const Command COMMANDS[] = {
+    {"validate", [](const Args& a, std::ostream& out, std::ostream& err) { return Validate(ParseValidate(a), out, err); }},
+    {"simulate", [](const Args& a, std::ostream& out, std::ostream&) { return Simulate(ParseSimulate(a), out); }},
+    {"solve", [](const Args& a, std::ostream& out, std::ostream& err) { return Solve(ParseSolve(a), out, err); }},
+    {"verify", [](const Args& a, std::ostream& out, std::ostream& err) { return Verify(ParseVerify(a), out, err); }},
+    {"stats", [](const Args& a, std::ostream& out, std::ostream& err) { return Stats(ParseStats(a), out, err); }},
+    {"daily", [](const Args& a, std::ostream& out, std::ostream& err) { return Daily(ParseDaily(a), out, err); }},
+    {"generate", [](const Args& a, std::ostream& out, std::ostream& err) { return Generate(ParseGenerate(a), out, err); }},
+    {"encode", [](const Args& a, std::ostream& out, std::ostream& err) { return Encode(ParseCode(a, false), out, err); }},
+    {"decode", [](const Args& a, std::ostream& out, std::ostream& err) { return Decode(ParseCode(a, true), out, err); }},
+};
+
 } // namespace
 
 int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
@@ -98,15 +118,8 @@ int RunLevelTool(const std::vector<std::string>& arguments, std::ostream& out, s
             out << USAGE;
             return 0;
         }
-        if (command == "validate") return Validate(ParseValidate(rest), out, err);
-        if (command == "simulate") return Simulate(ParseSimulate(rest), out);
-        if (command == "solve") return Solve(ParseSolve(rest), out, err);
-        if (command == "verify") return Verify(ParseVerify(rest), out, err);
-        if (command == "stats") return Stats(ParseStats(rest), out, err);
-        if (command == "daily") return Daily(ParseDaily(rest), out, err);
-        if (command == "generate") return Generate(ParseGenerate(rest), out, err);
-        if (command == "encode") return Encode(ParseCode(rest, false), out, err);
-        if (command == "decode") return Decode(ParseCode(rest, true), out, err);
+        for (const Command& c : COMMANDS)
+            if (command == c.name) return c.run(rest, out, err);
         throw BadInput("meadowstep-levels: unknown command: " + command + " (see --help)");
     } catch (const BadInput& e) {
         err << e.what() << '\n';

@@ -202,4 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{{"solve", "@on-goal.json"}, "starts on a goal"},
         BadInputCase{{"validate"}, "no level file or folder given"},
         BadInputCase{{"validate", "@nowhere"}, "nowhere: no such file or folder"},
-        BadInputCase{{"verify", "--quick", "@good"}, "unknown option: --quick"}));
+        BadInputCase{{"verify", "--quick", "@good"}, "unknown option: --quick"},
+        BadInputCase{{"stats", "--max-moves", "0", "@good"}, "stats: option --max-moves needs a whole number from 1: \"0\""},
+        // The codes' own wording, and a code's place is taken by nothing that starts with a dash.
+        BadInputCase{{"decode", "MS1-x", "--out"}, "meadowstep-levels decode: --out needs a file"},
+        BadInputCase{{"decode", "-x", "--out", "f"}, "meadowstep-levels decode: unknown option -x"},
+        BadInputCase{{"encode", "a.json", "b.json"}, "meadowstep-levels encode: one level file at a time"}));

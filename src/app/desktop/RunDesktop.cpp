@@ -58,6 +58,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <vector>
 
 namespace App {
@@ -311,14 +312,9 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     const bool remembersWindow = !(capture || profile);
     if (remembersWindow) Desktop::WindowMemory::Restore(desktop.window, o, Engine::Preferences::Shared());
 
-    std::unique_ptr<ScratchDataFolder> scratch;
-    if ((capture || profile) && o.dataDir.empty()) {
-        scratch = std::make_unique<ScratchDataFolder>();
-        if (!scratch->Ready()) {
-            std::fputs("meadowstep: cannot make a temporary data folder; give one with --data-dir\n", stderr);
-            return 1;
-        }
-    }
+    std::optional<ScratchDataFolder> scratch;
+    // Captures and measurements keep their progress in a scratch folder unless given one; play keeps the player's.
+    if (!UseScratchUnlessGiven(!o.dataDir.empty() || !(capture || profile), scratch)) return 1;
     Engine::Sdl::DesktopApp app;
     std::string error;
     if (!app.Open(desktop, &error)) {

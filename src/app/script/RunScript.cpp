@@ -1,12 +1,11 @@
 #include "app/script/RunScript.h"
 
-#include "app/HeadlessText.h"
+#include "app/Headless.h"
 #include "app/ScratchDataFolder.h"
 #include "app/desktop/DesktopGame.h"
 #include "app/desktop/RunDesktop.h"
 #include "app/script/ScriptSession.h"
 #include "engine/FileSystem.h"
-#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/DesktopApp.h"
 #include "engine/sdl/SdlClipboard.h"
@@ -17,6 +16,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace App {
@@ -37,20 +37,13 @@ int RunSession(DesktopGame& game, Engine::InputQueue& queue, Script::FrameDriver
 
 int RunHeadlessScript(const Options& o, std::istream& in)
 {
-    Engine::NullAudioOutput audio;
-    Engine::AudioOutput::Install(&audio);
-    HeadlessText text;
-    int result = 0;
-    {
-        Engine::InputQueue queue;
-        std::unique_ptr<DesktopGame> game = BuildDesktopGame(o, &queue);
-        Engine::Scene& scene = game->scene;
-        Script::FrameDriver driver;
-        driver.frame = [&scene] { scene.Update(FRAME); };
-        result = RunSession(*game, queue, std::move(driver), in);
-    }
-    Engine::AudioOutput::Install(nullptr);
-    return result;
+    HeadlessBackEnds backEnds;
+    Engine::InputQueue queue;
+    std::unique_ptr<DesktopGame> game = BuildDesktopGame(o, &queue);
+    Engine::Scene& scene = game->scene;
+    Script::FrameDriver driver;
+    driver.frame = [&scene] { scene.Update(FRAME); };
+    return RunSession(*game, queue, std::move(driver), in);
 }
 
 int RunWindowedScript(const Options& o, std::istream& in)
@@ -127,14 +120,8 @@ int RunScript(const Options& o)
         file.str(*read.bytes);
         in = &file;
     }
-    std::unique_ptr<ScratchDataFolder> scratch;
-    if (o.dataDir.empty()) {
-        scratch = std::make_unique<ScratchDataFolder>();
-        if (!scratch->Ready()) {
-            std::fputs("meadowstep: cannot make a temporary data folder; give one with --data-dir\n", stderr);
-            return 1;
-        }
-    }
+    std::optional<ScratchDataFolder> scratch;
+    if (!UseScratchUnlessGiven(!o.dataDir.empty(), scratch)) return 1;
     return o.headless ? RunHeadlessScript(o, *in) : RunWindowedScript(o, *in);
 }
 
