@@ -20,20 +20,20 @@ void BM_LevelFramePushOfThree(benchmark::State& state)
                                                  ".S . . . . . ."},
                                                 "1,4,E"));
     h.Start();
-    h.level->gameMenu->SetMovesLeft(1000000);
+    h.level->screens.gameMenu->SetMovesLeft(1000000);
     h.Settle();
     auto startPush = [&h] {
         h.Swipe(1, 4, Quillon::Data::Spatial::Direction::EAST);
-        return h.level->levelMovement->CurrentMove() != nullptr;
+        return h.level->play.levelMovement->CurrentMove() != nullptr;
     };
     if (!startPush()) {
         state.SkipWithError("the push did not start");
         return;
     }
     for (auto _ : state) {
-        if (!h.level->levelMovement->CurrentMove()) {
+        if (!h.level->play.levelMovement->CurrentMove()) {
             state.PauseTiming();
-            h.level->undoManager->Undo();
+            h.level->play.undoManager->Undo();
             h.Frames(1);
             const bool started = startPush();
             state.ResumeTiming();
@@ -69,7 +69,7 @@ void BM_RestartLargestBoard(benchmark::State& state)
     h.Start();
     h.Settle();
     for (auto _ : state) {
-        h.level->levelStarter->ConfirmRestart();
+        h.level->play.levelStarter->ConfirmRestart();
         h.Frames(1);
     }
 }

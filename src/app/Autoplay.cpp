@@ -103,7 +103,7 @@ std::string Describe(const Quillon::UI::Core::Menu* menu)
 // Lets the screens settle: no move playing and no screen change under way.
 bool Settle(Engine::Scene& scene, Level::LevelScene& world)
 {
-    for (int waited = 0; world.levelMovement->CurrentMove() || world.menus->IsTransitioning(); ++waited) {
+    for (int waited = 0; world.play.levelMovement->CurrentMove() || world.screens.menus->IsTransitioning(); ++waited) {
         if (waited > MAX_WAIT_FRAMES) return false;
         scene.Update(FRAME);
     }
@@ -114,14 +114,14 @@ bool Settle(Engine::Scene& scene, Level::LevelScene& world)
 // else why it could not.
 std::string TapButton(Engine::Scene& scene, Engine::InputQueue& queue, Level::LevelScene& world, const std::string& name)
 {
-    auto* menu = world.menus->CurrentMenu();
+    auto* menu = world.screens.menus->CurrentMenu();
     Engine::UI::Button* button = nullptr;
     for (auto* candidate : menu->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>())
         if (candidate->GetSceneObject().Name() == name) button = candidate;
     if (!button) return Describe(menu) + " has no " + name;
     if (!button->IsInteractable()) return name + " on " + Describe(menu) + " cannot be clicked";
     const glm::vec2 point = Engine::UI::RectTransform::Of(button->GetSceneObject()).ScreenRect().Center();
-    const auto* hit = world.eventSystem->RaycastTopmost(point);
+    const auto* hit = world.services.eventSystem->RaycastTopmost(point);
     if (!hit || &hit->GetSceneObject() != &button->GetSceneObject())
         return name + " on " + Describe(menu) + " is covered at its centre";
     queue.PointerDown(point);
@@ -135,19 +135,20 @@ std::string TapButton(Engine::Scene& scene, Engine::InputQueue& queue, Level::Le
 // button where the pack has ended), and "not now" on the rating prompt. Adds what it saw to `seen`.
 std::string GoOn(Engine::Scene& scene, Engine::InputQueue& queue, Level::LevelScene& world, std::string& seen)
 {
-    const LevelId solved = world.currentLevel->id;
-    const bool packEnded = world.menus->CurrentMenu() == world.packCompletedMenu;
-    seen = Describe(world.menus->CurrentMenu());
+    const LevelId solved = world.play.currentLevel->id;
+    const bool packEnded = world.screens.menus->CurrentMenu() == world.results.packCompleted;
+    seen = Describe(world.screens.menus->CurrentMenu());
     std::string failure = TapButton(scene, queue, world, packEnded ? "MainMenuButton" : "NextLevelButton");
     if (!failure.empty()) return failure;
-    if (world.menus->CurrentMenu() == world.rateMenu) {
+    if (world.screens.menus->CurrentMenu() == world.results.rate) {
         seen += ", rating prompt";
         failure = TapButton(scene, queue, world, "DeclineButton");
         if (!failure.empty()) return failure;
     }
-    if (world.menus->CurrentMenu() != world.gameMenu && world.menus->CurrentMenu()->GetSceneObject().Name() != "MainMenu")
-        return "went on to " + Describe(world.menus->CurrentMenu()) + " instead of play";
-    if (!packEnded && world.currentLevel->id == solved) return "the next level never started";
+    if (world.screens.menus->CurrentMenu() != world.screens.gameMenu &&
+        world.screens.menus->CurrentMenu()->GetSceneObject().Name() != "MainMenu")
+        return "went on to " + Describe(world.screens.menus->CurrentMenu()) + " instead of play";
+    if (!packEnded && world.play.currentLevel->id == solved) return "the next level never started";
     return {};
 }
 
@@ -172,40 +173,41 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
     options.inputQueue = &queue;
     options.analytics = [](const std::string&) {};
     auto world = Level::LevelScene::Build(scene, options);
-    world->currentLevel->ChangeTo(id);
+    world->play.currentLevel->ChangeTo(id);
     scene.Update(FRAME);
     // Past the welcome screen first, as a player would.
     if (Screens::PressPlayOnWelcome(*world))
-        for (int i = 0; i < 600 && world->menus->IsTransitioning(); ++i) scene.Update(FRAME);
+        for (int i = 0; i < 600 && world->screens.menus->IsTransitioning(); ++i) scene.Update(FRAME);
 
-    auto* driver = world->levelMovement;
-    auto* input = world->inputManager;
+    auto* driver = world->play.levelMovement;
+    auto* input = world->play.inputManager;
     bool tutorialEnded = false;
     for (const auto& move : solution->moves) {
         // Control comes back when the driver has no move to wait for and the board takes swipes.
         int waited = 0;
-        while (driver->CurrentMove() || input->GetState() != InputManager::State::IDLE || world->menus->IsTransitioning()) {
-            if (IsCompletionScreen(world->menus->CurrentMenu()) && !driver->CurrentMove())
+        while (driver->CurrentMove() || input->GetState() != InputManager::State::IDLE ||
+               world->screens.menus->IsTransitioning()) {
+            if (IsCompletionScreen(world->screens.menus->CurrentMenu()) && !driver->CurrentMove())
                 return "completed before move " + std::to_string(movesPlayed + 1) + " of " +
                        std::to_string(solution->GetMoveCount());
             if (++waited > MAX_WAIT_FRAMES) return "control never returned after move " + std::to_string(movesPlayed);
             scene.Update(FRAME);
         }
         // The hint tutorial ends on a screen of its own while the level goes on: OK leads back to the board.
-        if (dynamic_cast<const Game::UI::Results::HintTutorialCompletedMenu*>(world->menus->CurrentMenu())) {
+        if (dynamic_cast<const Game::UI::Results::HintTutorialCompletedMenu*>(world->screens.menus->CurrentMenu())) {
             tutorialEnded = true;
-            const std::string refused = Quillon::UI::Core::NamedButtons::Click(scene, world->menus, "OkButton");
+            const std::string refused = Quillon::UI::Core::NamedButtons::Click(scene, world->screens.menus, "OkButton");
             if (!refused.empty()) return "the hint tutorial's end: " + refused;
-            for (int i = 0; i < MAX_WAIT_FRAMES && (world->menus->IsTransitioning() ||
+            for (int i = 0; i < MAX_WAIT_FRAMES && (world->screens.menus->IsTransitioning() ||
                                                     input->GetState() != InputManager::State::IDLE); ++i)
                 scene.Update(FRAME);
         }
-        if (world->menus->CurrentMenu() != world->gameMenu)
-            return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
+        if (world->screens.menus->CurrentMenu() != world->screens.gameMenu)
+            return "ended on " + ScreenName(world->screens.menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
 
         // The hint tutorial's veil holds the board until its free hint is taken, as a player would.
-        if (world->hintTutorial->InForeground()) {
-            const std::string refused = Quillon::UI::Core::NamedButtons::Click(scene, world->menus, "HintButton");
+        if (world->gameScreen.hintTutorial->InForeground()) {
+            const std::string refused = Quillon::UI::Core::NamedButtons::Click(scene, world->screens.menus, "HintButton");
             if (!refused.empty()) return "the hint tutorial's hint: " + refused;
             scene.Update(FRAME);
         }
@@ -220,20 +222,20 @@ std::string PlayLevel(const LevelId& id, int& movesPlayed, std::string& seen)
         if (!driver->CurrentMove() && input->GetState() != InputManager::State::BLOCKED)
             return "move " + std::to_string(movesPlayed) + " (" + move.DebugOutput() + ") was refused";
     }
-    for (int waited = 0; driver->CurrentMove() || world->menus->IsTransitioning(); ++waited) {
+    for (int waited = 0; driver->CurrentMove() || world->screens.menus->IsTransitioning(); ++waited) {
         if (waited > MAX_WAIT_FRAMES) return "the last move never ended";
         scene.Update(FRAME);
     }
     // The hint tutorial's level ends on the tutorial's own screen first; its OK leads to the level's result.
     std::string tutorialEnd;
-    if (world->menus->CurrentMenu() == world->hintTutorialCompletedMenu) {
+    if (world->screens.menus->CurrentMenu() == world->results.hintTutorialCompleted) {
         tutorialEnd = "hint tutorial completed, ";
         if (std::string failure = TapButton(scene, queue, *world, "OkButton"); !failure.empty()) return failure;
     }
-    if (!IsCompletionScreen(world->menus->CurrentMenu())) {
-        if (world->menus->CurrentMenu() == world->gameMenu)
+    if (!IsCompletionScreen(world->screens.menus->CurrentMenu())) {
+        if (world->screens.menus->CurrentMenu() == world->screens.gameMenu)
             return "not completed after all " + std::to_string(movesPlayed) + " moves";
-        return "ended on " + ScreenName(world->menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
+        return "ended on " + ScreenName(world->screens.menus->CurrentMenu()) + " after move " + std::to_string(movesPlayed);
     }
     std::string failure = GoOn(scene, queue, *world, seen);
     seen = tutorialEnd + seen;

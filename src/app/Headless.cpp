@@ -29,9 +29,9 @@ int RunHeadless(const Options& o)
         Level::LevelSceneOptions options;
         options.inputQueue = &queue;
         auto world = Level::LevelScene::Build(scene, options);
-        if (auto name = ParseLevelName(o.level)) world->currentLevel->ChangeTo({name->first, name->second});
+        if (auto name = ParseLevelName(o.level)) world->play.currentLevel->ChangeTo({name->first, name->second});
         for (int frame = 0; frame < o.frames; ++frame) scene.Update(1.0f / 60.0f);
-        level = world->currentLevel->id.DebugOutput();
+        level = world->play.currentLevel->id.DebugOutput();
         std::vector<Engine::SceneObject*> stack = scene.Roots();
         while (!stack.empty()) {
             Engine::SceneObject* object = stack.back();

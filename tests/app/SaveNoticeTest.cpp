@@ -73,7 +73,7 @@ int CountLines(const std::vector<std::string>& lines, const std::string& part)
 // underneath it.
 void SavesFailAndPlayGoesOn(LevelHarness& h, Engine::SceneObject* panel)
 {
-    auto* progress = h.level->progress;
+    auto* progress = h.level->services.progress;
     progress->AddCoins(1);
     progress->AddCoins(1);
     ASSERT_TRUE(WaitFor([&] { return progress->IsSavingFailing(); }));
@@ -87,7 +87,7 @@ void SavesFailAndPlayGoesOn(LevelHarness& h, Engine::SceneObject* panel)
 // Once the folder takes files again, the next change is saved and the notice goes.
 void SavingResumes(LevelHarness& h, Engine::SceneObject* panel)
 {
-    auto* progress = h.level->progress;
+    auto* progress = h.level->services.progress;
     progress->AddCoins(1);
     ASSERT_TRUE(WaitFor([&] { return !progress->IsSavingFailing(); }));
     h.Frames(1);
@@ -109,7 +109,7 @@ TEST(SaveNotice, ShowsWhileSavesFailWithoutBlockingPlayAndGoesWhenSavingWorksAga
     Engine::Log::SetSink([&](Engine::Log::Level, const std::string& text) { lines.push_back(text); });
 
     h.Start();
-    auto* progress = h.level->progress;
+    auto* progress = h.level->services.progress;
     auto* panel = h.scene.FindByName("SaveNoticePanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->GetComponent<Engine::UI::Image>()->raycastTarget);
@@ -153,7 +153,7 @@ TEST(SaveNotice, AReadOnlyFolderAndAFullDiskShowTheNoticeUntilSavingWorksAgain)
         if (readOnly) ASSERT_TRUE(mounted.SetReadOnly(false));
         else mounted.Unfill();
         ASSERT_NO_FATAL_FAILURE(SavingResumes(h, panel));
-        h.level->progress->Quit();
+        h.level->services.progress->Quit();
         EXPECT_TRUE(std::filesystem::exists(Engine::FileSystem::DataFolder() / "p-1.dat"));
         Engine::Log::SetSink(nullptr);
         EXPECT_EQ(CountLines(lines, "Progress - save failed, progress is not being kept"), 1);
@@ -186,5 +186,5 @@ TEST(SaveNotice, SaysWhereUnreadableProgressWasKeptAside)
     h.Frames(60 * 25);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_EQ(notice->Showing(), "");
-    h.level->progress->Quit();
+    h.level->services.progress->Quit();
 }

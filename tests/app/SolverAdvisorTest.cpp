@@ -57,8 +57,8 @@ TEST(SolverAdvisor, ReadsEveryBoardOfAStoredSolutionAsTheCompactModelPlaysIt)
             Solver::CompactGame game(compact, solution->GetMoveCount());
             for (std::size_t i = 0;; ++i) {
                 Solver::BoardInPlay board;
-                const auto position = Game::Guidance::BoardPosition::Of(*h.level->slotsParent, h.MovesLeft());
-                ASSERT_TRUE(h.level->advisor->ToBoard(position, board));
+                const auto position = Game::Guidance::BoardPosition::Of(*h.level->board.slotsParent, h.MovesLeft());
+                ASSERT_TRUE(h.level->deadEnds.advisor->ToBoard(position, board));
                 EXPECT_EQ(board.occupants, game.Occupants()) << "after " << i << " moves";
                 EXPECT_EQ(board.goals, game.Goals()) << "after " << i << " moves";
                 EXPECT_EQ(board.movesLeft, game.MovesLeft());

@@ -108,7 +108,7 @@ TEST(BoardFraming, EveryShippedBoardKeepsClearOfTheGameScreensButtonsAndLabels)
         game->scene.Update(FRAME);
         App::Screens::PressPlayOnWelcome(*game->world);
         auto& w = *game->world;
-        for (int i = 0; i < 600 && w.menus->IsTransitioning(); ++i) game->scene.Update(FRAME);
+        for (int i = 0; i < 600 && w.screens.menus->IsTransitioning(); ++i) game->scene.Update(FRAME);
         // The main menu button shows once the main menu is there to go to; show it as a returning player sees it.
         w.gameScreen.mainMenuButton->GetSceneObject().SetActive(true);
 
@@ -117,9 +117,9 @@ TEST(BoardFraming, EveryShippedBoardKeepsClearOfTheGameScreensButtonsAndLabels)
             const glm::vec2 screen(float(size.width), float(size.height));
             for (const LevelId& id : levels) {
                 // Straight to the level, locked or not.
-                w.currentLevel->ChangeTo(id);
-                w.levelStarter->SetBackgroundForCurrentLevel();
-                w.levelStarter->StartCurrentLevel(true, false);
+                w.play.currentLevel->ChangeTo(id);
+                w.play.levelStarter->SetBackgroundForCurrentLevel();
+                w.play.levelStarter->StartCurrentLevel(true, false);
                 // The board grows in, the hint button comes up; then open the hint choices where there are any.
                 for (int i = 0; i < 70; ++i) game->scene.Update(FRAME);
                 if (!w.gameScreen.hintTutorial->IsActive() && w.gameScreen.hintButton->IsInteractable() &&
@@ -142,16 +142,16 @@ TEST(BoardFraming, EveryShippedBoardKeepsClearOfTheGameScreensButtonsAndLabels)
                 }
 
                 std::vector<std::pair<std::string, Rect>> shown;
-                for (auto* slot : w.populator->slotsParent->GetComponentsInChildren<Game::Slots::Slot>()) {
+                for (auto* slot : w.play.populator->slotsParent->GetComponentsInChildren<Game::Slots::Slot>()) {
                     const std::string cell = std::to_string(slot->x) + "," + std::to_string(slot->z);
                     if (slot->HasPlatform())
-                        if (auto r = ScreenBounds(*slot->GetThePlatform(), *w.camera, screen, true))
+                        if (auto r = ScreenBounds(*slot->GetThePlatform(), *w.view.camera, screen, true))
                             shown.emplace_back("tile " + cell, *r);
                     if (auto* c = slot->GetCharacter())
-                        if (auto r = ScreenBounds(c->GetSceneObject(), *w.camera, screen, false))
+                        if (auto r = ScreenBounds(c->GetSceneObject(), *w.view.camera, screen, false))
                             shown.emplace_back("creature " + cell, *r);
                     if (auto* e = slot->GetEgg())
-                        if (auto r = ScreenBounds(e->GetSceneObject(), *w.camera, screen, false))
+                        if (auto r = ScreenBounds(e->GetSceneObject(), *w.view.camera, screen, false))
                             shown.emplace_back("egg " + cell, *r);
                 }
                 ASSERT_FALSE(shown.empty()) << id.DebugOutput();

@@ -47,7 +47,7 @@ protected:
         game->scene.Update(FRAME);
         // The game opens on the welcome screen: play, as a player would, and let the screen slide away.
         if (App::Screens::PressPlayOnWelcome(*game->world))
-            for (int i = 0; i < 600 && game->world->menus->IsTransitioning(); ++i) game->scene.Update(FRAME);
+            for (int i = 0; i < 600 && game->world->screens.menus->IsTransitioning(); ++i) game->scene.Update(FRAME);
     }
     void Frames(int n)
     {
@@ -56,7 +56,7 @@ protected:
     // Clicks the named button of the screen showing, as a tap would; false when there is none to click.
     bool Click(const std::string& name)
     {
-        auto* menu = game->world->menus->CurrentMenu();
+        auto* menu = game->world->screens.menus->CurrentMenu();
         if (!menu) return false;
         for (auto* button : menu->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>())
             if (button->GetSceneObject().Name() == name) return button->Click();
@@ -66,7 +66,8 @@ protected:
     void UntilResult()
     {
         int waited = 0;
-        while ((game->world->menus->CurrentMenu() == game->world->gameMenu || game->world->menus->IsTransitioning()) &&
+        while ((game->world->screens.menus->CurrentMenu() == game->world->screens.gameMenu ||
+                game->world->screens.menus->IsTransitioning()) &&
                waited++ < 600)
             Frames(1);
         ASSERT_LT(waited, 600) << "the level never ended";
@@ -90,19 +91,19 @@ TEST_F(DesktopScene, ACompletedLevelWaitsOnItsScreenUntilThePlayerGoesOn)
 {
     Start("1-1");
     Frames(60);
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 1));
+    EXPECT_EQ(game->world->play.currentLevel->id, LevelId(1, 1));
     Swipe(2, 1, 0, 1); // the snail onto the goal
-    EXPECT_NE(game->world->levelMovement->CurrentMove(), nullptr);
+    EXPECT_NE(game->world->play.levelMovement->CurrentMove(), nullptr);
     UntilResult();
-    EXPECT_EQ(game->world->menus->CurrentMenu()->GetSceneObject().Name(), "LevelCompletedMenu");
+    EXPECT_EQ(game->world->screens.menus->CurrentMenu()->GetSceneObject().Name(), "LevelCompletedMenu");
     // Nothing moves on by itself.
     Frames(300);
-    EXPECT_EQ(game->world->menus->CurrentMenu()->GetSceneObject().Name(), "LevelCompletedMenu");
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 1));
+    EXPECT_EQ(game->world->screens.menus->CurrentMenu()->GetSceneObject().Name(), "LevelCompletedMenu");
+    EXPECT_EQ(game->world->play.currentLevel->id, LevelId(1, 1));
     ASSERT_TRUE(Click("NextLevelButton"));
     Frames(60);
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 2));
-    EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
+    EXPECT_EQ(game->world->play.currentLevel->id, LevelId(1, 2));
+    EXPECT_EQ(game->world->screens.menus->CurrentMenu(), game->world->screens.gameMenu);
 }
 
 TEST_F(DesktopScene, ASwipeTheTutorialRefusesChangesNothingAndUndoWithNothingToUndoIsHarmless)
@@ -113,10 +114,10 @@ TEST_F(DesktopScene, ASwipeTheTutorialRefusesChangesNothingAndUndoWithNothingToU
     Frames(1); // nothing to undo: no harm
     Swipe(1, 1, -1, 0); // off the tutorial's way: refused, the snail stays
     Frames(240);
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 2));
-    EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
-    EXPECT_EQ(game->world->levelMovement->CurrentMove(), nullptr);
-    EXPECT_EQ(game->world->inputManager->GetState(), Game::Levels::InputManager::State::IDLE);
+    EXPECT_EQ(game->world->play.currentLevel->id, LevelId(1, 2));
+    EXPECT_EQ(game->world->screens.menus->CurrentMenu(), game->world->screens.gameMenu);
+    EXPECT_EQ(game->world->play.levelMovement->CurrentMove(), nullptr);
+    EXPECT_EQ(game->world->play.inputManager->GetState(), Game::Levels::InputManager::State::IDLE);
 }
 
 TEST_F(DesktopScene, AFallShowsTheDeathScreenAndRestartBringsTheLevelBack)
@@ -125,16 +126,16 @@ TEST_F(DesktopScene, AFallShowsTheDeathScreenAndRestartBringsTheLevelBack)
     Frames(60);
     Swipe(1, 3, 1, 0); // the ladybug walks into the hole east of it
     UntilResult();
-    EXPECT_EQ(game->world->menus->CurrentMenu()->GetSceneObject().Name(), "DeathMenu");
+    EXPECT_EQ(game->world->screens.menus->CurrentMenu()->GetSceneObject().Name(), "DeathMenu");
     Frames(300);
-    EXPECT_EQ(game->world->menus->CurrentMenu()->GetSceneObject().Name(), "DeathMenu") << "no restart by itself";
+    EXPECT_EQ(game->world->screens.menus->CurrentMenu()->GetSceneObject().Name(), "DeathMenu") << "no restart by itself";
     ASSERT_TRUE(Click("RestartButton"));
     Frames(60);
-    EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
-    EXPECT_EQ(game->world->inputManager->GetState(), Game::Levels::InputManager::State::IDLE);
-    EXPECT_EQ(game->world->levelMovement->CurrentMove(), nullptr);
-    EXPECT_EQ(game->world->currentLevel->restarts, 1);
-    auto* slots = game->world->slotsParent;
+    EXPECT_EQ(game->world->screens.menus->CurrentMenu(), game->world->screens.gameMenu);
+    EXPECT_EQ(game->world->play.inputManager->GetState(), Game::Levels::InputManager::State::IDLE);
+    EXPECT_EQ(game->world->play.levelMovement->CurrentMove(), nullptr);
+    EXPECT_EQ(game->world->play.currentLevel->restarts, 1);
+    auto* slots = game->world->board.slotsParent;
     int characters = 0;
     for (auto* child : slots->Children())
         if (auto* slot = child->GetComponent<Game::Slots::Slot>(); slot && slot->HasCharacter()) ++characters;
@@ -147,14 +148,14 @@ TEST_F(DesktopScene, ALevelOpenedAheadOfProgressStillLeadsOnWhenSolved)
     Frames(60);
     for (auto [x, z, dx, dz] : {std::array{1, 3, 0, -1}, {1, 1, 1, 0}, {3, 1, 1, 0}, {4, 1, -1, 0}}) {
         Swipe(x, z, dx, dz);
-        for (int i = 0; i < 240 && game->world->levelMovement->CurrentMove(); ++i) Frames(1);
+        for (int i = 0; i < 240 && game->world->play.levelMovement->CurrentMove(); ++i) Frames(1);
         Frames(5);
     }
     UntilResult();
     ASSERT_TRUE(Click("NextLevelButton"));
     Frames(60);
-    EXPECT_EQ(game->world->menus->CurrentMenu(), game->world->gameMenu);
-    EXPECT_NE(game->world->currentLevel->id, LevelId(1, 7));
+    EXPECT_EQ(game->world->screens.menus->CurrentMenu(), game->world->screens.gameMenu);
+    EXPECT_NE(game->world->play.currentLevel->id, LevelId(1, 7));
 }
 
 TEST_F(DesktopScene, ABadLevelNameIsADataError)

@@ -64,7 +64,7 @@ protected:
         game = App::BuildDesktopGame(options, &queue);
         Frames(1);
         if (App::Screens::PressPlayOnWelcome(*game->world))
-            for (int i = 0; i < 600 && game->world->menus->IsTransitioning(); ++i) Frames(1);
+            for (int i = 0; i < 600 && game->world->screens.menus->IsTransitioning(); ++i) Frames(1);
         Frames(30);
     }
     void Frames(int n)
@@ -129,36 +129,36 @@ TEST_F(DeveloperKeys, PageKeysOpenTheNeighbourLevelsThatAreOpenAndTheHintKeyShow
     // A new player has only the first level: the next one stays shut.
     Key(Engine::KeyCode::PAGE_DOWN, true);
     Frames(5);
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 1));
-    for (int l = 1; l <= 3; ++l) game->world->progress->LevelCompleted(LevelId(1, l));
+    EXPECT_EQ(game->world->play.currentLevel->id, LevelId(1, 1));
+    for (int l = 1; l <= 3; ++l) game->world->services.progress->LevelCompleted(LevelId(1, l));
     Key(Engine::KeyCode::PAGE_DOWN, true);
     Frames(30);
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 2));
+    EXPECT_EQ(game->world->play.currentLevel->id, LevelId(1, 2));
     Key(Engine::KeyCode::PAGE_UP, true);
     Frames(30);
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 1));
+    EXPECT_EQ(game->world->play.currentLevel->id, LevelId(1, 1));
     // Level 1-1 has no level before it.
     Key(Engine::KeyCode::PAGE_UP, true);
     Frames(5);
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 1));
+    EXPECT_EQ(game->world->play.currentLevel->id, LevelId(1, 1));
 
     // Level 1-4 has no tutorial pointer: F2 shows the next moves as a hint, for nothing.
-    for (int l = 4; l <= 5; ++l) game->world->progress->LevelCompleted(LevelId(1, l));
+    for (int l = 4; l <= 5; ++l) game->world->services.progress->LevelCompleted(LevelId(1, l));
     for (int i = 0; i < 3; ++i) {
         Key(Engine::KeyCode::PAGE_DOWN, true);
         Frames(30);
     }
-    ASSERT_EQ(game->world->currentLevel->id, LevelId(1, 4));
-    const int coins = game->world->progress->GetCoins();
-    const int charges = game->world->progress->videoHints.Remaining();
-    auto* pointers = game->world->pointers;
+    ASSERT_EQ(game->world->play.currentLevel->id, LevelId(1, 4));
+    const int coins = game->world->services.progress->GetCoins();
+    const int charges = game->world->services.progress->videoHints.Remaining();
+    auto* pointers = game->world->play.pointers;
     ASSERT_TRUE(pointers->ShouldOfferHint());
     Key(Engine::KeyCode::F2);
     Frames(10);
     EXPECT_GT(pointers->LastHintPointerNumber(), 0);
     EXPECT_FALSE(pointers->ShouldOfferHint()) << "the hinted moves are due first";
-    EXPECT_EQ(game->world->progress->GetCoins(), coins);
-    EXPECT_EQ(game->world->progress->videoHints.Remaining(), charges);
+    EXPECT_EQ(game->world->services.progress->GetCoins(), coins);
+    EXPECT_EQ(game->world->services.progress->videoHints.Remaining(), charges);
 }
 
 } // namespace
@@ -175,10 +175,10 @@ bool HasButton(const Engine::SceneObject& root, const std::string& name)
 TEST_F(DeveloperKeys, TheSettingsSwitchShowsOnlyWithTheDeveloperOptionAndTurnsTheKeysOff)
 {
     Start(false);
-    EXPECT_FALSE(HasButton(game->world->settingsMenu->GetSceneObject(), "DeveloperButton"));
+    EXPECT_FALSE(HasButton(game->world->screens.settingsMenu->GetSceneObject(), "DeveloperButton"));
     game.reset();
     Start(true);
-    auto& settings = game->world->settingsMenu->GetSceneObject();
+    auto& settings = game->world->screens.settingsMenu->GetSceneObject();
     ASSERT_TRUE(HasButton(settings, "DeveloperButton"));
     for (auto* b : settings.GetComponentsInChildren<Engine::UI::Button>(true))
         if (b->GetSceneObject().Name() == "DeveloperButton") b->onClick.Invoke();

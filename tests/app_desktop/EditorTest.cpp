@@ -49,7 +49,7 @@ protected:
         game->scene.Update(FRAME);
         if (App::Screens::PressPlayOnWelcome(*game->world)) Settle();
         // To the main menu, and from there into the editor, as a player goes.
-        game->world->gameMenu->MainMenuClicked();
+        game->world->screens.gameMenu->MainMenuClicked();
         Settle();
         ASSERT_TRUE(Click("CreateButton"));
         Settle();
@@ -69,14 +69,14 @@ protected:
     void Settle()
     {
         Frames(1);
-        for (int i = 0; i < 600 && game->world->menus->IsTransitioning(); ++i) Frames(1);
+        for (int i = 0; i < 600 && game->world->screens.menus->IsTransitioning(); ++i) Frames(1);
         Frames(20);
     }
-    std::string Screen() const { return game->world->menus->CurrentMenu()->GetSceneObject().Name(); }
-    Game::UI::Editor::EditorMenu& Ed() const { return *game->world->editorMenu; }
+    std::string Screen() const { return game->world->screens.menus->CurrentMenu()->GetSceneObject().Name(); }
+    Game::UI::Editor::EditorMenu& Ed() const { return *game->world->screens.editorMenu; }
     bool Click(const std::string& name)
     {
-        auto* menu = game->world->menus->CurrentMenu();
+        auto* menu = game->world->screens.menus->CurrentMenu();
         for (auto* button : menu->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>())
             if (button->GetSceneObject().Name() == name) {
                 const bool clicked = button->Click();
@@ -101,7 +101,7 @@ protected:
         queue.PointerMove(w.WorldToScreen(to));
         queue.PointerUp(w.WorldToScreen(to));
         Frames(1);
-        for (int i = 0; i < 600 && (w.levelMovement->CurrentMove() || w.menus->IsTransitioning()); ++i) Frames(1);
+        for (int i = 0; i < 600 && (w.play.levelMovement->CurrentMove() || w.screens.menus->IsTransitioning()); ++i) Frames(1);
     }
     const Verdict& Judged()
     {
@@ -135,22 +135,22 @@ TEST_F(Editor, ALevelBuiltFromNothingIsJudgedTestPlayedSavedAndFoundInMyLevels)
     EXPECT_EQ(verdict.solutions, 1u) << "one snail, one way";
     EXPECT_GT(verdict.states, 0u);
     const auto built = Ed().Board().Board();
-    const int completedBefore = game->world->progress->CountCompletedLevels();
+    const int completedBefore = game->world->services.progress->CountCompletedLevels();
 
     // Test play: the move limit is the shortest solution; solving it comes back to the editor.
     ASSERT_TRUE(Click("TestButton"));
     Settle();
     ASSERT_EQ(Screen(), "GameMenu");
-    EXPECT_TRUE(game->world->levelStarter->PlaysOwnLevel());
-    EXPECT_EQ(game->world->movesLeft->GetMovesLeft(), 3);
+    EXPECT_TRUE(game->world->play.levelStarter->PlaysOwnLevel());
+    EXPECT_EQ(game->world->gameScreen.movesLeft->GetMovesLeft(), 3);
     const auto ownTitle = Quillon::Assets::LocalizedTextLibrary::Shared().Get("editor_own_level");
-    EXPECT_EQ(game->world->gameMenu->currentLevelText->localizedTemplate, ownTitle);
+    EXPECT_EQ(game->world->screens.gameMenu->currentLevelText->localizedTemplate, ownTitle);
     for (int x : {1, 2, 3}) Swipe(x, 1, 1, 0); // the standardised level starts at column 1
     Settle();
     EXPECT_EQ(Screen(), "EditorMenu");
     EXPECT_EQ(Ed().Notice(), "editor_notice_test_solved");
     EXPECT_EQ(Ed().Board().Board(), built) << "the board is as it was";
-    EXPECT_EQ(game->world->progress->CountCompletedLevels(), completedBefore) << "progress never hears of it";
+    EXPECT_EQ(game->world->services.progress->CountCompletedLevels(), completedBefore) << "progress never hears of it";
 
     ASSERT_TRUE(Click("SaveButton"));
     EXPECT_EQ(Ed().Notice(), "editor_notice_saved");
@@ -163,13 +163,13 @@ TEST_F(Editor, ALevelBuiltFromNothingIsJudgedTestPlayedSavedAndFoundInMyLevels)
     ASSERT_TRUE(Click("BackButton"));
     Settle();
     ASSERT_EQ(Screen(), "MainMenu");
-    EXPECT_FALSE(game->world->levelStarter->PlaysOwnLevel());
-    EXPECT_NE(game->world->gameMenu->currentLevelText->localizedTemplate, ownTitle) << "the pack's level is back";
+    EXPECT_FALSE(game->world->play.levelStarter->PlaysOwnLevel());
+    EXPECT_NE(game->world->screens.gameMenu->currentLevelText->localizedTemplate, ownTitle) << "the pack's level is back";
     ASSERT_TRUE(Click("MyLevelsButton"));
     Settle();
     ASSERT_EQ(Screen(), "MyLevelsMenu");
-    ASSERT_EQ(game->world->myLevelsMenu->Entries().size(), 1u);
-    EXPECT_FALSE(game->world->myLevelsMenu->Entries()[0].solved);
+    ASSERT_EQ(game->world->screens.myLevelsMenu->Entries().size(), 1u);
+    EXPECT_FALSE(game->world->screens.myLevelsMenu->Entries()[0].solved);
 
     // Played from My levels and solved, it carries its mark, kept in a file of its own.
     ASSERT_TRUE(Click("PlayButton1"));
@@ -177,7 +177,7 @@ TEST_F(Editor, ALevelBuiltFromNothingIsJudgedTestPlayedSavedAndFoundInMyLevels)
     for (int x : {1, 2, 3}) Swipe(x, 1, 1, 0);
     Settle();
     ASSERT_EQ(Screen(), "MyLevelsMenu");
-    EXPECT_TRUE(game->world->myLevelsMenu->Entries()[0].solved);
+    EXPECT_TRUE(game->world->screens.myLevelsMenu->Entries()[0].solved);
     EXPECT_TRUE(Game::Editor::OwnLevels(folder).IsSolved("level-1.json"));
 
     // Opened again from My levels it is the same board, and Escape leads back there.
@@ -376,7 +376,7 @@ TEST_F(Editor, ASavedLevelChangedByHandOnDiskIsRefusedAndCanStillBeDeleted)
     Settle();
     ASSERT_TRUE(Click("MyLevelsButton"));
     Settle();
-    auto& mine = *game->world->myLevelsMenu;
+    auto& mine = *game->world->screens.myLevelsMenu;
     ASSERT_EQ(mine.Entries().size(), 1u);
     EXPECT_FALSE(mine.Entries()[0].blueprint);
     EXPECT_FALSE(Click("PlayButton1")) << "a damaged level has nothing to play";

@@ -58,7 +58,7 @@ protected:
     }
     void Settle()
     {
-        for (int i = 0; i < 900 && (Menus().IsTransitioning() || game->world->levelMovement->CurrentMove()); ++i)
+        for (int i = 0; i < 900 && (Menus().IsTransitioning() || game->world->play.levelMovement->CurrentMove()); ++i)
             Frames(1);
         Frames(2);
     }
@@ -72,16 +72,16 @@ protected:
         queue.ControllerDown(button);
         Frames(1);
     }
-    Quillon::UI::Core::Menus& Menus() { return *game->world->menus; }
+    Quillon::UI::Core::Menus& Menus() { return *game->world->screens.menus; }
     std::string Screen() { return Menus().CurrentMenu()->GetSceneObject().Name(); }
     std::string FocusedName()
     {
-        auto* focused = game->world->eventSystem->Focused();
+        auto* focused = game->world->services.eventSystem->Focused();
         return focused ? focused->GetSceneObject().Name() : "";
     }
-    Game::Levels::KeyboardPlay& Keys() { return *game->world->keyboardPlay; }
-    InputManager::State Input() { return game->world->inputManager->GetState(); }
-    int MovesLeft() { return game->world->movesLeft->GetMovesLeft(); }
+    Game::Levels::KeyboardPlay& Keys() { return *game->world->play.keyboardPlay; }
+    InputManager::State Input() { return game->world->play.inputManager->GetState(); }
+    int MovesLeft() { return game->world->gameScreen.movesLeft->GetMovesLeft(); }
     // From the welcome screen into the level, as a keyboard player would: Tab to the play button, Return.
     void PlayFromWelcome()
     {
@@ -90,7 +90,7 @@ protected:
         ASSERT_EQ(FocusedName(), "PlayButton");
         Key(KeyCode::RETURN);
         Settle();
-        ASSERT_EQ(Menus().CurrentMenu(), game->world->gameMenu);
+        ASSERT_EQ(Menus().CurrentMenu(), game->world->screens.gameMenu);
     }
     // Moves the selection with arrows until the creature on x,z is selected.
     void SelectCell(int x, int z)
@@ -160,7 +160,7 @@ TEST_F(KeysOnly, ALevelIsSolvedWithTheKeyboardAlone)
             Key(ArrowFor(*m.d), true); // shift+arrow at once
         }
         first = false;
-        EXPECT_NE(game->world->levelMovement->CurrentMove(), nullptr) << m.x << "," << m.z << "," << m.d->name;
+        EXPECT_NE(game->world->play.levelMovement->CurrentMove(), nullptr) << m.x << "," << m.z << "," << m.d->name;
         // Keys while the move plays change nothing.
         Key(KeyCode::SPACE);
         Key(KeyCode::LEFT, true);
@@ -168,7 +168,7 @@ TEST_F(KeysOnly, ALevelIsSolvedWithTheKeyboardAlone)
         Settle();
     }
     EXPECT_EQ(Screen(), "LevelCompletedMenu");
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 3));
+    EXPECT_EQ(game->world->play.currentLevel->id, LevelId(1, 3));
 }
 
 // Return presses the screen's default button at once, with nothing focused first; Escape on the solved level's
@@ -195,7 +195,7 @@ TEST_F(KeysOnly, ReturnPressesTheDefaultButtonAtOnceAndEscapeLeavesASolvedLevelF
         Key(escape ? KeyCode::ESCAPE : KeyCode::RETURN);
         Settle();
         EXPECT_EQ(Screen(), escape ? "MainMenu" : "GameMenu");
-        EXPECT_EQ(game->world->currentLevel->id, LevelId(1, 4));
+        EXPECT_EQ(game->world->play.currentLevel->id, LevelId(1, 4));
         game.reset();
         std::filesystem::remove_all(folder);
         folder = DesktopTests::MakePlayerFolder("keys");
@@ -213,15 +213,15 @@ TEST_F(KeysOnly, TheTutorialRefusesKeysAsItRefusesTouches)
     EXPECT_EQ(Keys().SelectedSlot()->x, 1);
     // The right creature the wrong way: refused, the input idle again.
     Key(KeyCode::LEFT, true);
-    EXPECT_EQ(game->world->levelMovement->CurrentMove(), nullptr);
+    EXPECT_EQ(game->world->play.levelMovement->CurrentMove(), nullptr);
     EXPECT_EQ(Input(), InputManager::State::IDLE);
     // Another creature: taken as a touch would be, without the marker, and its swipe refused.
     SelectCell(3, 1);
     Key(KeyCode::RETURN);
     EXPECT_EQ(Input(), InputManager::State::SWIPING);
-    EXPECT_EQ(game->world->inputManager->CurrentSelection(), nullptr) << "no marker off the tutorial's way";
+    EXPECT_EQ(game->world->play.inputManager->CurrentSelection(), nullptr) << "no marker off the tutorial's way";
     Key(KeyCode::UP);
-    EXPECT_EQ(game->world->levelMovement->CurrentMove(), nullptr);
+    EXPECT_EQ(game->world->play.levelMovement->CurrentMove(), nullptr);
     EXPECT_EQ(MovesLeft(), moves);
     // Escape while a creature is held lets go and stays in the level.
     SelectCell(1, 1);
@@ -231,10 +231,10 @@ TEST_F(KeysOnly, TheTutorialRefusesKeysAsItRefusesTouches)
     Frames(30);
     EXPECT_FALSE(Keys().Taken());
     EXPECT_EQ(Input(), InputManager::State::IDLE);
-    EXPECT_EQ(Menus().CurrentMenu(), game->world->gameMenu);
+    EXPECT_EQ(Menus().CurrentMenu(), game->world->screens.gameMenu);
     // The shown move goes.
     Key(KeyCode::UP, true);
-    EXPECT_NE(game->world->levelMovement->CurrentMove(), nullptr);
+    EXPECT_NE(game->world->play.levelMovement->CurrentMove(), nullptr);
 }
 
 TEST_F(KeysOnly, TheBoardTakesNoKeysWhileTheHintTutorialCoversIt)
@@ -249,7 +249,7 @@ TEST_F(KeysOnly, TheBoardTakesNoKeysWhileTheHintTutorialCoversIt)
         Key(KeyCode::SPACE);
         EXPECT_FALSE(Keys().Taken());
         Key(arrow, true);
-        EXPECT_EQ(game->world->levelMovement->CurrentMove(), nullptr);
+        EXPECT_EQ(game->world->play.levelMovement->CurrentMove(), nullptr);
     }
     EXPECT_EQ(Input(), InputManager::State::IDLE);
     EXPECT_EQ(MovesLeft(), moves);
@@ -278,8 +278,8 @@ TEST_F(KeysOnly, TabAndReturnWalkTheWelcomeAndMainMenus)
     Key(KeyCode::TAB, true);
     EXPECT_EQ(FocusedName(), seen.back());
     // The focus ring shows on the focused button.
-    ASSERT_NE(game->world->eventSystem->Focused(), nullptr);
-    EXPECT_NE(game->world->eventSystem->Focused()->GetSceneObject().FindChild("FocusRing"), nullptr);
+    ASSERT_NE(game->world->services.eventSystem->Focused(), nullptr);
+    EXPECT_NE(game->world->services.eventSystem->Focused()->GetSceneObject().FindChild("FocusRing"), nullptr);
     while (FocusedName() != "MainMenuButton") Key(KeyCode::TAB);
     Key(KeyCode::RETURN);
     Settle();
@@ -318,14 +318,14 @@ TEST_F(KeysOnly, ALevelIsSolvedWithAGameControllerAlone)
     ASSERT_EQ(Screen(), "WelcomeMenu");
     Pad(ControllerButton::A); // presses the screen's default button, as Return does
     Settle();
-    ASSERT_EQ(Menus().CurrentMenu(), game->world->gameMenu);
+    ASSERT_EQ(Menus().CurrentMenu(), game->world->screens.gameMenu);
     const ControllerButton pads[] = {ControllerButton::DPAD_UP, ControllerButton::DPAD_RIGHT, ControllerButton::DPAD_DOWN};
     for (ControllerButton pad : pads) {
         // The same creature walks all three moves; the selection follows it.
         Pad(ControllerButton::A);
         EXPECT_TRUE(Keys().Taken());
         Pad(pad);
-        EXPECT_NE(game->world->levelMovement->CurrentMove(), nullptr);
+        EXPECT_NE(game->world->play.levelMovement->CurrentMove(), nullptr);
         Settle();
     }
     EXPECT_EQ(Screen(), "LevelCompletedMenu");
@@ -349,7 +349,7 @@ TEST_F(KeysOnly, ControllerButtonsUndoRestartAndGoBack)
     Settle();
     Pad(ControllerButton::START); // restart
     Settle();
-    EXPECT_EQ(game->world->currentLevel->restarts, 1);
+    EXPECT_EQ(game->world->play.currentLevel->restarts, 1);
     EXPECT_EQ(MovesLeft(), moves);
     Pad(ControllerButton::B); // back: the game screen's way out
     Settle();

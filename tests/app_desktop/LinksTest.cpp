@@ -182,10 +182,10 @@ TEST_F(Links, TheMainMenusRewardedEntriesPayOnceWhenThePlayerComesBack)
         auto game = App::BuildDesktopGame(App::Options{}, &queue);
         auto frame = [&] { game->scene.Update(1.0f / 60.0f); };
         auto settle = [&] {
-            for (int i = 0; i < 600 && game->world->menus->IsTransitioning(); ++i) frame();
+            for (int i = 0; i < 600 && game->world->screens.menus->IsTransitioning(); ++i) frame();
         };
         auto tap = [&](const std::string& name) {
-            auto* button = Quillon::UI::Core::NamedButtons::Find(game->scene, game->world->menus, name);
+            auto* button = Quillon::UI::Core::NamedButtons::Find(game->scene, game->world->screens.menus, name);
             ASSERT_NE(button, nullptr) << name;
             ASSERT_TRUE(Quillon::UI::Core::NamedButtons::IsClickable(*button)) << name;
             const auto rect = Engine::UI::RectTransform::Of(button->GetSceneObject()).ScreenRect();
@@ -194,7 +194,7 @@ TEST_F(Links, TheMainMenusRewardedEntriesPayOnceWhenThePlayerComesBack)
             frame();
         };
         auto clickable = [&](const std::string& name) {
-            auto* button = Quillon::UI::Core::NamedButtons::Find(game->scene, game->world->menus, name);
+            auto* button = Quillon::UI::Core::NamedButtons::Find(game->scene, game->world->screens.menus, name);
             return button && Quillon::UI::Core::NamedButtons::IsClickable(*button);
         };
         // The window's focus, as the desktop loop reports it.
@@ -209,11 +209,11 @@ TEST_F(Links, TheMainMenusRewardedEntriesPayOnceWhenThePlayerComesBack)
         settle();
         tap("MainMenuButton");
         settle();
-        auto& progress = *game->world->progress;
+        auto& progress = *game->world->services.progress;
         const int coins = progress.GetCoins();
-        const int reward = game->world->mainMenu->rewardAmount;
-        const int ratingReward = game->world->mainMenu->ratingReward;
-        EXPECT_EQ(ratingReward, game->world->rateMenu->rewardAmount) << "rating pays the same wherever it is offered";
+        const int reward = game->world->screens.mainMenu->rewardAmount;
+        const int ratingReward = game->world->screens.mainMenu->ratingReward;
+        EXPECT_EQ(ratingReward, game->world->results.rate->rewardAmount) << "rating pays the same wherever it is offered";
 
         tap("RateButton");
         const std::string about = Quillon::Externals::ResolveResourceAddress("file:pages/about.html");

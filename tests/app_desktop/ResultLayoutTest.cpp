@@ -32,9 +32,9 @@ TEST(ResultLayout, ThePackEmblemKeepsClearOfTheEarnedCoins)
         for (int i = 0; i < 120; ++i) game->scene.Update(FRAME);
         for (const glm::ivec2 size : {glm::ivec2(600, 1000), glm::ivec2(1920, 1080), glm::ivec2(360, 900)}) {
             Engine::Device::SetScreenSize(size.x, size.y);
-            w.menus->Transition<Game::UI::Results::PackUnlockedMenu>();
+            w.screens.menus->Transition<Game::UI::Results::PackUnlockedMenu>();
             for (int i = 0; i < 240; ++i) game->scene.Update(FRAME);
-            Engine::SceneObject& screen = w.packUnlockedMenu->GetSceneObject();
+            Engine::SceneObject& screen = w.results.packUnlocked->GetSceneObject();
             Engine::SceneObject* badge = screen.Find("Panel/EarnedCoins");
             Engine::SceneObject* emblem = screen.Find("Panel/Emblem");
             ASSERT_TRUE(badge && emblem);
@@ -48,7 +48,7 @@ TEST(ResultLayout, ThePackEmblemKeepsClearOfTheEarnedCoins)
                 const Engine::UI::Rect r = Engine::UI::RectTransform::Of(*part).ScreenRect();
                 EXPECT_LT(r.max.y, coins.min.y) << part->Name() << " over the coins at " << size.x << "x" << size.y;
             }
-            w.menus->Transition<Game::UI::Game::GameMenu>();
+            w.screens.menus->Transition<Game::UI::Game::GameMenu>();
             for (int i = 0; i < 120; ++i) game->scene.Update(FRAME);
         }
     }

@@ -93,11 +93,11 @@ protected:
     }
     void Settle()
     {
-        for (int i = 0; i < 600 && game->world->menus->IsTransitioning(); ++i) Frame();
+        for (int i = 0; i < 600 && game->world->screens.menus->IsTransitioning(); ++i) Frame();
     }
     Engine::UI::Button* Find(const std::string& name) const
     {
-        return Quillon::UI::Core::NamedButtons::Find(game->scene, game->world->menus, name);
+        return Quillon::UI::Core::NamedButtons::Find(game->scene, game->world->screens.menus, name);
     }
     // A tap in the middle of the named button, as the mouse would make it.
     void Tap(const std::string& name)
@@ -122,17 +122,17 @@ protected:
     std::vector<Quillon::Levels::Selector::LevelButton*> Buttons() const
     {
         std::vector<Quillon::Levels::Selector::LevelButton*> live;
-        for (auto* button : game->world->mainMenu->GetSceneObject().GetComponentsInChildren<Quillon::Levels::Selector::LevelButton>(true))
+        for (auto* button : game->world->screens.mainMenu->GetSceneObject().GetComponentsInChildren<Quillon::Levels::Selector::LevelButton>(true))
             if (!button->GetSceneObject().IsDestroyed()) live.push_back(button);
         return live;
     }
     int ButtonCount() const { return int(Buttons().size()); }
-    std::string Screen() const { return game->world->menus->CurrentMenu()->GetSceneObject().Name(); }
+    std::string Screen() const { return game->world->screens.menus->CurrentMenu()->GetSceneObject().Name(); }
     // Every text shown on the current screen, by object path.
     std::map<std::string, std::string> VisibleTexts() const
     {
         std::map<std::string, std::string> texts;
-        auto& root = game->world->menus->CurrentMenu()->GetSceneObject();
+        auto& root = game->world->screens.menus->CurrentMenu()->GetSceneObject();
         for (auto* text : root.GetComponentsInChildren<Engine::UI::Text>(false))
             if (!text->GetText().empty()) texts[text->GetSceneObject().Parent()->Name() + "/" + text->GetSceneObject().Name()] = text->GetText();
         return texts;
@@ -172,20 +172,20 @@ TEST_F(StartUp, ANewPlayerGoesFromLoadingThroughWelcomeAndPlayToTheMenusSettings
     // Welcome: a new player has no other pack to go to.
     auto& w = *game->world;
     EXPECT_EQ(Screen(), "WelcomeMenu");
-    EXPECT_FALSE(w.welcomeMenu->menuButton->ActiveSelf());
+    EXPECT_FALSE(w.screens.welcomeMenu->menuButton->ActiveSelf());
     Tap("PlayButton");
     Settle();
     EXPECT_EQ(Screen(), "GameMenu");
     Frames(30);
-    const auto* pointer = w.pointers->CurrentPointer();
+    const auto* pointer = w.play.pointers->CurrentPointer();
     ASSERT_NE(pointer, nullptr);
     EXPECT_TRUE(pointer->GetSceneObject().ActiveInHierarchy());
     EXPECT_EQ(pointer->GetState(), Game::Guidance::Pointer::State::ANIMATING);
 
     // Back to the main menu with 7 of the first pack's 20 levels done.
-    for (int level = 1; level <= 7; ++level) w.progress->SkipLevel(LevelId(1, level), false);
-    const int coins = w.progress->GetCoins();
-    w.progress->AddCoins(100);
+    for (int level = 1; level <= 7; ++level) w.services.progress->SkipLevel(LevelId(1, level), false);
+    const int coins = w.services.progress->GetCoins();
+    w.services.progress->AddCoins(100);
     Tap("MainMenuButton");
     Settle();
     EXPECT_EQ(Screen(), "MainMenu");
@@ -226,12 +226,12 @@ TEST_F(StartUp, ANewPlayerGoesFromLoadingThroughWelcomeAndPlayToTheMenusSettings
     Frames(30);
 
     // Buying level 9 open completes level 8 without coins and keeps the current level.
-    const LevelId current = w.currentLevel->id;
+    const LevelId current = w.play.currentLevel->id;
     Tap("LevelButton9");
     Frame();
-    EXPECT_TRUE(w.progress->IsLevelCompleted(LevelId(1, 8)));
-    EXPECT_EQ(w.progress->GetCoins(), coins + 100 - 50);
-    EXPECT_EQ(w.currentLevel->id, current);
+    EXPECT_TRUE(w.services.progress->IsLevelCompleted(LevelId(1, 8)));
+    EXPECT_EQ(w.services.progress->GetCoins(), coins + 100 - 50);
+    EXPECT_EQ(w.play.currentLevel->id, current);
     EXPECT_EQ(StateOf(1, 8), LevelState::COMPLETED);
     EXPECT_EQ(StateOf(1, 9), LevelState::UNLOCKED);
     EXPECT_EQ(StateOf(1, 10), LevelState::UNLOCKABLE);
@@ -249,7 +249,7 @@ TEST_F(StartUp, ANewPlayerGoesFromLoadingThroughWelcomeAndPlayToTheMenusSettings
         EXPECT_NE(locked->GetTransform().LocalPosition(), rest);
         Frames(60);
         EXPECT_EQ(locked->GetTransform().LocalPosition(), rest);
-        EXPECT_EQ(w.currentLevel->id, current);
+        EXPECT_EQ(w.play.currentLevel->id, current);
         EXPECT_EQ(Screen(), "MainMenu");
         EXPECT_EQ(StateOf(1, 11), LevelState::LOCKED);
     }
@@ -260,9 +260,9 @@ TEST_F(StartUp, ANewPlayerGoesFromLoadingThroughWelcomeAndPlayToTheMenusSettings
     Tap("SettingsButton");
     Settle();
     EXPECT_EQ(Screen(), "SettingsMenu");
-    const glm::vec4 before = w.musicIndicator->GetComponent<Engine::UI::Graphic>()->color;
+    const glm::vec4 before = w.screens.musicIndicator->GetComponent<Engine::UI::Graphic>()->color;
     Tap("MusicButton");
-    EXPECT_NE(w.musicIndicator->GetComponent<Engine::UI::Graphic>()->color, before);
+    EXPECT_NE(w.screens.musicIndicator->GetComponent<Engine::UI::Graphic>()->color, before);
     const auto englishSettings = VisibleTexts();
     Tap("LanguageButton");
     Settle();
@@ -328,11 +328,11 @@ TEST_F(StartUp, PackButtonsAndTheSelectorFollowTheCompletedLevels)
         return LevelId(0, 0);
     };
     auto animating = [&] {
-        return w.mainMenu->levelSelectorAnimation->GetState() == Quillon::Animation::LoopableAnimation::State::ACTIVE;
+        return w.screens.mainMenu->levelSelectorAnimation->GetState() == Quillon::Animation::LoopableAnimation::State::ACTIVE;
     };
 
     // 19 of 20: the last level is the unlocked one and nothing is for sale.
-    w.progress->SkipLevel(LevelId(1, 19), false);
+    w.services.progress->SkipLevel(LevelId(1, 19), false);
     Tap("MainMenuButton");
     Settle();
     EXPECT_EQ(Screen(), "MainMenu");
@@ -363,8 +363,8 @@ TEST_F(StartUp, PackButtonsAndTheSelectorFollowTheCompletedLevels)
     EXPECT_EQ(pack(2)->unlockCriteriaText->GetText(), "19/25");
 
     // The whole first pack and five of the third: pack 2 opens as new, pack 3 still wants 30.
-    w.progress->SkipLevel(LevelId(1, 20), false);
-    w.progress->SkipLevel(LevelId(3, 5), false);
+    w.services.progress->SkipLevel(LevelId(1, 20), false);
+    w.services.progress->SkipLevel(LevelId(3, 5), false);
     Tap("ResumeButton");
     Settle();
     Tap("MainMenuButton");
@@ -397,7 +397,7 @@ TEST_F(StartUp, PackButtonsAndTheSelectorFollowTheCompletedLevels)
     game = App::BuildDesktopGame(App::Options{}, &queue);
     Frames(2);
     EXPECT_EQ(Screen(), "WelcomeMenu");
-    EXPECT_TRUE(game->world->welcomeMenu->menuButton->ActiveSelf());
+    EXPECT_TRUE(game->world->screens.welcomeMenu->menuButton->ActiveSelf());
     Tap("MainMenuButton");
     Settle();
     EXPECT_EQ(Screen(), "MainMenu");
@@ -406,7 +406,7 @@ TEST_F(StartUp, PackButtonsAndTheSelectorFollowTheCompletedLevels)
     Tap("LevelButton1");
     Settle();
     EXPECT_EQ(Screen(), "GameMenu");
-    EXPECT_EQ(game->world->currentLevel->id, LevelId(2, 1));
+    EXPECT_EQ(game->world->play.currentLevel->id, LevelId(2, 1));
     // From a level of pack 2, the complete first pack centres its last level.
     Tap("MainMenuButton");
     Settle();

@@ -96,7 +96,7 @@ struct Frame {
     }
     bool Click(const std::string& name)
     {
-        auto* menu = game.world->menus->CurrentMenu();
+        auto* menu = game.world->screens.menus->CurrentMenu();
         if (!menu) return false;
         for (auto* button : menu->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>())
             if (button->GetSceneObject().Name() == name) return button->Click();

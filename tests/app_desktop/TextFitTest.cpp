@@ -64,11 +64,11 @@ TEST(TextFit, EveryTextOfEveryScreenFitsItsBoxInEveryLanguageAndSize)
             for (const glm::ivec2 size : {glm::ivec2(360, 560), glm::ivec2(600, 1000), glm::ivec2(1280, 720),
                                           glm::ivec2(1920, 1080), glm::ivec2(360, 900), glm::ivec2(1600, 560)}) {
                 Engine::Device::SetScreenSize(size.x, size.y);
-                for (const auto& ref : w.menus->AllMenus()) {
+                for (const auto& ref : w.screens.menus->AllMenus()) {
                     Quillon::UI::Core::Menu* menu = ref.Get();
                     if (!menu) continue;
-                    w.menus->Transition(*menu);
-                    for (int i = 0; i < 600 && w.menus->IsTransitioning(); ++i) frames(1);
+                    w.screens.menus->Transition(*menu);
+                    for (int i = 0; i < 600 && w.screens.menus->IsTransitioning(); ++i) frames(1);
                     frames(30);
                     const std::string where = language->isoCode + " " + std::to_string(size.x) + "x" +
                                               std::to_string(size.y) + " " + menu->GetSceneObject().Name() + ": ";
@@ -118,7 +118,7 @@ TEST(TextFit, EveryTextOfEveryScreenFitsItsBoxInEveryLanguageAndSize)
                 }
             }
         }
-        w.menus->Transition<Game::UI::Game::GameMenu>();
+        w.screens.menus->Transition<Game::UI::Game::GameMenu>();
         frames(60);
     }
     Quillon::Assets::LanguageCache::Reset();

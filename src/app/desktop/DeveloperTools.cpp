@@ -76,13 +76,14 @@ void DeveloperTools::Update(float deltaTime)
 bool DeveloperTools::BoardIdle() const
 {
     const auto& w = *world;
-    return w.menus && !w.menus->IsTransitioning() && w.menus->CurrentMenu() == w.gameMenu && !w.levelMovement->CurrentMove() &&
-           w.inputManager->GetState() == Game::Levels::InputManager::State::IDLE;
+    return w.screens.menus && !w.screens.menus->IsTransitioning() && w.screens.menus->CurrentMenu() == w.screens.gameMenu &&
+           !w.play.levelMovement->CurrentMove() &&
+           w.play.inputManager->GetState() == Game::Levels::InputManager::State::IDLE;
 }
 
 void DeveloperTools::ShowHint()
 {
-    auto* pointers = world->pointers;
+    auto* pointers = world->play.pointers;
     // As the hint button: only while a hint is of use.
     if (!BoardIdle() || !pointers || !pointers->ShouldOfferHint()) return;
     pointers->AddHint();
@@ -119,9 +120,9 @@ void DeveloperTools::ToggleStats()
 
 void DeveloperTools::OpenNeighbourLevel(int step)
 {
-    if (!BoardIdle() || world->levelStarter->PlaysOwnLevel()) return;
-    const auto& packs = world->progress->levelPacks;
-    const auto id = world->currentLevel->id;
+    if (!BoardIdle() || world->play.levelStarter->PlaysOwnLevel()) return;
+    const auto& packs = world->services.progress->levelPacks;
+    const auto id = world->play.currentLevel->id;
     auto count = [&packs](int pack) {
         for (const auto& p : packs)
             if (p.number == pack) return int(p.levelCount);
@@ -132,7 +133,7 @@ void DeveloperTools::OpenNeighbourLevel(int step)
     else target = id.levelNo > 1 ? id.Previous() : Quillon::Levels::Core::LevelId(id.packNo - 1, count(id.packNo - 1));
     if (target.levelNo < 1 || target.levelNo > count(target.packNo)) return;
     // The level buttons' own refusal: a locked level stays shut.
-    world->levelStarter->StartAsNewLevel(target);
+    world->play.levelStarter->StartAsNewLevel(target);
 }
 
 void DeveloperTools::Screenshot()
@@ -183,8 +184,8 @@ void DeveloperTools::RefreshStats(float)
     lastFrame_ = now;
     if (!statsShown_) return;
     using namespace std::chrono_literals;
-    const auto& level = world->levelStarter->CurrentLevelData();
-    const std::string name = world->currentLevel->id.DebugOutput() + (world->levelStarter->PlaysOwnLevel() ? "*" : "");
+    const auto& level = world->play.levelStarter->CurrentLevelData();
+    const std::string name = world->play.currentLevel->id.DebugOutput() + (world->play.levelStarter->PlaysOwnLevel() ? "*" : "");
     if (name != statesLevel_ && !counting_.valid() && !level.blueprint.platforms.empty()) {
         statesLevel_ = name;
         states_.reset();
@@ -239,9 +240,9 @@ DeveloperTools& AddDeveloperTools(Level::LevelScene& world, bool developer)
         };
         tools->notice = label("DeveloperNotice", "notice", "dev_language");
         tools->stats = label("DeveloperStats", "stats", "dev_stats");
-    }}, world.menus ? &world.menus->GetSceneObject() : nullptr);
+    }}, world.screens.menus ? &world.screens.menus->GetSceneObject() : nullptr);
 
-    if (developer && world.settingsMenu) {
+    if (developer && world.screens.settingsMenu) {
         const Screens::ScreenLayout settings = Screens::ScreenLayout::Load("settings");
         const glm::vec4 on = settings.Color(settings.Element("developerButton"), "onColor", {0.85f, 0.55f, 0.15f, 0.95f});
         const glm::vec4 off = settings.Color(settings.Element("developerButton"), "color", {0.16f, 0.3f, 0.2f, 0.9f});
@@ -250,8 +251,8 @@ DeveloperTools& AddDeveloperTools(Level::LevelScene& world, bool developer)
         world.scene.Instantiate(Engine::Template{"DeveloperSwitch", [&](Engine::SceneObject& root) {
             Engine::UI::RectTransform::Of(root).Stretch();
             made = &Screens::MakeMenuButton(root, "DeveloperButton", settings, settings.Element("developerButton"), "dev_tools",
-                                            world.fx, {});
-        }}, &world.settingsMenu->GetSceneObject());
+                                            world.services.fx, {});
+        }}, &world.screens.settingsMenu->GetSceneObject());
         Engine::Ref<Engine::UI::Image> image(made->GetSceneObject().GetComponent<Engine::UI::Image>());
         image->color = on;
         made->onClick.AddListener([ref, image, on, off] {

@@ -146,16 +146,16 @@ void PrintTimeline()
 
 std::string ThemeOf(DesktopGame& game, const Quillon::Levels::Core::LevelId& id)
 {
-    return game.world->themeSelector ? game.world->themeSelector->SelectTheme(id).name : std::string("?");
+    return game.world->view.themeSelector ? game.world->view.themeSelector->SelectTheme(id).name : std::string("?");
 }
 
 void OpenLevel(DesktopGame& game, const Quillon::Levels::Core::LevelId& id)
 {
     auto& world = *game.world;
-    if (world.currentLevel->id == id) return;
-    world.currentLevel->ChangeTo(id);
-    world.levelStarter->SetBackgroundForCurrentLevel();
-    world.levelStarter->StartCurrentLevel(true, false);
+    if (world.play.currentLevel->id == id) return;
+    world.play.currentLevel->ChangeTo(id);
+    world.play.levelStarter->SetBackgroundForCurrentLevel();
+    world.play.levelStarter->StartCurrentLevel(true, false);
 }
 
 // Processor time of the whole process (every rendering thread included), in ms.
@@ -264,15 +264,15 @@ int RunProfile(Engine::Sdl::DesktopApp& app, DesktopGame& game, const Options& o
 
     // Onto the game screen, as a player pressing play.
     Screens::PressPlayOnWelcome(*game.world);
-    for (int i = 0; i < 120 && game.world->menus->IsTransitioning(); ++i) TimedFrame(app, game.scene, FRAME);
+    for (int i = 0; i < 120 && game.world->screens.menus->IsTransitioning(); ++i) TimedFrame(app, game.scene, FRAME);
     if (o.profileRest > 0) {
         Rest(app, game, "the level", o.profileRest);
         // The main menu, as from the game screen's button, and back.
-        Quillon::UI::Core::NamedButtons::Click(game.scene, game.world->menus, "MainMenuButton");
-        for (int i = 0; i < 120 && game.world->menus->IsTransitioning(); ++i) TimedFrame(app, game.scene, FRAME);
+        Quillon::UI::Core::NamedButtons::Click(game.scene, game.world->screens.menus, "MainMenuButton");
+        for (int i = 0; i < 120 && game.world->screens.menus->IsTransitioning(); ++i) TimedFrame(app, game.scene, FRAME);
         Rest(app, game, "the main menu", o.profileRest);
-        Quillon::UI::Core::NamedButtons::Click(game.scene, game.world->menus, "ResumeButton");
-        for (int i = 0; i < 120 && game.world->menus->IsTransitioning(); ++i) TimedFrame(app, game.scene, FRAME);
+        Quillon::UI::Core::NamedButtons::Click(game.scene, game.world->screens.menus, "ResumeButton");
+        for (int i = 0; i < 120 && game.world->screens.menus->IsTransitioning(); ++i) TimedFrame(app, game.scene, FRAME);
     }
 
     if (o.profileAll) {
@@ -301,7 +301,7 @@ int RunProfile(Engine::Sdl::DesktopApp& app, DesktopGame& game, const Options& o
         std::printf("worst 95th percentile: %.2f ms (level %s)\n", worstP95, worstP95Level.c_str());
         std::printf("slowest frame starting a level: %.2f ms\n", worstSettle);
     } else {
-        const auto& id = game.world->currentLevel->id;
+        const auto& id = game.world->play.currentLevel->id;
         const LevelTimes t = LevelFrames(app, game, std::max(o.frames, SINGLE_LEVEL_FRAMES));
         const Percentiles& p = t.wall;
         const auto& stats = app.GetRenderer().LastStats();

@@ -88,8 +88,8 @@ Engine::Json ConfigurePresentation(Level::LevelScene& world)
     const std::string source = "config/presentation.json";
     Engine::Json json = LoadConfig(source);
     const Engine::Json& camera = Art::ReadObject(json, "camera", source);
-    world.camera->fieldOfView = Art::ReadFloat(camera, "fieldOfView", source);
-    auto& p = *world.cameraPositioner;
+    world.view.camera->fieldOfView = Art::ReadFloat(camera, "fieldOfView", source);
+    auto& p = *world.view.cameraPositioner;
     p.levelWidthSpan = ReadSpan(camera, "levelWidthSpan", source);
     p.cameraZSpan = ReadSpan(camera, "cameraZSpan", source);
     p.standardAspect = Art::ReadFloat(camera, "standardAspect", source);
@@ -118,7 +118,7 @@ Engine::Json ConfigurePresentation(Level::LevelScene& world)
     p.framing.maxPullBack = f.Float("maxPullBack", 1.0f, 10.0f);
     p.framing.verticalSteps = int(f.Positive("verticalSteps", 99.0f));
     const Engine::Json& intro = Art::ReadObject(json, "intro", source);
-    auto& i = *world.introAnimation;
+    auto& i = *world.play.introAnimation;
     i.delayMax = Art::ReadFloat(intro, "delayMax", source);
     i.delayRandomness = ReadSpan(intro, "delayRandomness", source);
     // The intro's scale animation divides by its duration.
@@ -175,11 +175,11 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
     game->world = Level::LevelScene::Build(scene, options);
     Engine::StartupTimeline::Step("game scene: level scene and screens", since);
     Level::LevelScene& world = *game->world;
-    game->themes.Configure(*world.themeSelector);
+    game->themes.Configure(*world.view.themeSelector);
     const Engine::Json presentation = ConfigurePresentation(world);
 
-    world.levelStarter->levelSpecificBackground =
-        Art::CreateBackground(scene, *world.camera, game->themes.uCount, game->themes.vCount);
+    world.play.levelStarter->levelSpecificBackground =
+        Art::CreateBackground(scene, *world.view.camera, game->themes.uCount, game->themes.vCount);
 
     since = Engine::StartupTimeline::Now();
     const Audio::MusicLibrary library = game->music.valid() ? game->music.get() : Audio::MusicLibrary::Load();
@@ -193,25 +193,26 @@ void BuildGameScene(DesktopGame& built, const Options& o, Engine::InputQueue* in
         root.AddComponent<Quillon::Audio::Music>();
         auto* chooser = root.AddComponent<Game::Audio::ThemeMusic>();
         chooser->source = source;
-        chooser->menus = world.menus;
-        chooser->currentLevel = world.currentLevel;
-        chooser->themeSelector = world.themeSelector;
-        chooser->menuScreens = {world.welcomeMenu, world.mainMenu};
-        chooser->neutralScreens = {world.settingsMenu, world.languageMenu, world.controlsMenu, world.rateMenu};
+        chooser->menus = world.screens.menus;
+        chooser->currentLevel = world.play.currentLevel;
+        chooser->themeSelector = world.view.themeSelector;
+        chooser->menuScreens = {world.screens.welcomeMenu, world.screens.mainMenu};
+        chooser->neutralScreens = {world.screens.settingsMenu, world.screens.languageMenu, world.screens.controlsMenu,
+                                   world.results.rate};
         chooser->menuPiece = library.menu;
         chooser->themePieces = library.byTheme;
     }});
     Engine::StartupTimeline::Step("game scene: music taken", since);
     auto* music = scene.FindComponent<Quillon::Audio::Music>();
-    world.settingsMenu->music = music;
-    world.musicIndicator->enableable = music;
+    world.screens.settingsMenu->music = music;
+    world.screens.musicIndicator->enableable = music;
 
     game->developerTools = &Desktop::AddDeveloperTools(world, o.developer);
 
     if (!o.level.empty()) {
         const auto id = ParseLevelName(o.level);
         if (!id) throw Engine::DataError("--level " + o.level + ": expected P-L, as in 1-3");
-        world.currentLevel->ChangeTo(Quillon::Levels::Core::LevelId(id->first, id->second));
+        world.play.currentLevel->ChangeTo(Quillon::Levels::Core::LevelId(id->first, id->second));
     }
 }
 
@@ -255,8 +256,9 @@ bool PlayBusy(const DesktopGame& game)
 {
     const Level::LevelScene* w = game.world.get();
     if (!w) return false;
-    return (w->levelMovement && w->levelMovement->CurrentMove()) || (w->menus && w->menus->IsTransitioning())
-        || (w->inputManager && w->inputManager->GetState() == Game::Levels::InputManager::State::SWIPING);
+    return (w->play.levelMovement && w->play.levelMovement->CurrentMove()) ||
+           (w->screens.menus && w->screens.menus->IsTransitioning()) ||
+           (w->play.inputManager && w->play.inputManager->GetState() == Game::Levels::InputManager::State::SWIPING);
 }
 
 bool PreparationDone(const DesktopGame& game)

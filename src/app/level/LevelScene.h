@@ -16,21 +16,14 @@ namespace Engine {
 class Camera;
 }
 namespace Engine::UI {
-class Button;
 class EventSystem;
 }
 namespace Quillon::UI::Core {
-class Menus;
-}
-namespace Quillon::UI::Core {
 class KeyboardShortcuts;
+class Menus;
 }
 namespace Game::Audio {
 class GameFx;
-}
-namespace Game::Coins {
-class CoinInventory;
-class Expenditure;
 }
 namespace Engine::Services {
 class RewardedVideo;
@@ -51,7 +44,6 @@ class InputPlane;
 class LevelMovement;
 class LevelPopulator;
 class LevelStarter;
-class MovesLeft;
 }
 namespace Game::Persistence {
 class Progress;
@@ -62,24 +54,11 @@ class ThemeSelector;
 namespace Game::UI::Game {
 class GameMenu;
 }
-namespace Game::UI::Hints {
-class HintPanel;
-class HintTutorial;
-}
-namespace Game::UI::Results {
-class DeathMenu;
-class HintTutorialCompletedMenu;
-class LevelCompletedMenu;
-class OutOfMovesMenu;
-class PackCompletedMenu;
-class PackUnlockedMenu;
-class SkipLevelMenu;
-}
 namespace Game::Undos {
 class UndoManager;
 }
 namespace Game::Tracking {
-class GameAnalyticsX;
+class PlayLog;
 }
 namespace Game::UI::Welcome {
 class WelcomeMenu;
@@ -158,76 +137,88 @@ public:
     Game::Assets::SharedAssets assets;
     std::shared_ptr<const Game::Assets::Theme> defaultTheme;
 
-    Engine::UI::EventSystem* eventSystem = nullptr;
-    Game::Persistence::Progress* progress = nullptr;
-    Game::Audio::GameFx* fx = nullptr;
-    Engine::Camera* camera = nullptr;
-    Game::Cameras::CameraPositioner* cameraPositioner = nullptr;
-    Game::Themes::ThemeSelector* themeSelector = nullptr;
-    Game::Levels::InputPlane* inputPlane = nullptr;
-    Engine::SceneObject* environmentParticlesParent = nullptr;
+    // Input, saved progress, sound and the outside services that every part of the scene reads.
+    struct Services {
+        Engine::UI::EventSystem* eventSystem = nullptr;
+        Game::Persistence::Progress* progress = nullptr;
+        Game::Audio::GameFx* fx = nullptr;
+        const Engine::Services::RewardedVideo* rewardedVideo = nullptr;
+        Game::Tracking::PlayLog* playLog = nullptr;
+    } services;
 
-    Quillon::UI::Core::Menus* menus = nullptr;
-    Game::UI::Game::GameMenu* gameMenu = nullptr;
-    Game::Levels::MovesLeft* movesLeft = nullptr;
-    Game::UI::Hints::HintPanel* hintPanel = nullptr;
-    Game::UI::Hints::HintTutorial* hintTutorial = nullptr;
-    Engine::UI::Button* restartButton = nullptr;
-    Engine::UI::Button* undoButton = nullptr;
-    Game::Coins::CoinInventory* coinInventory = nullptr;
-    Game::Coins::Expenditure* expenditure = nullptr;
-    const Engine::Services::RewardedVideo* rewardedVideo = nullptr;
+    // The camera and what stands around the board: its theme, its particles and the plane that takes its pointers.
+    struct View {
+        Engine::Camera* camera = nullptr;
+        Game::Cameras::CameraPositioner* cameraPositioner = nullptr;
+        Game::Themes::ThemeSelector* themeSelector = nullptr;
+        Game::Levels::InputPlane* inputPlane = nullptr;
+        Engine::SceneObject* environmentParticlesParent = nullptr;
+    } view;
+
+    // The screens' menus and the keys that press their buttons; the game opens on the welcome screen.
+    struct ScreenSet {
+        Quillon::UI::Core::Menus* menus = nullptr;
+        Quillon::UI::Core::KeyboardShortcuts* shortcuts = nullptr;
+        Game::UI::Game::GameMenu* gameMenu = nullptr;
+        Game::UI::Welcome::WelcomeMenu* welcomeMenu = nullptr;
+        Game::UI::Main::MainMenu* mainMenu = nullptr;
+        Game::UI::Settings::SettingsMenu* settingsMenu = nullptr;
+        Game::UI::Language::LanguageMenu* languageMenu = nullptr;
+        Game::UI::Controls::ControlsMenu* controlsMenu = nullptr;
+        Game::UI::Help::HelpMenu* helpMenu = nullptr;
+        // The level editor and the player's own levels.
+        Game::UI::Editor::EditorMenu* editorMenu = nullptr;
+        Game::UI::Editor::MyLevelsMenu* myLevelsMenu = nullptr;
+        // The music switch's mark: its switch is the scene's music, which the desktop game adds.
+        Quillon::UI::Core::ColorEnabledIndicator* musicIndicator = nullptr;
+    } screens;
+    // The in-level screen's parts, and what its builder and coin actions share.
     Screens::GameScreen gameScreen;
     Screens::GameScreenContext gameScreenContext;
-    Quillon::UI::Core::KeyboardShortcuts* shortcuts = nullptr;
-    Game::UI::Results::LevelCompletedMenu* levelCompletedMenu = nullptr;
-    Game::UI::Results::PackUnlockedMenu* packUnlockedMenu = nullptr;
-    Game::UI::Results::PackCompletedMenu* packCompletedMenu = nullptr;
-    Game::UI::Results::OutOfMovesMenu* outOfMovesMenu = nullptr;
-    Game::UI::Results::DeathMenu* deathMenu = nullptr;
-    Game::UI::Results::SkipLevelMenu* skipLevelMenu = nullptr;
-    Game::UI::Results::HintTutorialCompletedMenu* hintTutorialCompletedMenu = nullptr;
-    // The start-up and menu screens; the game opens on the welcome screen.
-    Game::UI::Welcome::WelcomeMenu* welcomeMenu = nullptr;
-    Game::UI::Main::MainMenu* mainMenu = nullptr;
-    Game::UI::Settings::SettingsMenu* settingsMenu = nullptr;
-    Game::UI::Language::LanguageMenu* languageMenu = nullptr;
-    Game::UI::Controls::ControlsMenu* controlsMenu = nullptr;
-    Game::UI::Help::HelpMenu* helpMenu = nullptr;
-    // The level editor and the player's own levels (in levels/ of the data folder).
-    Game::UI::Editor::EditorMenu* editorMenu = nullptr;
-    Game::UI::Editor::MyLevelsMenu* myLevelsMenu = nullptr;
-    std::shared_ptr<Game::Editor::OwnLevels> ownLevels;
+    // The screens between levels and the rating prompt.
+    Screens::ResultScreens results;
+
+    // The level object and the containers of the board below it.
+    struct Board {
+        Engine::SceneObject* levelObject = nullptr;
+        Engine::SceneObject* slotsParent = nullptr;
+        Engine::SceneObject* wallsParent = nullptr;
+        Engine::SceneObject* charactersParent = nullptr;
+        Engine::SceneObject* eggsParent = nullptr;
+    } board;
+
+    // The components of level play, all on the level object.
+    struct Play {
+        Game::Levels::CurrentLevel* currentLevel = nullptr;
+        Game::Guidance::Pointers* pointers = nullptr;
+        Game::Guidance::BoardWatch* boardWatch = nullptr;
+        Game::Levels::LevelMovement* levelMovement = nullptr;
+        Game::Levels::InputManager* inputManager = nullptr;
+        Game::Levels::KeyboardPlay* keyboardPlay = nullptr;
+        Game::Levels::LevelPopulator* populator = nullptr;
+        Game::Undos::UndoManager* undoManager = nullptr;
+        Game::Levels::LevelStarter* levelStarter = nullptr;
+        Game::Cameras::LevelIntroAnimation* introAnimation = nullptr;
+    } play;
+
+    // The dead-end warning: who answers the board watch's questions (its budget may be changed between
+    // questions), the packs where it is on until the player chooses, and the settings switch.
+    struct DeadEnds {
+        std::shared_ptr<SolverAdvisor> advisor;
+        int warningPacks = 3;
+        Game::UI::Settings::DeadEndWarningSwitch* warningSwitch = nullptr;
+    } deadEnds;
+
+    // The levels beyond the packs: the player's own (in levels/ of the data folder) and the day's puzzle with
+    // its streak (daily.json in the data folder).
+    struct ExtraLevels {
+        std::shared_ptr<Game::Editor::OwnLevels> ownLevels;
+        DailyPuzzle* dailyPuzzle = nullptr;
+    } extraLevels;
+
     // Opens the editor on an empty board, from the main menu.
     void OpenEditor();
     void OpenMyLevels();
-    // The day's puzzle and its streak (daily.json in the data folder).
-    DailyPuzzle* dailyPuzzle = nullptr;
-    Game::Tracking::GameAnalyticsX* analytics = nullptr;
-    // The music switch's mark: its switch is the scene's music, which the desktop game adds.
-    Quillon::UI::Core::ColorEnabledIndicator* musicIndicator = nullptr;
-    Game::UI::Rate::RateMenu* rateMenu = nullptr;
-    Screens::ResultScreens resultScreens;
-
-    Engine::SceneObject* levelObject = nullptr;
-    Engine::SceneObject* slotsParent = nullptr;
-    Engine::SceneObject* wallsParent = nullptr;
-    Engine::SceneObject* charactersParent = nullptr;
-    Engine::SceneObject* eggsParent = nullptr;
-    Game::Levels::LevelPopulator* populator = nullptr;
-    Game::Levels::LevelMovement* levelMovement = nullptr;
-    Game::Levels::InputManager* inputManager = nullptr;
-    Game::Levels::KeyboardPlay* keyboardPlay = nullptr;
-    Game::Undos::UndoManager* undoManager = nullptr;
-    Game::Levels::LevelStarter* levelStarter = nullptr;
-    Game::Levels::CurrentLevel* currentLevel = nullptr;
-    Game::Guidance::Pointers* pointers = nullptr;
-    Game::Guidance::BoardWatch* boardWatch = nullptr;
-    // Answers the board watch's questions; its budget may be changed between questions.
-    std::shared_ptr<SolverAdvisor> advisor;
-    int deadEndWarningPacks = 3;
-    Game::UI::Settings::DeadEndWarningSwitch* deadEndWarningSwitch = nullptr;
-    Game::Cameras::LevelIntroAnimation* introAnimation = nullptr;
 
     // The screen point (pixels, top-left origin) where a world point of the board appears.
     glm::vec2 WorldToScreen(const glm::vec3& world) const;

@@ -123,31 +123,32 @@ Engine::Json ScriptSession::State() const
 {
     const Level::LevelScene& w = *game_.world;
     Engine::Json state = Engine::Json::object();
-    const auto* menu = w.menus ? w.menus->CurrentMenu() : nullptr;
+    const auto* menu = w.screens.menus ? w.screens.menus->CurrentMenu() : nullptr;
     state["screen"] = menu ? menu->GetSceneObject().Name() : "";
-    state["transitioning"] = w.menus && w.menus->IsTransitioning();
-    state["level"] = std::to_string(w.currentLevel->id.packNo) + "-" + std::to_string(w.currentLevel->id.levelNo);
-    state["restarts"] = w.currentLevel->restarts;
-    state["movesLeft"] = w.movesLeft->GetMovesLeft();
-    state["coins"] = w.progress->GetCoins();
-    state["savingFailing"] = w.progress->IsSavingFailing();
-    state["videoHints"] = w.progress->videoHints.Remaining();
-    state["input"] = InputName(w.inputManager->GetState());
-    state["moving"] = w.levelMovement->CurrentMove() != nullptr;
-    const Game::Guidance::Pointer* pointer = w.pointers->CurrentPointer();
+    state["transitioning"] = w.screens.menus && w.screens.menus->IsTransitioning();
+    state["level"] = std::to_string(w.play.currentLevel->id.packNo) + "-" + std::to_string(w.play.currentLevel->id.levelNo);
+    state["restarts"] = w.play.currentLevel->restarts;
+    state["movesLeft"] = w.gameScreen.movesLeft->GetMovesLeft();
+    state["coins"] = w.services.progress->GetCoins();
+    state["savingFailing"] = w.services.progress->IsSavingFailing();
+    state["videoHints"] = w.services.progress->videoHints.Remaining();
+    state["input"] = InputName(w.play.inputManager->GetState());
+    state["moving"] = w.play.levelMovement->CurrentMove() != nullptr;
+    const Game::Guidance::Pointer* pointer = w.play.pointers->CurrentPointer();
     state["pointerVisible"] = pointer && pointer->GetState() == Game::Guidance::Pointer::State::ANIMATING &&
                               pointer->GetSceneObject().ActiveInHierarchy();
     // The move the pointer shows, so that a session can follow a hint.
-    const bool moveDue = state["pointerVisible"].get<bool>() && w.pointers->ForcedMovesRemaining();
-    state["pointerMove"] = moveDue ? Engine::Json(w.pointers->GetCurrentMove().DebugOutput()) : Engine::Json(nullptr);
+    const bool moveDue = state["pointerVisible"].get<bool>() && w.play.pointers->ForcedMovesRemaining();
+    state["pointerMove"] = moveDue ? Engine::Json(w.play.pointers->GetCurrentMove().DebugOutput()) : Engine::Json(nullptr);
     state["hintChoicesOpen"] = w.gameScreen.hintChoices && w.gameScreen.hintChoices->IsVisible();
-    state["attentionArrow"] = w.hintPanel && w.hintPanel->CurrentAttentionArrow() != nullptr;
-    const bool tutorialShowing = w.hintTutorial && w.hintTutorial->IsActive() && w.hintTutorial->InForeground();
-    state["hintTutorialPage"] = tutorialShowing ? Engine::Json(w.hintTutorial->CurrentPage()) : Engine::Json(nullptr);
+    state["attentionArrow"] = w.gameScreen.hintPanel && w.gameScreen.hintPanel->CurrentAttentionArrow() != nullptr;
+    const auto* tutorial = w.gameScreen.hintTutorial;
+    const bool tutorialShowing = tutorial && tutorial->IsActive() && tutorial->InForeground();
+    state["hintTutorialPage"] = tutorialShowing ? Engine::Json(w.gameScreen.hintTutorial->CurrentPage()) : Engine::Json(nullptr);
     const auto* refill = w.gameScreen.refillTimer;
     state["refillCountdown"] = refill && refill->IsActive() ? refill->Text() : std::string();
-    state["deadEnd"] = w.gameMenu && w.gameMenu->DeadEndWarningShowing();
-    state["hintSource"] = w.pointers->HintSource().empty() ? Engine::Json(nullptr) : Engine::Json(w.pointers->HintSource());
+    state["deadEnd"] = w.screens.gameMenu && w.screens.gameMenu->DeadEndWarningShowing();
+    state["hintSource"] = w.play.pointers->HintSource().empty() ? Engine::Json(nullptr) : Engine::Json(w.play.pointers->HintSource());
     // The sound: which piece the music plays, its switch and the two volumes.
     const auto* music = w.scene.FindComponent<Quillon::Audio::Music>();
     const Engine::AudioSource* musicSource =
@@ -155,13 +156,13 @@ Engine::Json ScriptSession::State() const
     state["music"] = musicSource && musicSource->score && musicSource->IsPlaying() ? musicSource->score->name : "";
     state["musicOn"] = music && music->IsEnabled();
     state["musicVolume"] = music ? music->VolumeLevel() : 0;
-    state["fxOn"] = w.fx && w.fx->IsEnabled();
-    state["fxVolume"] = w.fx ? w.fx->VolumeLevel() : 0;
+    state["fxOn"] = w.services.fx && w.services.fx->IsEnabled();
+    state["fxVolume"] = w.services.fx ? w.services.fx->VolumeLevel() : 0;
     const auto* noticeObject = w.scene.FindByName("SaveNotice");
     const auto* notice = noticeObject ? noticeObject->GetComponent<Screens::SaveNotice>() : nullptr;
     const std::string showing = notice ? notice->Showing() : std::string();
     state["notice"] = showing.empty() ? Engine::Json(nullptr) : Engine::Json(showing);
-    state["buttons"] = Quillon::UI::Core::NamedButtons::ClickableNames(w.scene, w.menus);
+    state["buttons"] = Quillon::UI::Core::NamedButtons::ClickableNames(w.scene, w.screens.menus);
     state["timeScale"] = w.scene.TimeScale();
     state["language"] = Quillon::Assets::LanguageCache::GetLanguage().isoCode;
     if (const auto* tools = game_.developerTools) {
@@ -170,7 +171,8 @@ Engine::Json ScriptSession::State() const
         if (!tools->LastScreenshot().empty()) state["screenshotFile"] = tools->LastScreenshot();
     }
     // The day's puzzle, on the main menu and while it is played.
-    if (const auto* daily = w.dailyPuzzle; daily && ((w.mainMenu && menu == w.mainMenu) || daily->Playing())) {
+    if (const auto* daily = w.extraLevels.dailyPuzzle;
+        daily && ((w.screens.mainMenu && menu == w.screens.mainMenu) || daily->Playing())) {
         state["dailyDate"] = Game::Daily::DateText(daily->Today());
         state["dailyStreak"] = daily->Streak();
         state["dailyPreparing"] = daily->Preparing();
@@ -178,8 +180,8 @@ Engine::Json ScriptSession::State() const
         if (daily->LastMilliseconds() > 0) state["dailyMilliseconds"] = daily->LastMilliseconds();
         if (!daily->Problem().empty()) state["dailyProblem"] = daily->Problem();
     }
-    if (w.editorMenu && menu == w.editorMenu) {
-        const auto& editor = *w.editorMenu;
+    if (w.screens.editorMenu && menu == w.screens.editorMenu) {
+        const auto& editor = *w.screens.editorMenu;
         const auto& verdict = editor.CurrentVerdict();
         state["verdict"] = Game::UI::Editor::Verdict::Name(verdict.kind);
         state["verdictMoves"] = verdict.kind == Game::UI::Editor::Verdict::Kind::SOLVABLE ? Engine::Json(verdict.moves)
@@ -197,14 +199,14 @@ Engine::Json ScriptSession::State() const
         state["editorNoticeDetail"] = editor.NoticeDetail();
         state["board"] = Game::Levels::LevelReader::ToJson(editor.Board().ToBlueprint());
     }
-    if (w.myLevelsMenu && menu == w.myLevelsMenu) {
+    if (w.screens.myLevelsMenu && menu == w.screens.myLevelsMenu) {
         Engine::Json levels = Engine::Json::array();
-        for (const auto& entry : w.myLevelsMenu->Entries())
+        for (const auto& entry : w.screens.myLevelsMenu->Entries())
             levels.push_back({{"name", entry.name}, {"solved", entry.solved}, {"playable", entry.blueprint.has_value()},
                               {"problem", entry.problem}});
         state["myLevels"] = levels;
-        state["pendingDelete"] = w.myLevelsMenu->PendingDelete();
-        state["editorNotice"] = w.myLevelsMenu->Notice();
+        state["pendingDelete"] = w.screens.myLevelsMenu->PendingDelete();
+        state["editorNotice"] = w.screens.myLevelsMenu->Notice();
     }
     return state;
 }
@@ -216,14 +218,16 @@ std::string ScriptSession::Wait(const std::string& argument, Engine::Json& resul
         int frames = 0;
         auto busy = [&w] {
             // The editor's verdict counts: a script reads it once the search is done.
-            const bool judging = w.editorMenu && w.menus->CurrentMenu() == w.editorMenu && !w.editorMenu->VerdictSettled();
-            return judging || w.levelMovement->CurrentMove() || w.menus->IsTransitioning() ||
-                   w.inputManager->GetState() == Game::Levels::InputManager::State::SWIPING;
+            const auto* editor = w.screens.editorMenu;
+            const bool judging = editor && w.screens.menus->CurrentMenu() == editor && !editor->VerdictSettled();
+            return judging || w.play.levelMovement->CurrentMove() || w.screens.menus->IsTransitioning() ||
+                   w.play.inputManager->GetState() == Game::Levels::InputManager::State::SWIPING;
         };
         // The answer about the board comes from a worker: idle includes having heard it, and one frame more for
         // the screen to show it.
         auto asking = [&w] {
-            return (w.boardWatch && w.boardWatch->QuestionRunning()) || (w.dailyPuzzle && w.dailyPuzzle->Preparing());
+            return (w.play.boardWatch && w.play.boardWatch->QuestionRunning()) ||
+                   (w.extraLevels.dailyPuzzle && w.extraLevels.dailyPuzzle->Preparing());
         };
         const auto started = std::chrono::steady_clock::now();
         while (busy() || asking()) {
@@ -253,15 +257,15 @@ std::string ScriptSession::Swipe(const std::string& argument, Engine::Json& resu
     const Level::LevelScene& w = *game_.world;
     const glm::vec3 from(float(x), 0.0f, float(z));
     const glm::vec3 to = from + glm::vec3(float(d->x), 0.0f, float(d->z)) * SWIPE_TRAVEL;
-    const auto* before = w.levelMovement->CurrentMove();
-    const int movesBefore = w.movesLeft->GetMovesLeft();
+    const auto* before = w.play.levelMovement->CurrentMove();
+    const int movesBefore = w.gameScreen.movesLeft->GetMovesLeft();
     queue_.PointerDown(w.WorldToScreen(from));
     queue_.PointerMove(w.WorldToScreen(to));
     queue_.PointerUp(w.WorldToScreen(to));
     driver_.frame();
-    const auto* after = w.levelMovement->CurrentMove();
+    const auto* after = w.play.levelMovement->CurrentMove();
     // A move that ends at once (blocked by a wall) still counts as started when the counter went down.
-    result["moveStarted"] = (after && after != before) || w.movesLeft->GetMovesLeft() < movesBefore;
+    result["moveStarted"] = (after && after != before) || w.gameScreen.movesLeft->GetMovesLeft() < movesBefore;
     return {};
 }
 
@@ -281,7 +285,7 @@ std::string ScriptSession::Click(const std::string& argument)
 {
     if (argument.empty()) return "click needs a button name";
     const Level::LevelScene& w = *game_.world;
-    std::string error = Quillon::UI::Core::NamedButtons::Click(w.scene, w.menus, argument);
+    std::string error = Quillon::UI::Core::NamedButtons::Click(w.scene, w.screens.menus, argument);
     if (!error.empty()) return error;
     driver_.frame();
     return {};

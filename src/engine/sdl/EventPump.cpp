@@ -79,13 +79,11 @@ PumpResult EventPump::Poll(const glm::vec2& windowSize, const glm::vec2& drawabl
     return result;
 }
 
-void EventPump::Handle(const SDL_Event& e, const glm::vec2& windowSize, const glm::vec2& drawableSize,
-    PumpResult& result)
+namespace {
+// The events the player makes (pressing, moving, scrolling, typing), as opposed to the window's and devices' own.
+bool IsPlayerInput(Uint32 type)
 {
-    // Mouse events come in window units; the engine works in frame-buffer pixels.
-    glm::vec2 scale{windowSize.x > 0 ? drawableSize.x / windowSize.x : 1.0f,
-        windowSize.y > 0 ? drawableSize.y / windowSize.y : 1.0f};
-    switch (e.type) {
+    switch (type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
@@ -95,132 +93,175 @@ void EventPump::Handle(const SDL_Event& e, const glm::vec2& windowSize, const gl
     case SDL_FINGERUP:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERAXISMOTION:
-    case SDL_KEYDOWN: result.input = true; break;
-    default: break;
+    case SDL_KEYDOWN: return true;
+    default: return false;
     }
+}
+} // namespace
+
+void EventPump::Handle(const SDL_Event& e, const glm::vec2& windowSize, const glm::vec2& drawableSize,
+    PumpResult& result)
+{
+    if (IsPlayerInput(e.type)) result.input = true;
+    // Mouse events come in window units; the engine works in frame-buffer pixels.
+    const glm::vec2 scale{windowSize.x > 0 ? drawableSize.x / windowSize.x : 1.0f,
+        windowSize.y > 0 ? drawableSize.y / windowSize.y : 1.0f};
     switch (e.type) {
     case SDL_QUIT: result.quit = true; break;
-    case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: result.resized = true; break;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: result.exposed = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: result.focusLost = true; break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: result.focusGained = true; break;
-        case SDL_WINDOWEVENT_CLOSE: result.quit = true; break;
-        default: break;
-        }
-        break;
+    case SDL_WINDOWEVENT: HandleWindow(e, result); break;
     case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+    case SDL_MOUSEBUTTONUP: HandleMouseButton(e, scale); break;
+    case SDL_MOUSEMOTION: HandleMouseMotion(e, scale); break;
+    case SDL_MOUSEWHEEL: HandleWheel(e, scale); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleTouch(e, drawableSize); break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED: HandleControllerDevice(e); break;
+    case SDL_CONTROLLERBUTTONDOWN: HandleControllerButton(e); break;
+    case SDL_CONTROLLERAXISMOTION: HandleStick(e); break;
+    case SDL_KEYDOWN: HandleKey(e, result); break;
+    default: break;
+    }
+}
+
+void EventPump::HandleWindow(const SDL_Event& e, PumpResult& result)
+{
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED: result.resized = true; break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: result.exposed = true; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: result.focusLost = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: result.focusGained = true; break;
+    case SDL_WINDOWEVENT_CLOSE: result.quit = true; break;
+    default: break;
+    }
+}
+
+void EventPump::HandleMouseButton(const SDL_Event& e, const glm::vec2& scale)
+{
+    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+    const glm::vec2 at = glm::vec2(float(e.button.x), float(e.button.y)) * scale;
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
         mouseDown_ = true;
-        mousePosition_ = glm::vec2(float(e.button.x), float(e.button.y)) * scale;
-        queue_.PointerDown(glm::vec2(float(e.button.x), float(e.button.y)) * scale, 0);
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+        mousePosition_ = at;
+        queue_.PointerDown(at, 0);
+    } else if (mouseDown_) {
         mouseDown_ = false;
-        queue_.PointerUp(glm::vec2(float(e.button.x), float(e.button.y)) * scale, 0);
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        mousePosition_ = glm::vec2(float(e.motion.x), float(e.motion.y)) * scale;
-        queue_.PointerMove(mousePosition_, 0);
-        break;
-    case SDL_MOUSEWHEEL: {
-        if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-        glm::vec2 delta(float(e.wheel.x), float(e.wheel.y));
-        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
-        int x = 0, y = 0;
-        // Where the pointer is now: the wheel may turn before the mouse has moved at all.
-        SDL_GetMouseState(&x, &y);
-        mousePosition_ = glm::vec2(float(x), float(y)) * scale;
-        if (delta != glm::vec2(0.0f)) queue_.Scroll(mousePosition_, delta);
-        break;
+        queue_.PointerUp(at, 0);
     }
-    case SDL_FINGERDOWN: {
-        if (!multiTouch_ && !fingers_.empty()) break;
-        int id = 1;
-        for (bool taken = true; taken;) {
-            taken = false;
-            for (const auto& [finger, pointer] : fingers_)
-                if (pointer == id) {
-                    taken = true;
-                    ++id;
-                }
-        }
-        fingers_[std::int64_t(e.tfinger.fingerId)] = id;
-        queue_.PointerDown(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize, id);
-        break;
+}
+
+void EventPump::HandleMouseMotion(const SDL_Event& e, const glm::vec2& scale)
+{
+    if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+    mousePosition_ = glm::vec2(float(e.motion.x), float(e.motion.y)) * scale;
+    queue_.PointerMove(mousePosition_, 0);
+}
+
+void EventPump::HandleWheel(const SDL_Event& e, const glm::vec2& scale)
+{
+    if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+    glm::vec2 delta(float(e.wheel.x), float(e.wheel.y));
+    if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) delta = -delta;
+    int x = 0, y = 0;
+    // Where the pointer is now: the wheel may turn before the mouse has moved at all.
+    SDL_GetMouseState(&x, &y);
+    mousePosition_ = glm::vec2(float(x), float(y)) * scale;
+    if (delta != glm::vec2(0.0f)) queue_.Scroll(mousePosition_, delta);
+}
+
+int EventPump::FreeFingerPointer() const
+{
+    int id = 1;
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (const auto& [finger, pointer] : fingers_)
+            if (pointer == id) {
+                taken = true;
+                ++id;
+            }
     }
-    case SDL_FINGERMOTION: {
-        auto it = fingers_.find(std::int64_t(e.tfinger.fingerId));
-        if (it != fingers_.end()) queue_.PointerMove(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize, it->second);
-        break;
+    return id;
+}
+
+void EventPump::HandleTouch(const SDL_Event& e, const glm::vec2& drawableSize)
+{
+    const std::int64_t finger = std::int64_t(e.tfinger.fingerId);
+    const glm::vec2 at = glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize;
+    if (e.type == SDL_FINGERDOWN) {
+        if (!multiTouch_ && !fingers_.empty()) return;
+        const int id = FreeFingerPointer();
+        fingers_[finger] = id;
+        queue_.PointerDown(at, id);
+        return;
     }
-    case SDL_FINGERUP: {
-        auto it = fingers_.find(std::int64_t(e.tfinger.fingerId));
-        if (it == fingers_.end()) break;
-        queue_.PointerUp(glm::vec2(e.tfinger.x, e.tfinger.y) * drawableSize, it->second);
+    auto it = fingers_.find(finger);
+    if (it == fingers_.end()) return;
+    if (e.type == SDL_FINGERMOTION) {
+        queue_.PointerMove(at, it->second);
+    } else {
+        queue_.PointerUp(at, it->second);
         fingers_.erase(it);
-        break;
     }
-    case SDL_CONTROLLERDEVICEADDED: {
+}
+
+void EventPump::HandleControllerDevice(const SDL_Event& e)
+{
+    if (e.type == SDL_CONTROLLERDEVICEADDED) {
         // For this event `which` is the device index; the others carry the joystick's instance id.
         SDL_GameController* controller = SDL_GameControllerOpen(e.cdevice.which);
-        if (!controller) break;
+        if (!controller) return;
         const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
         if (controllers_.count(id)) SDL_GameControllerClose(controller);
         else controllers_[id] = controller;
-        break;
+        return;
     }
-    case SDL_CONTROLLERDEVICEREMOVED: {
-        auto it = controllers_.find(e.cdevice.which);
-        if (it == controllers_.end()) break;
-        SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
-        controllers_.erase(it);
-        std::erase_if(stick_, [&](const auto& entry) { return entry.first.first == e.cdevice.which; });
-        break;
+    auto it = controllers_.find(e.cdevice.which);
+    if (it == controllers_.end()) return;
+    SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second));
+    controllers_.erase(it);
+    std::erase_if(stick_, [&](const auto& entry) { return entry.first.first == e.cdevice.which; });
+}
+
+void EventPump::HandleControllerButton(const SDL_Event& e)
+{
+    ControllerButton button;
+    if (MapControllerButton(e.cbutton.button, button)) queue_.ControllerDown(button);
+}
+
+void EventPump::HandleStick(const SDL_Event& e)
+{
+    if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+    int& side = stick_[{e.caxis.which, int(e.caxis.axis)}];
+    const int value = e.caxis.value;
+    if (side == 0 && (value >= STICK_PRESS || value <= -STICK_PRESS)) {
+        side = value > 0 ? 1 : -1;
+        const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+        // Stick y grows downwards, as the screen's does.
+        queue_.ControllerDown(x ? (side > 0 ? ControllerButton::DPAD_RIGHT : ControllerButton::DPAD_LEFT)
+                                : (side > 0 ? ControllerButton::DPAD_DOWN : ControllerButton::DPAD_UP));
+    } else if (side != 0 && value < STICK_RELEASE && value > -STICK_RELEASE) {
+        side = 0;
     }
-    case SDL_CONTROLLERBUTTONDOWN: {
-        ControllerButton button;
-        if (MapControllerButton(e.cbutton.button, button)) queue_.ControllerDown(button);
-        break;
+}
+
+void EventPump::HandleKey(const SDL_Event& e, PumpResult& result)
+{
+    if (e.key.repeat) return;
+    // Ctrl+Q leaves as closing the window does, saving first.
+    if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0) {
+        result.quit = true;
+        return;
     }
-    case SDL_CONTROLLERAXISMOTION: {
-        if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) break;
-        int& side = stick_[{e.caxis.which, int(e.caxis.axis)}];
-        const int value = e.caxis.value;
-        if (side == 0 && (value >= STICK_PRESS || value <= -STICK_PRESS)) {
-            side = value > 0 ? 1 : -1;
-            const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
-            // Stick y grows downwards, as the screen's does.
-            queue_.ControllerDown(x ? (side > 0 ? ControllerButton::DPAD_RIGHT : ControllerButton::DPAD_LEFT)
-                                    : (side > 0 ? ControllerButton::DPAD_DOWN : ControllerButton::DPAD_UP));
-        } else if (side != 0 && value < STICK_RELEASE && value > -STICK_RELEASE) {
-            side = 0;
-        }
-        break;
-    }
-    case SDL_KEYDOWN: {
-        if (e.key.repeat) break;
-        // Ctrl+Q leaves as closing the window does, saving first.
-        if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0) {
-            result.quit = true;
-            break;
-        }
-        KeyCode key = MapKey(e.key.keysym.sym);
-        if (key == KeyCode::NONE) break;
-        if (key == KeyCode::F11) result.toggleFullscreen = true;
-        const Uint16 mod = e.key.keysym.mod;
-        queue_.KeyDown(key, (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0);
-        break;
-    }
-    default: break;
-    }
+    const KeyCode key = MapKey(e.key.keysym.sym);
+    if (key == KeyCode::NONE) return;
+    if (key == KeyCode::F11) result.toggleFullscreen = true;
+    const Uint16 mod = e.key.keysym.mod;
+    queue_.KeyDown(key, (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0);
 }
 
 } // namespace Engine::Sdl

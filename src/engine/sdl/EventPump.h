@@ -47,8 +47,7 @@ public:
     static KeyCode MapKey(std::int32_t sdlKey);
 
     // Game controllers come and go while the game runs: each one plugged in is opened (those present at start
-    // announce themselves the same way), each one pulled out closed. How many are open now.
-    int OpenControllers() const { return int(controllers_.size()); }
+    // announce themselves the same way), each one pulled out closed.
     void CloseControllers();
     // How far the left stick must lean (of 32767) to count as a d-pad press, and how far back it must come
     // before the next one.
@@ -56,6 +55,19 @@ public:
     static constexpr int STICK_RELEASE = 10000;
 
 private:
+    // One handler per family of events; Handle only sorts them.
+    void HandleWindow(const SDL_Event& e, PumpResult& result);
+    void HandleMouseButton(const SDL_Event& e, const glm::vec2& scale);
+    void HandleMouseMotion(const SDL_Event& e, const glm::vec2& scale);
+    void HandleWheel(const SDL_Event& e, const glm::vec2& scale);
+    void HandleTouch(const SDL_Event& e, const glm::vec2& drawableSize);
+    void HandleControllerDevice(const SDL_Event& e);
+    void HandleControllerButton(const SDL_Event& e);
+    void HandleStick(const SDL_Event& e);
+    void HandleKey(const SDL_Event& e, PumpResult& result);
+    // The lowest pointer id no finger down holds.
+    int FreeFingerPointer() const;
+
     InputQueue& queue_;
     bool multiTouch_ = true;
     bool mouseDown_ = false;

@@ -316,6 +316,51 @@ TEST_F(PumpFixture, KeysMapToTheGamesKeysWithModifiers)
     EXPECT_TRUE(queue.TakeAll().empty()) << "the quitting key reaches no screen";
 }
 
+SDL_Event Window(Uint8 event)
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+
+TEST_F(PumpFixture, WindowEventsSetTheirFlagsAndOnlyThePlayersCountAsInput)
+{
+    const struct {
+        SDL_Event event;
+        bool PumpResult::* flag;
+        bool input;
+    } table[] = {{Window(SDL_WINDOWEVENT_RESIZED), &PumpResult::resized, false},
+                 {Window(SDL_WINDOWEVENT_SIZE_CHANGED), &PumpResult::resized, false},
+                 {Window(SDL_WINDOWEVENT_EXPOSED), &PumpResult::exposed, false},
+                 {Window(SDL_WINDOWEVENT_RESTORED), &PumpResult::exposed, false},
+                 {Window(SDL_WINDOWEVENT_FOCUS_LOST), &PumpResult::focusLost, false},
+                 {Window(SDL_WINDOWEVENT_FOCUS_GAINED), &PumpResult::focusGained, false},
+                 {Window(SDL_WINDOWEVENT_CLOSE), &PumpResult::quit, false},
+                 {Mouse(SDL_MOUSEMOTION, 1, 1), nullptr, true},
+                 {Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), nullptr, true},
+                 {Key(SDLK_y), nullptr, true}};
+    const bool PumpResult::* all[] = {&PumpResult::quit, &PumpResult::resized, &PumpResult::exposed,
+                                      &PumpResult::focusLost, &PumpResult::focusGained, &PumpResult::toggleFullscreen};
+    for (const auto& row : table) {
+        const PumpResult result = Feed({row.event});
+        for (const auto flag : all) EXPECT_EQ(result.*flag, flag == row.flag) << int(row.event.type);
+        EXPECT_EQ(result.input, row.input) << int(row.event.type);
+    }
+}
+
+TEST_F(PumpFixture, OnlyTheLeftButtonPressesAndAReleaseWithoutAPressIsDropped)
+{
+    SDL_Event right = Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    right.button.button = SDL_BUTTON_RIGHT;
+    Feed({Mouse(SDL_MOUSEBUTTONUP, 10, 10), right, Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Mouse(SDL_MOUSEBUTTONUP, 10, 10),
+          Mouse(SDL_MOUSEBUTTONUP, 10, 10)});
+    const auto p = Pointers();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].phase, PointerPhase::DOWN);
+    EXPECT_EQ(p[1].phase, PointerPhase::UP);
+}
+
 Pixels ReadPng(const std::string& path)
 {
     Pixels pixels;

@@ -148,7 +148,7 @@ TEST(GameFxInPlay, EveryStartedLegSoundsOnceInTheFrameItStarts)
     PlayTests::LevelHarness h;
     h.world.WriteLevel(PlayTests::LevelId(1, 1), PlayTests::LevelJson({". . . G", ".L . . ."}, "1,1,E"));
     h.Start();
-    h.level->gameMenu->SetMovesLeft(3);
+    h.level->screens.gameMenu->SetMovesLeft(3);
     h.Swipe(1, 1, Quillon::Data::Spatial::Direction::EAST);
     h.UntilControl();
     EXPECT_EQ(h.Count("walkLadybug"), 2);

@@ -51,7 +51,7 @@ public:
     {
         h.world.WriteLevel(LevelId(1, 1), LevelJson(ROWS, ROUND_ABOUT));
         h.Start();
-        watch = h.level->boardWatch;
+        watch = h.level->play.boardWatch;
         watch->advisor = advisor;
     }
     // Questions still open are let go, as a worker would end them: the scene's end waits for them.
@@ -59,7 +59,7 @@ public:
     void Play(int x, int z, const Direction& d)
     {
         h.Swipe(x, z, d);
-        ASSERT_NE(h.level->levelMovement->CurrentMove(), nullptr);
+        ASSERT_NE(h.level->play.levelMovement->CurrentMove(), nullptr);
         h.UntilControl();
         h.Frames(2);
     }
@@ -77,7 +77,7 @@ TEST_F(BoardWatchTest, NothingIsAskedOnTheStoredPathAndFramesGoOnWhileAnAnswerIs
     Play(3, 1, Direction::NORTH); // the stored solution's first move
     EXPECT_TRUE(advisor->asked.empty());
     EXPECT_EQ(watch->CurrentVerdict(), BoardVerdict::FINISHABLE);
-    h.level->undoManager->Undo();
+    h.level->play.undoManager->Undo();
     h.Frames(2);
 
     Play(3, 1, E);
@@ -88,7 +88,7 @@ TEST_F(BoardWatchTest, NothingIsAskedOnTheStoredPathAndFramesGoOnWhileAnAnswerIs
     h.Frames(30);
     EXPECT_TRUE(watch->QuestionRunning());
     EXPECT_EQ(watch->CurrentVerdict(), BoardVerdict::UNKNOWN);
-    EXPECT_FALSE(h.level->gameMenu->DeadEndWarningShowing());
+    EXPECT_FALSE(h.level->screens.gameMenu->DeadEndWarningShowing());
 }
 
 TEST_F(BoardWatchTest, AQuestionAboutABoardThatIsGoneIsCancelledAndItsLateAnswerDropped)
@@ -104,7 +104,7 @@ TEST_F(BoardWatchTest, AQuestionAboutABoardThatIsGoneIsCancelledAndItsLateAnswer
 
     // The board in play is a dead end: the board before it, never answered, is asked again.
     Answer(1, BoardVerdict::DEAD_END);
-    EXPECT_TRUE(h.level->gameMenu->DeadEndWarningShowing());
+    EXPECT_TRUE(h.level->screens.gameMenu->DeadEndWarningShowing());
     ASSERT_EQ(advisor->asked.size(), 3u);
     EXPECT_EQ(advisor->asked[2]->position.movesLeft, 3);
     EXPECT_EQ(watch->LastGoodDepth(), -1) << "not known yet";
@@ -124,12 +124,12 @@ TEST_F(BoardWatchTest, BoardsAfterADeadEndAreDeadEndsAndAnUndoFindsWhatWasKnown)
     EXPECT_EQ(watch->CurrentVerdict(), BoardVerdict::DEAD_END);
     EXPECT_EQ(watch->LastGoodDepth(), 1);
 
-    h.level->gameMenu->UndoToGoodMoveClicked();
+    h.level->screens.gameMenu->UndoToGoodMoveClicked();
     h.Frames(2);
     EXPECT_EQ(watch->Depth(), 1);
     EXPECT_EQ(watch->CurrentVerdict(), BoardVerdict::FINISHABLE);
     EXPECT_EQ(h.MovesLeft(), 3);
     // The way on from there was asked for once; the answer without moves offers no hint but is not asked again.
     EXPECT_EQ(advisor->asked.size(), 2u);
-    EXPECT_FALSE(h.level->pointers->ShouldOfferSolverHint());
+    EXPECT_FALSE(h.level->play.pointers->ShouldOfferSolverHint());
 }

@@ -21,19 +21,19 @@ TEST(HintPanelTest, AttentionArrowFollowsTheRestartCount)
     LevelHarness h;
     h.world.WriteLevel(LevelId(1, 1), LevelJson(ROWS, "1,3,E 1,1,E 2,1,E 3,1,E 4,1,E"));
     h.Start();
-    auto* panel = h.level->hintPanel;
+    auto* panel = h.level->gameScreen.hintPanel;
     panel->restartsBeforeFirstAttentionArrow = 2;
     panel->attentionArrowFrequency = 3;
     std::vector<int> shown;
     for (int r = 0; r <= 8; ++r) {
-        h.level->currentLevel->restarts = r;
+        h.level->play.currentLevel->restarts = r;
         if (panel->ShouldDisplayAttentionArrowBasedOnRestartCount()) shown.push_back(r);
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 5, 8}));
     panel->attentionArrowFrequency = 0;
-    h.level->currentLevel->restarts = 2;
+    h.level->play.currentLevel->restarts = 2;
     EXPECT_TRUE(panel->ShouldDisplayAttentionArrowBasedOnRestartCount());
-    h.level->currentLevel->restarts = 5;
+    h.level->play.currentLevel->restarts = 5;
     EXPECT_FALSE(panel->ShouldDisplayAttentionArrowBasedOnRestartCount());
     panel->attentionArrowFrequency = -1;
     EXPECT_TRUE(panel->ShouldDisplayAttentionArrowBasedOnRestartCount());
@@ -45,7 +45,7 @@ TEST(HintPanelTest, HintTutorialGivesFreeHintsPageByPageThenEnds)
     // The two snails take turns, so no hint grows past its two moves.
     h.world.WriteLevel(LevelId(1, 1), LevelJson(ROWS, "1,3,E 1,1,E 2,3,E 2,1,E 3,3,E 3,1,E"));
     h.Start();
-    auto* tutorial = h.level->hintTutorial;
+    auto* tutorial = h.level->gameScreen.hintTutorial;
     // Two pages over the level, each with one text.
     tutorial->tutorialLevelId = LevelId(1, 1);
     auto* veil = tutorial->GetSceneObject().CreateChild("Veil");
@@ -54,34 +54,34 @@ TEST(HintPanelTest, HintTutorialGivesFreeHintsPageByPageThenEnds)
     tutorial->textsPerPage.clear();
     for (int i = 0; i < 2; ++i)
         tutorial->textsPerPage.push_back({{tutorial->GetSceneObject().CreateChild("Text" + std::to_string(i))}});
-    h.level->levelStarter->ConfirmRestart();
+    h.level->play.levelStarter->ConfirmRestart();
     h.Settle();
     ASSERT_TRUE(tutorial->IsActive());
     EXPECT_TRUE(tutorial->InForeground());
     EXPECT_TRUE(tutorial->textsPerPage[0].values[0]->ActiveSelf());
     EXPECT_FALSE(tutorial->textsPerPage[1].values[0]->ActiveSelf());
-    auto* p = h.level->pointers;
+    auto* p = h.level->play.pointers;
     ASSERT_TRUE(p->ShouldOfferHint());
 
-    h.level->gameMenu->HintClicked();
+    h.level->screens.gameMenu->HintClicked();
     EXPECT_FALSE(tutorial->InForeground());
     EXPECT_TRUE(h.Played("hint"));
     EXPECT_EQ(p->LastHintPointerNumber(), 2);
     h.Swipe(1, 3, Direction::EAST);
     h.UntilControl();
-    EXPECT_TRUE(h.level->undoManager->IsEmpty()) << "moves of the hint tutorial are not recorded";
+    EXPECT_TRUE(h.level->play.undoManager->IsEmpty()) << "moves of the hint tutorial are not recorded";
     h.Swipe(1, 1, Direction::EAST);
     h.UntilControl();
     EXPECT_EQ(tutorial->CurrentPage(), 1);
     EXPECT_TRUE(tutorial->textsPerPage[1].values[0]->ActiveSelf());
 
-    h.level->gameMenu->HintClicked();
+    h.level->screens.gameMenu->HintClicked();
     h.Swipe(2, 3, Direction::EAST);
     h.UntilControl();
     h.Swipe(2, 1, Direction::EAST);
     h.UntilControl();
     EXPECT_FALSE(tutorial->IsActive());
-    EXPECT_EQ(h.level->menus->DestinationMenu(), h.level->hintTutorialCompletedMenu);
+    EXPECT_EQ(h.level->screens.menus->DestinationMenu(), h.level->results.hintTutorialCompleted);
 }
 
 TEST(GameMenuTest, BackKeyIsHonouredOnlyWhileTheBoardIsIdle)
@@ -90,13 +90,13 @@ TEST(GameMenuTest, BackKeyIsHonouredOnlyWhileTheBoardIsIdle)
     h.world.WriteLevel(LevelId(1, 1), LevelJson(ROWS, "1,3,E 1,1,E"));
     h.Start();
     int clicks = 0;
-    h.level->gameMenu->optionalBackButton = h.level->restartButton;
-    h.level->restartButton->onClick.RemoveAllListeners();
-    h.level->restartButton->onClick.AddListener([&clicks] { ++clicks; });
+    h.level->screens.gameMenu->optionalBackButton = h.level->gameScreen.restartButton;
+    h.level->gameScreen.restartButton->onClick.RemoveAllListeners();
+    h.level->gameScreen.restartButton->onClick.AddListener([&clicks] { ++clicks; });
     h.Swipe(1, 3, Direction::EAST);
-    h.level->gameMenu->BackButtonPressed();
+    h.level->screens.gameMenu->BackButtonPressed();
     EXPECT_EQ(clicks, 0);
     h.UntilControl();
-    h.level->gameMenu->BackButtonPressed();
+    h.level->screens.gameMenu->BackButtonPressed();
     EXPECT_EQ(clicks, 1);
 }

@@ -30,7 +30,7 @@ public:
         h.world.WriteLevel(LevelId(1, 1), LevelJson(ROWS, solution, pointerCount));
         h.world.WriteLevel(LevelId(1, 2), LevelJson(ROWS, solution, pointerCount));
         h.Start();
-        p = h.level->pointers;
+        p = h.level->play.pointers;
     }
     // One swipe played until control returns; false when it was refused.
     bool Play(int x, int z, const Direction& d)
@@ -56,7 +56,7 @@ TEST_F(PointersTest, TutorialStretchForcesTheShownMovesThenOffersAHint)
     EXPECT_FALSE(p->ForcedMovesRemaining());
     EXPECT_EQ(p->CurrentPointer(), nullptr);
     EXPECT_TRUE(p->ShouldOfferHint());
-    EXPECT_TRUE(h.level->hintPanel->HintButtonWanted());
+    EXPECT_TRUE(h.level->gameScreen.hintPanel->HintButtonWanted());
 }
 
 TEST_F(PointersTest, AHintCoversTwoMovesAndGrowsWhileTheSameCreatureMoves)
@@ -86,16 +86,16 @@ TEST_F(PointersTest, ARogueMoveStopsGuidanceUntilExactlyThatMoveIsUndone)
     EXPECT_TRUE(Play(1, 3, E)) << "off the solution, but free play accepts it";
     EXPECT_EQ(p->FirstRogueMoveIndex(), 1);
     EXPECT_FALSE(p->ShouldOfferHint());
-    EXPECT_FALSE(h.level->hintPanel->HintButtonWanted());
+    EXPECT_FALSE(h.level->gameScreen.hintPanel->HintButtonWanted());
     EXPECT_TRUE(Play(2, 1, E));
-    h.level->undoManager->Undo();
+    h.level->play.undoManager->Undo();
     EXPECT_EQ(p->FirstRogueMoveIndex(), 1) << "a later move undone";
     EXPECT_FALSE(p->ShouldOfferHint());
-    h.level->undoManager->Undo();
+    h.level->play.undoManager->Undo();
     EXPECT_EQ(p->FirstRogueMoveIndex(), -1);
     EXPECT_EQ(p->MovesPerformed(), 1);
     EXPECT_TRUE(p->ShouldOfferHint());
-    EXPECT_TRUE(h.level->hintPanel->HintButtonWanted());
+    EXPECT_TRUE(h.level->gameScreen.hintPanel->HintButtonWanted());
 }
 
 TEST_F(PointersTest, HintsAreShownAgainAfterARestartButNotOnAnotherLevel)
@@ -104,7 +104,7 @@ TEST_F(PointersTest, HintsAreShownAgainAfterARestartButNotOnAnotherLevel)
     EXPECT_TRUE(Play(1, 1, E));
     p->AddHint();
     ASSERT_EQ(p->LastHintPointerNumber(), 3);
-    h.level->levelStarter->Restart();
+    h.level->play.levelStarter->Restart();
     EXPECT_EQ(p->MovesPerformed(), 0);
     EXPECT_EQ(p->LastHintPointerNumber(), 3);
     EXPECT_EQ(p->CurrentPointer(), p->HintPointer());
@@ -112,8 +112,8 @@ TEST_F(PointersTest, HintsAreShownAgainAfterARestartButNotOnAnotherLevel)
     h.Settle();
     EXPECT_FALSE(Play(1, 3, E));
 
-    h.level->progress->LevelCompleted(LevelId(1, 1));
-    h.level->levelStarter->StartAsNewLevel(LevelId(1, 2));
+    h.level->services.progress->LevelCompleted(LevelId(1, 1));
+    h.level->play.levelStarter->StartAsNewLevel(LevelId(1, 2));
     EXPECT_EQ(p->LastHintPointerNumber(), 0);
     EXPECT_FALSE(p->ForcedMovesRemaining());
 }

@@ -17,7 +17,7 @@ namespace {
 std::vector<std::pair<int, int>> UndoEffects(const App::Level::LevelScene& level)
 {
     std::vector<std::pair<int, int>> cells;
-    for (Engine::SceneObject* child : level.levelObject->Children())
+    for (Engine::SceneObject* child : level.board.levelObject->Children())
         if (child->Name() == "UndoParticles" && !child->IsDestroyed()) {
             const glm::vec3 p = child->GetTransform().Position();
             cells.emplace_back(int(std::lround(p.x)), int(std::lround(p.z)));
@@ -45,7 +45,7 @@ public:
         h.world.WriteLevel(LevelId(1, 1), LevelJson(rows, solution));
         h.Start();
     }
-    Game::Undos::UndoManager& Undo() { return *h.level->undoManager; }
+    Game::Undos::UndoManager& Undo() { return *h.level->play.undoManager; }
 };
 
 TEST_F(UndoTest, EmptyStackPlaysNothingAndKeepsUndoAndRestartOff)
@@ -53,8 +53,8 @@ TEST_F(UndoTest, EmptyStackPlaysNothingAndKeepsUndoAndRestartOff)
     Open({"G . .", ".S . ."}, "1,1,E");
     Undo().Undo();
     EXPECT_FALSE(h.Played("undo"));
-    EXPECT_FALSE(h.level->undoButton->IsInteractable());
-    EXPECT_FALSE(h.level->restartButton->IsInteractable());
+    EXPECT_FALSE(h.level->gameScreen.undoButton->IsInteractable());
+    EXPECT_FALSE(h.level->gameScreen.restartButton->IsInteractable());
     EXPECT_EQ(h.MovesLeft(), 1);
 }
 
@@ -68,19 +68,19 @@ TEST_F(UndoTest, UndoOfAFallRestoresTheCharacterAndMarksTheHole)
     ASSERT_NE(dynamic_cast<Game::UI::Results::DeathMenu*>(h.Current()), nullptr);
     EXPECT_EQ(snail->GetSceneObject().GetTransform().LocalScale(), glm::vec3(0.0f));
 
-    h.level->deathMenu->UndoClicked();
+    h.level->results.death->UndoClicked();
     EXPECT_TRUE(h.Played("undo"));
     EXPECT_EQ(h.CharacterAt(1, 1), snail);
     EXPECT_EQ(h.CharacterAt(0, 1), nullptr);
     ExpectPose(*snail, glm::vec3(1, 0, 1), facing);
-    EXPECT_EQ(snail->GetSceneObject().Parent(), h.level->charactersParent);
+    EXPECT_EQ(snail->GetSceneObject().Parent(), h.level->board.charactersParent);
     EXPECT_EQ(h.MovesLeft(), 2);
     EXPECT_EQ(UndoEffects(*h.level), (std::vector<std::pair<int, int>>{{0, 1}}));
-    EXPECT_FALSE(h.level->undoButton->GetComponent<Quillon::UI::Core::DisableableButton>()->isEnabled);
+    EXPECT_FALSE(h.level->gameScreen.undoButton->GetComponent<Quillon::UI::Core::DisableableButton>()->isEnabled);
 
     // Back on the game screen the board takes swipes once its transition is done.
     h.Settle();
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
     h.Swipe(1, 1, Direction::EAST);
     EXPECT_EQ(h.InputState(), InputManager::State::BLOCKED);
@@ -97,18 +97,18 @@ TEST_F(UndoTest, UndoOfAGoalReachedReopensTheGoalAndTurnsItsTileBack)
     h.Settle();
     ASSERT_FALSE(goal->goal);
     ASSERT_EQ(h.MovesLeft(), 1);
-    EXPECT_TRUE(h.level->restartButton->IsInteractable());
+    EXPECT_TRUE(h.level->gameScreen.restartButton->IsInteractable());
 
-    h.level->gameMenu->UndoClicked();
+    h.level->screens.gameMenu->UndoClicked();
     EXPECT_TRUE(goal->goal);
     EXPECT_NEAR(std::abs(glm::dot(goal->GetThePlatform()->GetTransform().LocalRotation(), goalRotation)), 1.0f, 1e-4f);
     EXPECT_EQ(goal->GetCharacter(), nullptr);
     EXPECT_EQ(h.CharacterAt(1, 1), snail);
-    EXPECT_EQ(snail->GetSceneObject().Parent(), h.level->charactersParent);
+    EXPECT_EQ(snail->GetSceneObject().Parent(), h.level->board.charactersParent);
     ExpectPose(*snail, glm::vec3(1, 0, 1), facing);
     EXPECT_EQ(h.MovesLeft(), 2);
     EXPECT_EQ(UndoEffects(*h.level), (std::vector<std::pair<int, int>>{{2, 1}}));
-    EXPECT_FALSE(h.level->restartButton->GetComponent<Quillon::UI::Core::DisableableButton>()->isEnabled);
+    EXPECT_FALSE(h.level->gameScreen.restartButton->GetComponent<Quillon::UI::Core::DisableableButton>()->isEnabled);
 }
 
 TEST_F(UndoTest, UndoWhileAGoalAnimationLingersStopsItFirst)
@@ -118,9 +118,9 @@ TEST_F(UndoTest, UndoWhileAGoalAnimationLingersStopsItFirst)
     Game::Slots::Slot* goal = h.At(2, 1);
     h.Swipe(1, 1, Direction::EAST);
     h.UntilControl();
-    ASSERT_EQ(h.level->levelMovement->LingeringMoves().size(), 1u);
-    h.level->gameMenu->UndoClicked();
-    EXPECT_TRUE(h.level->levelMovement->LingeringMoves().empty());
+    ASSERT_EQ(h.level->play.levelMovement->LingeringMoves().size(), 1u);
+    h.level->screens.gameMenu->UndoClicked();
+    EXPECT_TRUE(h.level->play.levelMovement->LingeringMoves().empty());
     h.Frames(60);
     EXPECT_TRUE(goal->goal);
     EXPECT_EQ(h.CharacterAt(1, 1), snail);
@@ -134,7 +134,7 @@ TEST_F(UndoTest, UndoOfAHatchRemovesTheHatchlingAndBringsTheEggBack)
     Open({"G . . .", ".H .o . ."}, "1,1,E");
     auto* egg = h.At(2, 1)->GetEgg();
     ASSERT_NE(egg, nullptr);
-    h.level->gameMenu->SetMovesLeft(5);
+    h.level->screens.gameMenu->SetMovesLeft(5);
     h.Swipe(1, 1, Direction::EAST);
     h.Settle();
     Game::Characters::Character* hatchling = h.CharacterAt(2, 1);
@@ -142,7 +142,7 @@ TEST_F(UndoTest, UndoOfAHatchRemovesTheHatchlingAndBringsTheEggBack)
     ASSERT_EQ(h.At(2, 1)->GetEgg(), nullptr);
     Engine::Ref<Game::Characters::Character> hatched(hatchling);
 
-    h.level->gameMenu->UndoClicked();
+    h.level->screens.gameMenu->UndoClicked();
     EXPECT_EQ(h.At(2, 1)->GetEgg(), egg);
     EXPECT_EQ(h.At(2, 1)->GetCharacter(), nullptr);
     EXPECT_EQ(egg->GetSceneObject().GetTransform().LocalScale(), glm::vec3(1.0f));
@@ -158,18 +158,18 @@ TEST_F(UndoTest, OutOfMovesScreenUndoesOrGrantsOneExtraMove)
     Open({"G . .", ". .S ."}, "2,1,E");
     h.Swipe(2, 1, Direction::EAST);
     h.Settle();
-    ASSERT_EQ(h.Current(), h.level->outOfMovesMenu);
-    h.level->outOfMovesMenu->ExtraMoveTriggered();
+    ASSERT_EQ(h.Current(), h.level->results.outOfMoves);
+    h.level->results.outOfMoves->ExtraMoveTriggered();
     EXPECT_EQ(h.MovesLeft(), 1);
     EXPECT_EQ(h.CharacterAt(3, 1) != nullptr, true) << "nothing undone";
     h.Settle();
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
     h.Swipe(3, 1, Direction::NORTH);
     h.Settle();
-    ASSERT_EQ(h.Current(), h.level->outOfMovesMenu);
-    h.level->outOfMovesMenu->UndoClicked();
+    ASSERT_EQ(h.Current(), h.level->results.outOfMoves);
+    h.level->results.outOfMoves->UndoClicked();
     EXPECT_EQ(h.MovesLeft(), 1);
     EXPECT_NE(h.CharacterAt(3, 1), nullptr);
     h.Settle();
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
 }

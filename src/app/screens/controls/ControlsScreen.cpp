@@ -26,7 +26,7 @@ Engine::Json AtRow(const ScreenLayout& layout, const char* column, float y)
 
 void BuildControlsScreen(Level::LevelScene& world)
 {
-    Game::UI::Controls::ControlsMenu& menu = *world.controlsMenu;
+    Game::UI::Controls::ControlsMenu& menu = *world.screens.controlsMenu;
     Engine::SceneObject& root = menu.GetSceneObject();
     const ScreenLayout layout = ScreenLayout::Load("controls");
     Game::UI::Controls::ControlsMenu* m = &menu;
@@ -54,13 +54,13 @@ void BuildControlsScreen(Level::LevelScene& world)
             .SetText(layout.String(line, "controller", ""));
         y -= spacing;
     }
-    menu.optionalBackButton = &MakeMenuButton(root, "BackButton", layout, layout.Element("backButton"), "back", world.fx,
-                                              [m] { m->ReturnClicked(); });
+    menu.optionalBackButton = &MakeMenuButton(root, "BackButton", layout, layout.Element("backButton"), "back",
+                                              world.services.fx, [m] { m->ReturnClicked(); });
 
     // The entry on the settings screen.
-    Game::UI::Settings::SettingsMenu* settings = world.settingsMenu;
+    Game::UI::Settings::SettingsMenu* settings = world.screens.settingsMenu;
     MakeMenuButton(settings->GetSceneObject(), "ControlsButton", layout, layout.Element("settingsEntry"),
-                   "keys_and_buttons", world.fx,
+                   "keys_and_buttons", world.services.fx,
                    [settings] { settings->menus->Transition<Game::UI::Controls::ControlsMenu>(); });
 }
 

@@ -242,11 +242,11 @@ Game::UI::Editor::Judge MakeEditorJudge(const Game::Assets::SharedAssets& assets
 
 void BuildEditorScreen(Level::LevelScene& world)
 {
-    EditorMenu& menu = *world.editorMenu;
+    EditorMenu& menu = *world.screens.editorMenu;
     SceneObject& root = menu.GetSceneObject();
     const ScreenLayout layout = ScreenLayout::Load("editor");
     EditorMenu* m = &menu;
-    Game::Audio::GameFx* fx = world.fx;
+    Game::Audio::GameFx* fx = world.services.fx;
     auto* canvas = root.GetComponentInParent<Engine::UI::Canvas>();
 
     menu.toolColor = layout.Color(layout.json, "toolColor", menu.toolColor);
@@ -307,11 +307,11 @@ void BuildEditorScreen(Level::LevelScene& world)
 
 void BuildMyLevelsScreen(Level::LevelScene& world)
 {
-    Game::UI::Editor::MyLevelsMenu& menu = *world.myLevelsMenu;
+    Game::UI::Editor::MyLevelsMenu& menu = *world.screens.myLevelsMenu;
     SceneObject& root = menu.GetSceneObject();
     const ScreenLayout layout = ScreenLayout::Load("mylevels");
     Game::UI::Editor::MyLevelsMenu* m = &menu;
-    Game::Audio::GameFx* fx = world.fx;
+    Game::Audio::GameFx* fx = world.services.fx;
 
     MakeTitle(root, "Title", layout, "title", "mylevels_title");
     menu.optionalBackButton = &MakeMenuButton(root, "BackButton", layout, layout.Element("backButton"), "back", fx,

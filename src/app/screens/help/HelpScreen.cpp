@@ -44,7 +44,7 @@ Engine::Json ArtColor(const Engine::Json& art, const std::string& kind, const st
 
 void BuildHelpScreen(Level::LevelScene& world)
 {
-    Game::UI::Help::HelpMenu& menu = *world.helpMenu;
+    Game::UI::Help::HelpMenu& menu = *world.screens.helpMenu;
     Engine::SceneObject& root = menu.GetSceneObject();
     const ScreenLayout layout = ScreenLayout::Load("help");
     const Engine::Json art = Engine::ConfigReader::ParseObject(Engine::Resources::LoadTextOrFail(ART), ART);
@@ -71,13 +71,13 @@ void BuildHelpScreen(Level::LevelScene& world)
     MakeLabel(root, "Keys", layout, layout.Element("keys"), "help_keys");
 
     Game::UI::Help::HelpMenu* m = &menu;
-    menu.optionalBackButton = &MakeMenuButton(root, "BackButton", layout, layout.Element("backButton"), "back", world.fx,
-                                              [m] { m->ReturnClicked(); });
+    menu.optionalBackButton = &MakeMenuButton(root, "BackButton", layout, layout.Element("backButton"), "back",
+                                              world.services.fx, [m] { m->ReturnClicked(); });
 
     // The entry on the settings screen.
-    Game::UI::Settings::SettingsMenu* settings = world.settingsMenu;
+    Game::UI::Settings::SettingsMenu* settings = world.screens.settingsMenu;
     MakeMenuButton(settings->GetSceneObject(), "HelpButton", layout, layout.Element("settingsEntry"), "help_title",
-                   world.fx, [settings, m] { settings->menus->Transition(*m); });
+                   world.services.fx, [settings, m] { settings->menus->Transition(*m); });
 }
 
 } // namespace App::Screens

@@ -149,13 +149,13 @@ Engine::Template LevelButtonTemplate(LevelState state, const ScreenLayout& layou
 
 void BuildMainScreen(Level::LevelScene& world)
 {
-    Game::UI::Main::MainMenu& menu = *world.mainMenu;
+    Game::UI::Main::MainMenu& menu = *world.screens.mainMenu;
     SceneObject& root = menu.GetSceneObject();
     const ScreenLayout layout = ScreenLayout::Load("main");
     Game::UI::Main::MainMenu* m = &menu;
-    Game::Audio::GameFx* fx = world.fx;
-    menu.progress = world.progress;
-    menu.fx = world.fx;
+    Game::Audio::GameFx* fx = world.services.fx;
+    menu.progress = world.services.progress;
+    menu.fx = world.services.fx;
     menu.rewardAmount = layout.Integer(layout.json, "rewardAmount", 25);
     menu.ratingReward = Game::UI::Results::ResultsSettings::Load().ratingReward;
 
@@ -163,14 +163,14 @@ void BuildMainScreen(Level::LevelScene& world)
         MakeMenuButton(root, "ResumeButton", layout, layout.Element("resumeButton"), "resume", fx, [m] { m->ResumeClicked(); });
     menu.optionalBackButton = &resume;
     MakeMenuButton(root, "SettingsButton", layout, layout.Element("settingsButton"), "settings", fx, [m] { m->SettingsClicked(); });
-    const CoinDisplay coins = BuildCoinDisplay(root, layout, layout.Element("coinInventory"), *world.progress, fx);
+    const CoinDisplay coins = BuildCoinDisplay(root, layout, layout.Element("coinInventory"), *world.services.progress, fx);
     menu.coinInventory = coins.inventory;
 
     // The packs, in rows.
     SceneObject& packs = MakeRect(root, "LevelPacks", layout, layout.Element("levelPacks"));
     menu.levelPackButtonsParent = &packs;
-    for (std::size_t i = 0; i < world.progress->levelPacks.size(); ++i)
-        BuildPackButton(packs, world.progress->levelPacks[i], int(i), layout, menu, fx);
+    for (std::size_t i = 0; i < world.services.progress->levelPacks.size(); ++i)
+        BuildPackButton(packs, world.services.progress->levelPacks[i], int(i), layout, menu, fx);
 
     // The level selector: a viewport the width of the screen with the buttons' content row inside.
     const Engine::Json& selectorEntry = layout.Element("levelSelector");
@@ -193,11 +193,11 @@ void BuildMainScreen(Level::LevelScene& world)
     auto* itemLayout = selector.AddComponent<Quillon::UI::Core::HorizontalItemLayout>();
     itemLayout->spacing = layout.Number(selectorEntry, "spacing", itemLayout->spacing);
     itemLayout->margin = layout.Number(selectorEntry, "margin", itemLayout->margin);
-    auto* expenditure = root.AddComponent<Game::Coins::Expenditure>(*world.progress, *coins.inventory,
+    auto* expenditure = root.AddComponent<Game::Coins::Expenditure>(*world.services.progress, *coins.inventory,
                                                                      fx ? fx->GetAudioSource() : nullptr);
     auto* customizer = selector.AddComponent<Game::UI::Main::GameLevelButtonCustomizer>();
     const Engine::Json& colours = layout.Element("levelButtonColors");
-    customizer->themeSelector = world.themeSelector;
+    customizer->themeSelector = world.view.themeSelector;
     customizer->expenditure = expenditure;
     customizer->unlockPrice = layout.Integer(layout.json, "unlockLevelPrice", 50);
     customizer->completedBackgroundColorMultiplier = layout.Color(colours, "completedBackgroundColorMultiplier", customizer->completedBackgroundColorMultiplier);
@@ -211,7 +211,7 @@ void BuildMainScreen(Level::LevelScene& world)
     customizer->pressedBackgroundColorIntensity = layout.Number(colours, "pressedBackgroundColorIntensity", customizer->pressedBackgroundColorIntensity);
     auto* instantiator = selector.AddComponent<Quillon::Levels::Selector::LevelButtonInstantiator>();
     instantiator->parent = content;
-    instantiator->progress = world.progress;
+    instantiator->progress = world.services.progress;
     instantiator->callbackMenu = &menu;
     instantiator->customizer = customizer;
     for (LevelState state : {LevelState::COMPLETED, LevelState::UNLOCKED, LevelState::UNLOCKABLE, LevelState::LOCKED})
@@ -249,7 +249,9 @@ void BuildMainScreen(Level::LevelScene& world)
     // The day's puzzle: its entry says the streak, or that the level is being made.
     {
         Engine::UI::Button& button = MakeMenuButton(root, "DailyPuzzleButton", layout, layout.Element("dailyPuzzleButton"), "", fx,
-                                                    [w] { if (w->dailyPuzzle) w->dailyPuzzle->Clicked(); });
+                                                    [w] {
+                                                        if (auto* daily = w->extraLevels.dailyPuzzle) daily->Clicked();
+                                                    });
         Engine::Json label = layout.Element("dailyPuzzleButton").value("label", Engine::Json::object());
         for (const char* member : {"fontSize", "textColor", "align", "minFontSize"})
             if (!label.contains(member) && layout.Element("dailyPuzzleButton").contains(member))
@@ -260,8 +262,8 @@ void BuildMainScreen(Level::LevelScene& world)
         words->localizedTemplate = Quillon::Assets::LocalizedTextLibrary::Shared().Get("daily_puzzle");
         words->Populate({0});
         // Beside the menus, which are switched off while hidden: the level is made while the player is elsewhere.
-        world.dailyPuzzle = world.scene.CreateObject("DailyPuzzle")->AddComponent<Level::DailyPuzzle>();
-        world.dailyPuzzle->label = words;
+        world.extraLevels.dailyPuzzle = world.scene.CreateObject("DailyPuzzle")->AddComponent<Level::DailyPuzzle>();
+        world.extraLevels.dailyPuzzle->label = words;
     }
 
     // The two rewarded entries say what they pay.

@@ -342,24 +342,24 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
 void ConnectResultScreens(const ResultScreens& s, Level::LevelScene& scene)
 {
     for (ProceedMenu* proceed : {static_cast<ProceedMenu*>(s.levelCompleted), static_cast<ProceedMenu*>(s.packUnlocked)}) {
-        proceed->currentLevel = scene.currentLevel;
-        proceed->levelStarter = scene.levelStarter;
-        proceed->progress = scene.progress;
+        proceed->currentLevel = scene.play.currentLevel;
+        proceed->levelStarter = scene.play.levelStarter;
+        proceed->progress = scene.services.progress;
     }
-    s.packCompleted->currentLevel = scene.currentLevel;
-    s.packCompleted->levelStarter = scene.levelStarter;
-    s.packCompleted->progress = scene.progress;
-    s.outOfMoves->currentLevel = scene.currentLevel;
-    s.outOfMoves->levelStarter = scene.levelStarter;
-    s.outOfMoves->undoManager = scene.undoManager;
-    s.death->levelStarter = scene.levelStarter;
-    s.death->undoManager = scene.undoManager;
-    s.skipLevel->currentLevel = scene.currentLevel;
-    s.skipLevel->levelStarter = scene.levelStarter;
-    s.skipLevel->progress = scene.progress;
-    s.rate->currentLevel = scene.currentLevel;
-    s.rate->levelStarter = scene.levelStarter;
-    s.rate->progress = scene.progress;
+    s.packCompleted->currentLevel = scene.play.currentLevel;
+    s.packCompleted->levelStarter = scene.play.levelStarter;
+    s.packCompleted->progress = scene.services.progress;
+    s.outOfMoves->currentLevel = scene.play.currentLevel;
+    s.outOfMoves->levelStarter = scene.play.levelStarter;
+    s.outOfMoves->undoManager = scene.play.undoManager;
+    s.death->levelStarter = scene.play.levelStarter;
+    s.death->undoManager = scene.play.undoManager;
+    s.skipLevel->currentLevel = scene.play.currentLevel;
+    s.skipLevel->levelStarter = scene.play.levelStarter;
+    s.skipLevel->progress = scene.services.progress;
+    s.rate->currentLevel = scene.play.currentLevel;
+    s.rate->levelStarter = scene.play.levelStarter;
+    s.rate->progress = scene.services.progress;
 }
 
 } // namespace App::Screens

@@ -60,26 +60,26 @@ Engine::UI::Text& AddVolumeControls(Engine::SceneObject& root, const std::string
 
 void BuildSettingsScreen(Level::LevelScene& world)
 {
-    Game::UI::Settings::SettingsMenu& menu = *world.settingsMenu;
+    Game::UI::Settings::SettingsMenu& menu = *world.screens.settingsMenu;
     SceneObject& root = menu.GetSceneObject();
     const ScreenLayout layout = ScreenLayout::Load("settings");
     Game::UI::Settings::SettingsMenu* m = &menu;
-    Game::Audio::GameFx* fx = world.fx;
+    Game::Audio::GameFx* fx = world.services.fx;
     MakeTitle(root, "Title", layout, "title", "settings");
     Engine::UI::Button& sound = MakeMenuButton(root, "SoundButton", layout, layout.Element("soundButton"),
                                                "sound_effects", fx, [m] { m->ToggleFxClicked(); });
     Engine::UI::Button& music = MakeMenuButton(root, "MusicButton", layout, layout.Element("musicButton"), "music", fx,
                                                [m] { m->ToggleMusicClicked(); });
     auto& fxIndicator = AddIndicator(sound, layout);
-    fxIndicator.enableable = world.fx;
-    menu.fx = world.fx;
-    world.musicIndicator = &AddIndicator(music, layout);
-    menu.enabledIndicators = {&fxIndicator, world.musicIndicator};
+    fxIndicator.enableable = world.services.fx;
+    menu.fx = world.services.fx;
+    world.screens.musicIndicator = &AddIndicator(music, layout);
+    menu.enabledIndicators = {&fxIndicator, world.screens.musicIndicator};
     // The dead-end warning's switch: on where the warning is in force for the level in play.
     {
         auto* deadEnds = root.AddComponent<Game::UI::Settings::DeadEndWarningSwitch>();
-        deadEnds->defaultPacksUpTo = world.deadEndWarningPacks;
-        world.deadEndWarningSwitch = deadEnds;
+        deadEnds->defaultPacksUpTo = world.deadEnds.warningPacks;
+        world.deadEnds.warningSwitch = deadEnds;
         Engine::UI::Button& button = MakeMenuButton(root, "DeadEndWarningButton", layout, layout.Element("deadEndWarningButton"),
                                                     "dead_end_warning_setting", fx, [m, deadEnds] {
                                                         deadEnds->ToggleEnabled();
@@ -108,7 +108,7 @@ void BuildSettingsScreen(Level::LevelScene& world)
 
 void BuildLanguageScreen(Level::LevelScene& world)
 {
-    Game::UI::Language::LanguageMenu& menu = *world.languageMenu;
+    Game::UI::Language::LanguageMenu& menu = *world.screens.languageMenu;
     SceneObject& root = menu.GetSceneObject();
     const ScreenLayout layout = ScreenLayout::Load("language");
     Game::UI::Language::LanguageMenu* m = &menu;
@@ -123,7 +123,7 @@ void BuildLanguageScreen(Level::LevelScene& world)
         const Quillon::Assets::Language& language = *all[i];
         const int column = int(i) / rows, row = int(i) % rows;
         Engine::UI::Button& button = MakeMenuButton(root, "LanguageButton_" + language.isoCode, layout, e,
-                                                    "language_" + language.isoCode, world.fx, {});
+                                                    "language_" + language.isoCode, world.services.fx, {});
         Engine::UI::RectTransform::Of(button.GetSceneObject())
             .SetAnchoredPosition(first + glm::vec2((float(column) - float(columns - 1) / 2.0f) * spacing.x, -float(row) * spacing.y));
         auto* languageButton = button.GetSceneObject().AddComponent<Quillon::Assets::LanguageButton>();
@@ -137,8 +137,8 @@ void BuildLanguageScreen(Level::LevelScene& world)
             if (ref) m->LanguageSelected(*ref);
         });
     }
-    menu.optionalBackButton = &MakeMenuButton(root, "BackButton", layout, layout.Element("backButton"), "back", world.fx,
-                                              [m] { m->ReturnClicked(); });
+    menu.optionalBackButton = &MakeMenuButton(root, "BackButton", layout, layout.Element("backButton"), "back",
+                                              world.services.fx, [m] { m->ReturnClicked(); });
 }
 
 } // namespace App::Screens

@@ -14,16 +14,17 @@ namespace App::Screens {
 
 void BuildWelcomeScreen(Level::LevelScene& world)
 {
-    Game::UI::Welcome::WelcomeMenu& menu = *world.welcomeMenu;
+    Game::UI::Welcome::WelcomeMenu& menu = *world.screens.welcomeMenu;
     Engine::SceneObject& root = menu.GetSceneObject();
     const ScreenLayout layout = ScreenLayout::Load("welcome");
     MakeTitle(root, "Title", layout, "title", "game_title");
     MakeTitle(root, "Greeting", layout, "greeting", "welcome");
     Game::UI::Welcome::WelcomeMenu* m = &menu;
     Engine::UI::Button& play =
-        MakeMenuButton(root, "PlayButton", layout, layout.Element("playButton"), "play", world.fx, [m] { m->PlayClicked(); });
+        MakeMenuButton(root, "PlayButton", layout, layout.Element("playButton"), "play", world.services.fx,
+                       [m] { m->PlayClicked(); });
     Engine::UI::Button& mainMenu = MakeMenuButton(root, "MainMenuButton", layout, layout.Element("mainMenuButton"),
-                                                  "main_menu", world.fx, [m] { m->MenuClicked(); });
+                                                  "main_menu", world.services.fx, [m] { m->MenuClicked(); });
     menu.menuButton = &mainMenu.GetSceneObject();
     // Alone, the play button moves down to where the pair would have had its middle.
     auto* dependent = play.GetSceneObject().AddComponent<Quillon::UI::Core::DependentPosition>();
@@ -34,13 +35,13 @@ void BuildWelcomeScreen(Level::LevelScene& world)
     condition.inactiveDelta = layout.Vec2(layout.Element("playButton"), "aloneDelta", {0.0f, 0.0f});
     dependent->conditions.push_back(condition);
     menu.dependents.emplace_back(dependent);
-    menu.progress = world.progress;
+    menu.progress = world.services.progress;
 }
 
 bool PressPlayOnWelcome(Level::LevelScene& world)
 {
-    if (!world.menus || world.menus->CurrentMenu() != world.welcomeMenu) return false;
-    auto* play = world.welcomeMenu->GetSceneObject().FindChild("PlayButton");
+    if (!world.screens.menus || world.screens.menus->CurrentMenu() != world.screens.welcomeMenu) return false;
+    auto* play = world.screens.welcomeMenu->GetSceneObject().FindChild("PlayButton");
     auto* button = play ? play->GetComponent<Engine::UI::Button>() : nullptr;
     return button && button->Click();
 }

@@ -14,7 +14,7 @@
 #include "game/persistence/Progress.h"
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/main/LevelPackButton.h"
-#include "game/tracking/GameAnalyticsX.h"
+#include "game/tracking/PlayLog.h"
 #include "game/ui/settings/SettingsMenu.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ void MainMenu::StartOrResumeLevel(const LevelId& levelId)
 
 void MainMenu::LevelUnlocked(const LevelId& levelId)
 {
-    if (auto* a = analytics.Get()) a->LevelSkipped(levelId.Previous(), Tracking::GameAnalyticsX::MENU_MAIN);
+    if (auto* a = analytics.Get()) a->LevelSkipped(levelId.Previous(), Tracking::PlayLog::MENU_MAIN);
     progress->SkipLevel(levelId.Previous(), false);
     RefreshLevelPackButtons();
     levelSelector->RefreshInline();

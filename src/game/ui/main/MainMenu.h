@@ -29,7 +29,7 @@ namespace Game::Persistence {
 class Progress;
 }
 namespace Game::Tracking {
-class GameAnalyticsX;
+class PlayLog;
 }
 
 namespace Game::UI::Main {
@@ -56,7 +56,7 @@ public:
     // The rating and social-media entries: hidden once they have paid their reward, or without an address.
     Engine::Ref<Engine::SceneObject> rateEntry;
     Engine::Ref<Engine::SceneObject> socialMediaEntry;
-    Engine::Ref<Tracking::GameAnalyticsX> analytics;
+    Engine::Ref<Tracking::PlayLog> analytics;
 
     void RefreshForCurrentLevel();
     void RefreshLevelPackButtons();

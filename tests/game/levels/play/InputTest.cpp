@@ -20,7 +20,7 @@ public:
     {
         h.world.WriteLevel(LevelId(1, 1), LevelJson(rows, "1,1,E 1,1,E 1,1,E"));
         h.Start();
-        input = h.level->inputManager;
+        input = h.level->play.inputManager;
         input->downDistanceThreshold = 0.5f;
         input->moveDistanceThreshold = 0.4f;
         input->upDistanceThreshold = 0.2f;
@@ -66,15 +66,15 @@ TEST_F(InputTest, ATapShowsTheMarkerAndRemovesItOnRelease)
     EXPECT_EQ(input->CurrentSelection(), nullptr);
     h.Frames(1);
     EXPECT_FALSE(marker);
-    EXPECT_EQ(h.level->levelMovement->CurrentMove(), nullptr);
+    EXPECT_EQ(h.level->play.levelMovement->CurrentMove(), nullptr);
 }
 
 TEST_F(InputTest, AFingerLiftedOffThePlaneCountsWhereItLastWasOnIt)
 {
     Open({". . . G", ". .S . ."});
     // A plane that covers the board and no more.
-    h.level->inputPlane->size = glm::vec2(4.0f, 4.0f);
-    h.level->inputPlane->GetTransform().SetPosition(glm::vec3(2.5f, 0.0f, 2.0f));
+    h.level->view.inputPlane->size = glm::vec2(4.0f, 4.0f);
+    h.level->view.inputPlane->GetTransform().SetPosition(glm::vec3(2.5f, 0.0f, 2.0f));
     h.queue.PointerDown(h.Screen(2.0f, 1.0f));
     h.queue.PointerMove(h.Screen(2.3f, 1.0f));
     h.queue.PointerMove(h.Screen(9.0f, 1.0f)); // off the plane: ignored
@@ -92,25 +92,25 @@ TEST_F(InputTest, PointersAreIgnoredWhileBlockedAndControlComesBackIdle)
     ASSERT_EQ(input->GetState(), InputManager::State::BLOCKED);
     input->PointerDown(glm::vec3(2, 0, 1));
     EXPECT_EQ(input->GetState(), InputManager::State::BLOCKED);
-    EXPECT_FALSE(h.level->undoButton->IsInteractable()) << "buttons are off while a move plays";
+    EXPECT_FALSE(h.level->gameScreen.undoButton->IsInteractable()) << "buttons are off while a move plays";
     h.UntilControl();
     EXPECT_EQ(input->GetState(), InputManager::State::IDLE);
-    EXPECT_TRUE(h.level->undoButton->IsInteractable());
+    EXPECT_TRUE(h.level->gameScreen.undoButton->IsInteractable());
 }
 
 TEST_F(InputTest, SolutionRecordingAidWritesCountedMovesAndUndoDropsTheLast)
 {
     Open({". . . G", ".S . . ."});
     Game::Levels::GameLogs::SOLUTION = true;
-    h.level->gameMenu->SetMovesLeft(5);
+    h.level->screens.gameMenu->SetMovesLeft(5);
     h.Swipe(1, 1, Direction::EAST);
     h.UntilControl();
     h.Swipe(2, 1, Direction::NORTH);
     h.UntilControl();
     Game::Levels::GameLogs::SOLUTION = false;
     EXPECT_EQ(input->solutionString, "1,1,E 2,1,N");
-    h.level->undoManager->Undo();
+    h.level->play.undoManager->Undo();
     EXPECT_EQ(input->solutionString, "1,1,E");
-    h.level->undoManager->Undo();
+    h.level->play.undoManager->Undo();
     EXPECT_EQ(input->solutionString, "");
 }

@@ -160,11 +160,11 @@ public:
         options.configureFx = NameEveryClip;
         options.analytics = [this](const std::string& e) { analytics.push_back(e); };
         level = App::Level::LevelScene::Build(scene, options);
-        level->currentLevel->ChangeTo(id);
+        level->play.currentLevel->ChangeTo(id);
         scene.Update(FRAME);
         // The game opens on the welcome screen: play, as a player would, and let the screen slide away.
         if (App::Screens::PressPlayOnWelcome(*level))
-            for (int i = 0; i < 600 && level->menus->IsTransitioning(); ++i) scene.Update(FRAME);
+            for (int i = 0; i < 600 && level->screens.menus->IsTransitioning(); ++i) scene.Update(FRAME);
         audio.oneShots.clear();
     }
 
@@ -175,14 +175,14 @@ public:
     // Frames until the driver has no current move (at most ten seconds).
     void UntilControl()
     {
-        for (int i = 0; i < 600 && level->levelMovement->CurrentMove(); ++i) scene.Update(FRAME);
+        for (int i = 0; i < 600 && level->play.levelMovement->CurrentMove(); ++i) scene.Update(FRAME);
     }
     // Frames until nothing moves any more, lingering moves and screen changes included.
     void Settle()
     {
         for (int i = 0; i < 900; ++i) {
-            if (!level->levelMovement->CurrentMove() && level->levelMovement->LingeringMoves().empty() &&
-                !level->menus->IsTransitioning())
+            if (!level->play.levelMovement->CurrentMove() && level->play.levelMovement->LingeringMoves().empty() &&
+                !level->screens.menus->IsTransitioning())
                 return;
             scene.Update(FRAME);
         }
@@ -204,13 +204,13 @@ public:
 
     Game::Slots::Slot* At(int x, int z) const
     {
-        const auto& grid = level->populator->Grid();
+        const auto& grid = level->play.populator->Grid();
         return grid.at(std::size_t(x)).at(std::size_t(z));
     }
     Game::Characters::Character* CharacterAt(int x, int z) const { return At(x, z)->GetCharacter(); }
-    Game::Levels::InputManager::State InputState() const { return level->inputManager->GetState(); }
-    int MovesLeft() const { return level->movesLeft->GetMovesLeft(); }
-    Quillon::UI::Core::Menu* Current() const { return level->menus->CurrentMenu(); }
+    Game::Levels::InputManager::State InputState() const { return level->play.inputManager->GetState(); }
+    int MovesLeft() const { return level->gameScreen.movesLeft->GetMovesLeft(); }
+    Quillon::UI::Core::Menu* Current() const { return level->screens.menus->CurrentMenu(); }
     bool Played(const std::string& clip) const
     {
         for (const auto& name : audio.oneShots)

@@ -39,7 +39,7 @@ TEST_F(LevelPlayTest, SwipeMovesTheSnailAndCountsOneMove)
     h.Swipe(1, 1, E);
     EXPECT_EQ(h.InputState(), InputManager::State::BLOCKED);
     EXPECT_EQ(h.MovesLeft(), 1);
-    EXPECT_EQ(h.level->undoManager->Count(), 1u);
+    EXPECT_EQ(h.level->play.undoManager->Count(), 1u);
     h.UntilControl();
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
     EXPECT_NE(h.CharacterAt(2, 1), nullptr);
@@ -54,13 +54,13 @@ TEST_F(LevelPlayTest, RefusedSwipesStartNothingAndLeaveInputIdle)
     Open({"G . . .", ".o . .S ."}, "3,1,N");
     h.Swipe(1, 1, E);
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
-    EXPECT_EQ(h.level->levelMovement->AttemptMove(*h.At(1, 1), *h.At(2, 1)), nullptr);
+    EXPECT_EQ(h.level->play.levelMovement->AttemptMove(*h.At(1, 1), *h.At(2, 1)), nullptr);
     EXPECT_EQ(h.MovesLeft(), 1);
 
-    h.level->gameMenu->SetMovesLeft(0);
+    h.level->screens.gameMenu->SetMovesLeft(0);
     h.Swipe(3, 1, W);
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
-    EXPECT_EQ(h.level->levelMovement->CurrentMove(), nullptr);
+    EXPECT_EQ(h.level->play.levelMovement->CurrentMove(), nullptr);
     EXPECT_NE(h.CharacterAt(3, 1), nullptr);
 }
 
@@ -70,7 +70,7 @@ TEST_F(LevelPlayTest, WrongCreatureWhileATutorialMoveIsForcedShowsNoMarkerAndMov
     h.Swipe(4, 2, W);
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
     EXPECT_FALSE(h.Played("characterSelected"));
-    EXPECT_EQ(h.level->inputManager->CurrentSelection(), nullptr);
+    EXPECT_EQ(h.level->play.inputManager->CurrentSelection(), nullptr);
     EXPECT_NE(h.CharacterAt(4, 2), nullptr);
     EXPECT_EQ(h.MovesLeft(), 2);
     // The right creature in the wrong direction is refused too; the shown move is taken.
@@ -86,15 +86,15 @@ TEST_F(LevelPlayTest, BlockedMoveCostsNothingCannotBeUndoneButBlocksInputWhilePl
                                                 "{\"x1\": 1, \"z1\": 1, \"x2\": 2, \"z2\": 1}"));
     h.Start();
     h.Swipe(1, 1, E);
-    ASSERT_NE(h.level->levelMovement->CurrentMove(), nullptr);
+    ASSERT_NE(h.level->play.levelMovement->CurrentMove(), nullptr);
     EXPECT_EQ(h.InputState(), InputManager::State::BLOCKED);
     EXPECT_EQ(h.MovesLeft(), 1);
-    EXPECT_TRUE(h.level->undoManager->IsEmpty());
+    EXPECT_TRUE(h.level->play.undoManager->IsEmpty());
     h.UntilControl();
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
     EXPECT_NE(h.CharacterAt(1, 1), nullptr);
-    EXPECT_FALSE(h.level->restartButton->IsInteractable());
-    EXPECT_FALSE(h.level->undoButton->IsInteractable());
+    EXPECT_FALSE(h.level->gameScreen.restartButton->IsInteractable());
+    EXPECT_FALSE(h.level->gameScreen.undoButton->IsInteractable());
 }
 
 TEST_F(LevelPlayTest, ControlReturnsWhileAGoalAnimationLingersAndASecondMoveMayStart)
@@ -102,11 +102,11 @@ TEST_F(LevelPlayTest, ControlReturnsWhileAGoalAnimationLingersAndASecondMoveMayS
     Open({". . G .", ".S G .S ."}, "1,1,E 3,1,N");
     h.Swipe(1, 1, E);
     h.UntilControl();
-    auto* driver = h.level->levelMovement;
+    auto* driver = h.level->play.levelMovement;
     ASSERT_EQ(driver->LingeringMoves().size(), 1u);
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
     EXPECT_FALSE(h.At(2, 1)->goal);
-    EXPECT_TRUE(h.level->restartButton->IsInteractable());
+    EXPECT_TRUE(h.level->gameScreen.restartButton->IsInteractable());
 
     h.Swipe(3, 1, N);
     EXPECT_NE(driver->CurrentMove(), nullptr);
@@ -115,7 +115,7 @@ TEST_F(LevelPlayTest, ControlReturnsWhileAGoalAnimationLingersAndASecondMoveMayS
     EXPECT_TRUE(driver->LingeringMoves().empty());
     EXPECT_TRUE(h.Played("levelCompleted"));
     EXPECT_NE(dynamic_cast<Game::UI::Results::LevelCompletedMenu*>(h.Current()), nullptr);
-    EXPECT_TRUE(h.level->progress->IsLevelCompleted(LevelId(1, 1)));
+    EXPECT_TRUE(h.level->services.progress->IsLevelCompleted(LevelId(1, 1)));
 }
 
 TEST_F(LevelPlayTest, CompletionWinsOverAFallInTheSameMove)
@@ -128,9 +128,9 @@ TEST_F(LevelPlayTest, CompletionWinsOverAFallInTheSameMove)
     EXPECT_TRUE(h.Played("levelCompleted"));
     EXPECT_FALSE(h.Played("outOfMoves"));
     EXPECT_NE(dynamic_cast<Game::UI::Results::LevelCompletedMenu*>(h.Current()), nullptr);
-    EXPECT_TRUE(h.level->progress->IsLevelCompleted(LevelId(1, 1)));
+    EXPECT_TRUE(h.level->services.progress->IsLevelCompleted(LevelId(1, 1)));
     // The completion effect appears under the level object.
-    EXPECT_NE(h.level->levelObject->FindChild("LevelCompletedParticles"), nullptr);
+    EXPECT_NE(h.level->board.levelObject->FindChild("LevelCompletedParticles"), nullptr);
 }
 
 TEST_F(LevelPlayTest, CompletingTheLastLevelOfAPackShowsThePackCompletedScreen)

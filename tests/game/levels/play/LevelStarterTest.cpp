@@ -27,8 +27,8 @@ TEST_F(LevelStarterTest, StartSetsTheCounterFromTheSolutionOrTheDefault)
 {
     h.Start(LevelId(1, 2));
     EXPECT_EQ(h.MovesLeft(), Game::Levels::LevelStarter::DEFAULT_MOVES);
-    EXPECT_FALSE(h.level->pointers->GetSolution().has_value());
-    EXPECT_FALSE(h.level->pointers->ForcedMovesRemaining());
+    EXPECT_FALSE(h.level->play.pointers->GetSolution().has_value());
+    EXPECT_FALSE(h.level->play.pointers->ForcedMovesRemaining());
 }
 
 TEST_F(LevelStarterTest, RestartRebuildsTheBoardAndResetsCounterUndoAndInput)
@@ -42,17 +42,17 @@ TEST_F(LevelStarterTest, RestartRebuildsTheBoardAndResetsCounterUndoAndInput)
     EXPECT_EQ(h.InputState(), InputManager::State::BLOCKED);
 
     // Restart in the middle of a move: the move is dropped, the level is read and built afresh.
-    h.level->gameMenu->RestartClicked();
+    h.level->screens.gameMenu->RestartClicked();
     EXPECT_EQ(h.analytics, (std::vector<std::string>{"Restart_Level0"}));
-    EXPECT_EQ(h.level->currentLevel->restarts, 1);
-    EXPECT_EQ(h.level->levelMovement->CurrentMove(), nullptr);
+    EXPECT_EQ(h.level->play.currentLevel->restarts, 1);
+    EXPECT_EQ(h.level->play.levelMovement->CurrentMove(), nullptr);
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
     EXPECT_EQ(h.MovesLeft(), 3);
-    EXPECT_TRUE(h.level->undoManager->IsEmpty());
+    EXPECT_TRUE(h.level->play.undoManager->IsEmpty());
     EXPECT_FALSE(before);
     EXPECT_NE(h.CharacterAt(1, 1), nullptr);
     EXPECT_TRUE(h.At(2, 1)->goal);
-    EXPECT_FALSE(h.level->restartButton->GetComponent<Quillon::UI::Core::DisableableButton>()->isEnabled);
+    EXPECT_FALSE(h.level->gameScreen.restartButton->GetComponent<Quillon::UI::Core::DisableableButton>()->isEnabled);
     h.Frames(2);
     h.Swipe(1, 1, Direction::EAST);
     EXPECT_EQ(h.InputState(), InputManager::State::BLOCKED);
@@ -64,48 +64,48 @@ TEST_F(LevelStarterTest, ResumingTheSameLevelKeepsEverythingAndAnotherLevelStart
     h.Swipe(1, 1, Direction::EAST);
     h.Settle();
     Engine::Ref<Game::Characters::Character> moved(h.At(2, 1)->GetCharacter());
-    h.level->levelStarter->StartOrResumeLevel(LevelId(1, 1));
+    h.level->play.levelStarter->StartOrResumeLevel(LevelId(1, 1));
     EXPECT_EQ(h.MovesLeft(), 2);
-    EXPECT_EQ(h.level->undoManager->Count(), 1u);
+    EXPECT_EQ(h.level->play.undoManager->Count(), 1u);
     EXPECT_FALSE(h.At(2, 1)->goal);
 
     // Level 2 is locked until level 1 is completed: nothing changes.
-    h.level->levelStarter->StartOrResumeLevel(LevelId(1, 2));
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 1));
+    h.level->play.levelStarter->StartOrResumeLevel(LevelId(1, 2));
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(1, 1));
     EXPECT_EQ(h.MovesLeft(), 2);
 
-    h.level->progress->LevelCompleted(LevelId(1, 1));
-    h.level->currentLevel->Restarted();
-    h.level->levelStarter->StartOrResumeLevel(LevelId(1, 2));
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 2));
-    EXPECT_EQ(h.level->currentLevel->restarts, 0);
+    h.level->services.progress->LevelCompleted(LevelId(1, 1));
+    h.level->play.currentLevel->Restarted();
+    h.level->play.levelStarter->StartOrResumeLevel(LevelId(1, 2));
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(1, 2));
+    EXPECT_EQ(h.level->play.currentLevel->restarts, 0);
     EXPECT_EQ(h.MovesLeft(), Game::Levels::LevelStarter::DEFAULT_MOVES);
-    EXPECT_TRUE(h.level->undoManager->IsEmpty());
+    EXPECT_TRUE(h.level->play.undoManager->IsEmpty());
 }
 
 TEST_F(LevelStarterTest, ChangeToNextLevelSendsItsEventEvenWhenTheLevelDoesNotExist)
 {
     h.world.WriteLevel(LevelId(1, 15), LevelJson(rows, "1,1,E"));
     h.Start(LevelId(1, 15));
-    h.level->levelStarter->ChangeToNextLevel();
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 15));
+    h.level->play.levelStarter->ChangeToNextLevel();
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(1, 15));
     EXPECT_EQ(h.analytics, (std::vector<std::string>{"Level_Start16"}));
 }
 
 TEST_F(LevelStarterTest, EveryThirdRestartOfAnUnsolvedLevelOffersTheSkipScreen)
 {
     h.Start();
-    h.level->skipLevelMenu->restartsBeforeDisplaying = 3;
-    h.level->levelStarter->Restart();
-    h.level->levelStarter->Restart();
+    h.level->results.skipLevel->restartsBeforeDisplaying = 3;
+    h.level->play.levelStarter->Restart();
+    h.level->play.levelStarter->Restart();
     h.Settle();
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
-    h.level->levelStarter->Restart();
-    EXPECT_EQ(h.level->menus->DestinationMenu(), h.level->skipLevelMenu);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
+    h.level->play.levelStarter->Restart();
+    EXPECT_EQ(h.level->screens.menus->DestinationMenu(), h.level->results.skipLevel);
     h.Settle();
-    h.level->skipLevelMenu->RestartClicked();
-    EXPECT_EQ(h.level->currentLevel->restarts, 3);
-    EXPECT_EQ(h.level->menus->DestinationMenu(), h.level->gameMenu);
+    h.level->results.skipLevel->RestartClicked();
+    EXPECT_EQ(h.level->play.currentLevel->restarts, 3);
+    EXPECT_EQ(h.level->screens.menus->DestinationMenu(), h.level->screens.gameMenu);
 }
 
 TEST_F(LevelStarterTest, ABrokenLevelIsSkippedForTheNextOneThatReads)
@@ -115,7 +115,7 @@ TEST_F(LevelStarterTest, ABrokenLevelIsSkippedForTheNextOneThatReads)
     h.world.WriteLevel(LevelId(1, 2), LevelJson(rows, "", 0, R"({"x1": 1, "z1": 1, "x2": 2, "z2": 2})"));
     h.world.WriteLevel(LevelId(2, 1), LevelJson({". . G", ".S . ."}, "1,1,E"));
     h.Start(LevelId(1, 1));
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(2, 1));
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(2, 1));
     EXPECT_NE(h.CharacterAt(1, 1), nullptr);
     EXPECT_EQ(h.MovesLeft(), 1);
 }

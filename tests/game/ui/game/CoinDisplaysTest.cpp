@@ -27,7 +27,7 @@ class CoinDisplaysTest : public GameScreenTest {};
 TEST_F(CoinDisplaysTest, TheGameScreensBalanceGoesWithTheHintChoicesClosedByTheButtonOrTheKey)
 {
     PlayFromStart(ROW, "1,1,E");
-    auto& display = *h.level->coinInventory;
+    auto& display = *h.level->gameScreen.coinInventory;
     h.Frames(30);
     struct Case {
         const char* name;
@@ -51,7 +51,7 @@ TEST_F(CoinDisplaysTest, TheGameScreensBalanceGoesWithTheHintChoicesClosedByTheB
         EXPECT_EQ(ShownY(display), display.ySpan.to) << "a stale balance stays in view";
         // Earned while the display is away: counted up to the balance when it comes back.
         coins += 15;
-        h.level->progress->AddCoins(15);
+        h.level->services.progress->AddCoins(15);
     }
     ASSERT_EQ(Click("HintButton"), "");
     h.Frames(90);
@@ -64,7 +64,7 @@ TEST_F(CoinDisplaysTest, TheMainMenusBalanceStaysInViewThroughTheRewardsOnThatMe
     ASSERT_EQ(Click("MainMenuButton"), "");
     WaitForTransition();
     ASSERT_EQ(ScreenName(), "MainMenu");
-    auto* menu = h.level->mainMenu;
+    auto* menu = h.level->screens.mainMenu;
     auto& display = *menu->coinInventory;
     const float shown = ShownY(display);
     EXPECT_EQ(shown, display.ySpan.from);
@@ -72,11 +72,11 @@ TEST_F(CoinDisplaysTest, TheMainMenusBalanceStaysInViewThroughTheRewardsOnThatMe
     menu->ReturnedAfterRatingGame();
     h.Frames(240);
     EXPECT_EQ(ShownY(display), shown) << "the balance left the menu after the rating reward";
-    EXPECT_EQ(display.amountText, std::to_string(h.level->progress->GetCoins()));
-    EXPECT_GT(h.level->progress->GetCoins(), 0);
+    EXPECT_EQ(display.amountText, std::to_string(h.level->services.progress->GetCoins()));
+    EXPECT_GT(h.level->services.progress->GetCoins(), 0);
 
     menu->ReturnedFromSocialMedia();
     h.Frames(240);
     EXPECT_EQ(ShownY(display), shown);
-    EXPECT_EQ(display.amountText, std::to_string(h.level->progress->GetCoins()));
+    EXPECT_EQ(display.amountText, std::to_string(h.level->services.progress->GetCoins()));
 }

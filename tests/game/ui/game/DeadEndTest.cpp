@@ -40,15 +40,15 @@ public:
     }
     void Settle()
     {
-        h.level->boardWatch->WaitForAnswers();
+        h.level->play.boardWatch->WaitForAnswers();
         h.Frames(20);
     }
-    bool WarningShows() const { return h.level->gameMenu->DeadEndWarningShowing(); }
+    bool WarningShows() const { return h.level->screens.gameMenu->DeadEndWarningShowing(); }
     bool Reported(const std::string& event) const
     {
         return std::find(h.analytics.begin(), h.analytics.end(), event) != h.analytics.end();
     }
-    Game::Persistence::Progress& Saved() const { return *h.level->progress; }
+    Game::Persistence::Progress& Saved() const { return *h.level->services.progress; }
 };
 
 } // namespace
@@ -59,7 +59,7 @@ TEST_F(DeadEndTest, AnOffPathCoinHintShowsTheWayOnFromTheBoardAndFollowingItFini
     PlayFromStart(ROWS, ROUND_ABOUT);
     Saved().AddCoins(price);
     Play(3, 1, E);
-    EXPECT_EQ(h.level->pointers->FirstRogueMoveIndex(), 0) << "the step east leaves the stored solution";
+    EXPECT_EQ(h.level->play.pointers->FirstRogueMoveIndex(), 0) << "the step east leaves the stored solution";
     EXPECT_FALSE(WarningShows());
     ASSERT_TRUE(Clickable("HintButton")) << "off the path the hint button stays";
 
@@ -67,18 +67,18 @@ TEST_F(DeadEndTest, AnOffPathCoinHintShowsTheWayOnFromTheBoardAndFollowingItFini
     h.Frames(20);
     ASSERT_EQ(Click("CoinHintButton"), "");
     EXPECT_EQ(Saved().GetCoins(), 0) << "the same price as a hint on the path";
-    EXPECT_EQ(h.level->pointers->HintSource(), "solver");
+    EXPECT_EQ(h.level->play.pointers->HintSource(), "solver");
     EXPECT_TRUE(Reported("solver_hint"));
     ASSERT_TRUE(PointerShowing());
-    const auto& shown = h.level->pointers->GetCurrentMove();
+    const auto& shown = h.level->play.pointers->GetCurrentMove();
     EXPECT_EQ(shown.DebugOutput(), "4,1,W");
-    EXPECT_EQ(h.level->pointers->CurrentPointer(), h.level->pointers->HintPointer());
+    EXPECT_EQ(h.level->play.pointers->CurrentPointer(), h.level->play.pointers->HintPointer());
 
     // The shown move is forced like any hinted one; the pointer then goes on while the same snail moves.
     h.Swipe(4, 1, N);
     EXPECT_EQ(Current(), nullptr);
     for (int step = 0; step < 5 && ScreenName() == "GameMenu" && PointerShowing(); ++step) {
-        const auto& move = h.level->pointers->GetCurrentMove();
+        const auto& move = h.level->play.pointers->GetCurrentMove();
         Play(move.x, move.z, *move.direction);
     }
     WaitForTransition();
@@ -93,12 +93,12 @@ TEST_F(DeadEndTest, AHintAtADeadEndChargesNothingAndUndoesExactlyBackToTheLastGo
     Play(4, 1, E); // four cells back, two moves left
     Play(5, 1, W); // and on from there: still no way
     ASSERT_EQ(h.MovesLeft(), 1);
-    EXPECT_EQ(h.level->boardWatch->LastGoodDepth(), 1);
+    EXPECT_EQ(h.level->play.boardWatch->LastGoodDepth(), 1);
 
     ASSERT_TRUE(Clickable("HintButton"));
     ASSERT_EQ(Click("HintButton"), "");
     h.Frames(20);
-    EXPECT_TRUE(h.level->hintPanel->DeadEndShowing());
+    EXPECT_TRUE(h.level->gameScreen.hintPanel->DeadEndShowing());
     EXPECT_FALSE(Clickable("CoinHintButton")) << "nothing to sell at a dead end";
     EXPECT_FALSE(Clickable("VideoHintButton"));
     ASSERT_EQ(Click("UndoToGoodMoveButton"), "");
@@ -106,9 +106,9 @@ TEST_F(DeadEndTest, AHintAtADeadEndChargesNothingAndUndoesExactlyBackToTheLastGo
 
     EXPECT_EQ(h.MovesLeft(), 3);
     EXPECT_NE(h.CharacterAt(4, 1), nullptr);
-    EXPECT_EQ(h.level->boardWatch->CurrentVerdict(), BoardVerdict::FINISHABLE);
+    EXPECT_EQ(h.level->play.boardWatch->CurrentVerdict(), BoardVerdict::FINISHABLE);
     EXPECT_FALSE(WarningShows());
-    EXPECT_FALSE(h.level->hintPanel->DeadEndShowing());
+    EXPECT_FALSE(h.level->gameScreen.hintPanel->DeadEndShowing());
     EXPECT_EQ(Saved().GetCoins(), 100);
     EXPECT_EQ(Saved().videoHints.Remaining(), 3);
     EXPECT_TRUE(Reported("undo_to_good_move"));
@@ -121,10 +121,10 @@ TEST_F(DeadEndTest, AHintAtADeadEndChargesNothingAndUndoesExactlyBackToTheLastGo
 TEST_F(DeadEndTest, AnUndecidedAnswerShowsNeitherTheWarningNorAHint)
 {
     PlayFromStart(ROWS, ROUND_ABOUT);
-    h.level->advisor->budget.maxStates = 1;
+    h.level->deadEnds.advisor->budget.maxStates = 1;
     Play(3, 1, E);
     Play(4, 1, E);
-    EXPECT_EQ(h.level->boardWatch->CurrentVerdict(), BoardVerdict::UNDECIDED);
+    EXPECT_EQ(h.level->play.boardWatch->CurrentVerdict(), BoardVerdict::UNDECIDED);
     EXPECT_FALSE(WarningShows());
     EXPECT_FALSE(Clickable("HintButton"));
     EXPECT_FALSE(Reported("dead_end_warning"));
@@ -148,7 +148,7 @@ TEST_P(DeadEndWarningTest, TheWarningComesAfterADeadEndMoveOnlyAndGoesWithItsUnd
     EXPECT_FALSE(WarningShows()) << "after a good move";
     EXPECT_FALSE(Clickable("DeadEndUndoButton"));
     Play(4, 1, E);
-    EXPECT_EQ(h.level->boardWatch->CurrentVerdict(), BoardVerdict::DEAD_END);
+    EXPECT_EQ(h.level->play.boardWatch->CurrentVerdict(), BoardVerdict::DEAD_END);
     EXPECT_EQ(WarningShows(), c.warns);
     EXPECT_EQ(Clickable("DeadEndRestartButton"), c.warns);
     EXPECT_EQ(Reported("dead_end_warning"), c.warns);
@@ -181,7 +181,7 @@ TEST_F(DeadEndTest, TheSettingsSwitchChoosesForEveryPackAndTheLevelInPlayFollows
     Play(4, 1, E);
     ASSERT_TRUE(WarningShows());
     // The music's switch comes with the desktop game; here the music mark shows another switch.
-    h.level->musicIndicator->enableable = h.level->deadEndWarningSwitch;
+    h.level->screens.musicIndicator->enableable = h.level->deadEnds.warningSwitch;
     ASSERT_EQ(Click("MainMenuButton"), "");
     WaitForTransition();
     ASSERT_EQ(Click("SettingsButton"), "");
@@ -200,7 +200,7 @@ TEST_F(DeadEndTest, TheSettingsSwitchChoosesForEveryPackAndTheLevelInPlayFollows
     WaitForTransition();
     h.Frames(5);
     ASSERT_EQ(ScreenName(), "GameMenu");
-    EXPECT_TRUE(h.level->boardWatch->CurrentVerdict() == BoardVerdict::DEAD_END);
+    EXPECT_TRUE(h.level->play.boardWatch->CurrentVerdict() == BoardVerdict::DEAD_END);
     EXPECT_FALSE(WarningShows()) << "switched off meanwhile";
 }
 

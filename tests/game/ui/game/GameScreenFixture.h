@@ -53,11 +53,11 @@ public:
     // Clicks a button by name as the scripted sessions do; "" when it clicked, else why not.
     std::string Click(const std::string& name)
     {
-        return Quillon::UI::Core::NamedButtons::Click(h.scene, h.level->menus, name);
+        return Quillon::UI::Core::NamedButtons::Click(h.scene, h.level->screens.menus, name);
     }
     bool Clickable(const std::string& name) const
     {
-        auto* button = Quillon::UI::Core::NamedButtons::Find(h.scene, h.level->menus, name);
+        auto* button = Quillon::UI::Core::NamedButtons::Find(h.scene, h.level->screens.menus, name);
         return button && Quillon::UI::Core::NamedButtons::IsClickable(*button);
     }
     void Key(Engine::KeyCode key, bool ctrl = false)
@@ -65,15 +65,15 @@ public:
         h.queue.KeyDown(key, ctrl);
         h.Frames(1);
     }
-    Game::Moves::Core::Move* Current() const { return h.level->levelMovement->CurrentMove(); }
+    Game::Moves::Core::Move* Current() const { return h.level->play.levelMovement->CurrentMove(); }
     bool PointerShowing() const
     {
-        auto* pointer = h.level->pointers->CurrentPointer();
+        auto* pointer = h.level->play.pointers->CurrentPointer();
         return pointer && pointer->GetState() == Game::Guidance::Pointer::State::ANIMATING;
     }
     void WaitForTransition()
     {
-        for (int i = 0; i < 600 && h.level->menus->IsTransitioning(); ++i) h.Frames(1);
+        for (int i = 0; i < 600 && h.level->screens.menus->IsTransitioning(); ++i) h.Frames(1);
     }
 };
 

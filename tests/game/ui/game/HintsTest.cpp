@@ -65,15 +65,15 @@ public:
     std::vector<int> FollowTutorial()
     {
         std::vector<int> pages;
-        auto* tutorial = h.level->hintTutorial;
-        for (int step = 0; step < 100 && ScreenName() == "GameMenu" && !h.level->menus->IsTransitioning(); ++step) {
+        auto* tutorial = h.level->gameScreen.hintTutorial;
+        for (int step = 0; step < 100 && ScreenName() == "GameMenu" && !h.level->screens.menus->IsTransitioning(); ++step) {
             if (tutorial->InForeground()) {
                 pages.push_back(tutorial->CurrentPage());
                 Tap("HintButton");
                 continue;
             }
             if (!PointerShowing()) break; // neither a page nor a pointer: the player would be left alone here
-            const auto& move = h.level->pointers->GetCurrentMove();
+            const auto& move = h.level->play.pointers->GetCurrentMove();
             h.Swipe(move.x, move.z, *move.direction);
             if (!Current()) break;
             h.UntilControl();
@@ -82,9 +82,12 @@ public:
         WaitForTransition();
         return pages;
     }
-    Game::UI::Hints::HintPanel& Panel() const { return *h.level->hintPanel; }
-    Game::Persistence::Progress& Saved() const { return *h.level->progress; }
-    bool HintPointerShowing() const { return PointerShowing() && h.level->pointers->CurrentPointer() == h.level->pointers->HintPointer(); }
+    Game::UI::Hints::HintPanel& Panel() const { return *h.level->gameScreen.hintPanel; }
+    Game::Persistence::Progress& Saved() const { return *h.level->services.progress; }
+    bool HintPointerShowing() const
+    {
+        return PointerShowing() && h.level->play.pointers->CurrentPointer() == h.level->play.pointers->HintPointer();
+    }
 };
 
 } // namespace
@@ -99,28 +102,28 @@ TEST_F(HintsTest, ACoinHintTakesThePriceAndTheHintPointerShowsTheNextStretch)
     EXPECT_FALSE(Clickable("CoinHintButton")) << "the choices are folded away until the hint button is tapped";
 
     ASSERT_EQ(Click("HintButton"), "");
-    EXPECT_EQ(h.level->coinInventory->GetState(), CoinInventory::State::SIMPLE_COUNT);
-    EXPECT_EQ(h.level->coinInventory->amountText, "0");
+    EXPECT_EQ(h.level->gameScreen.coinInventory->GetState(), CoinInventory::State::SIMPLE_COUNT);
+    EXPECT_EQ(h.level->gameScreen.coinInventory->amountText, "0");
     h.Frames(60);
-    EXPECT_EQ(h.level->coinInventory->amountText, std::to_string(tuning.coinHintPrice + 5));
+    EXPECT_EQ(h.level->gameScreen.coinInventory->amountText, std::to_string(tuning.coinHintPrice + 5));
     EXPECT_TRUE(h.level->gameScreen.hintChoices->IsVisible());
     EXPECT_TRUE(Clickable("CoinHintButton"));
     EXPECT_TRUE(Clickable("VideoHintButton"));
-    EXPECT_EQ(h.level->coinInventory->anchoredPosition.y, h.level->coinInventory->ySpan.from)
+    EXPECT_EQ(h.level->gameScreen.coinInventory->anchoredPosition.y, h.level->gameScreen.coinInventory->ySpan.from)
         << "the balance slides into view with the choices";
 
     ASSERT_EQ(Click("CoinHintButton"), "");
     EXPECT_EQ(Saved().GetCoins(), 5);
-    EXPECT_EQ(h.level->coinInventory->GetState(), CoinInventory::State::SEQUENCE_IN);
+    EXPECT_EQ(h.level->gameScreen.coinInventory->GetState(), CoinInventory::State::SEQUENCE_IN);
     EXPECT_EQ(Saved().videoHints.Remaining(), 3) << "a coin hint uses no free charge";
-    EXPECT_EQ(h.level->pointers->LastHintPointerNumber(), 2);
+    EXPECT_EQ(h.level->play.pointers->LastHintPointerNumber(), 2);
     EXPECT_TRUE(HintPointerShowing());
     EXPECT_TRUE(Panel().HintTakenThisAttempt());
     h.Frames(120);
-    EXPECT_EQ(h.level->coinInventory->amountText, "5");
+    EXPECT_EQ(h.level->gameScreen.coinInventory->amountText, "5");
     EXPECT_EQ(h.level->gameScreen.coinAmount->GetText(), "5") << "the screen shows what the display counts";
-    EXPECT_EQ(Engine::UI::RectTransform::Of(h.level->coinInventory->GetSceneObject()).AnchoredPosition().y,
-              h.level->coinInventory->ySpan.to)
+    EXPECT_EQ(Engine::UI::RectTransform::Of(h.level->gameScreen.coinInventory->GetSceneObject()).AnchoredPosition().y,
+              h.level->gameScreen.coinInventory->ySpan.to)
         << "after a spending the display slides away";
     EXPECT_FALSE(Clickable("HintButton"));
     EXPECT_FALSE(Clickable("CoinHintButton"));
@@ -255,16 +258,16 @@ TEST_F(HintsTest, TheAttentionArrowComesBackAtTheConfiguredRestartCounts)
     std::vector<int> shown;
     for (int restart = 0; restart <= 9; ++restart) {
         h.Frames(5);
-        if (Panel().CurrentAttentionArrow()) shown.push_back(h.level->currentLevel->restarts);
+        if (Panel().CurrentAttentionArrow()) shown.push_back(h.level->play.currentLevel->restarts);
         // A move (off the hint's path: the offer and the arrow go), then the restart key.
         h.Swipe(1, 1, E);
         h.UntilControl();
         EXPECT_EQ(Panel().CurrentAttentionArrow(), nullptr);
         h.Frames(20);
         Key(Engine::KeyCode::R);
-        if (ScreenName() == "SkipLevelMenu" || h.level->menus->DestinationMenu() == h.level->skipLevelMenu) {
+        if (ScreenName() == "SkipLevelMenu" || h.level->screens.menus->DestinationMenu() == h.level->results.skipLevel) {
             WaitForTransition();
-            h.level->skipLevelMenu->RestartClicked();
+            h.level->results.skipLevel->RestartClicked();
         }
         WaitForTransition();
     }
@@ -275,7 +278,7 @@ TEST_F(HintsTest, TheHintTutorialGoesPageByPageToItsCompletedScreen)
 {
     // On the configured tutorial level: three pages, each ended by a free hint's two moves.
     PlayFromStart(TWO_ROWS, TURNS, 0, "", tuning.hintTutorialLevel);
-    auto* tutorial = h.level->hintTutorial;
+    auto* tutorial = h.level->gameScreen.hintTutorial;
     ASSERT_TRUE(tutorial->IsActive());
     const int pages = int(tutorial->textsPerPage.size());
     ASSERT_EQ(pages, 3);
@@ -300,7 +303,7 @@ TEST_F(HintsTest, TheHintTutorialGoesPageByPageToItsCompletedScreen)
     EXPECT_FALSE(tutorial->IsActive());
     EXPECT_EQ(Saved().GetCoins(), 0);
     EXPECT_EQ(Saved().videoHints.Remaining(), 3) << "the tutorial's hints are free";
-    EXPECT_TRUE(h.level->undoManager->IsEmpty()) << "the tutorial's moves are not recorded";
+    EXPECT_TRUE(h.level->play.undoManager->IsEmpty()) << "the tutorial's moves are not recorded";
     WaitForTransition();
     ASSERT_EQ(ScreenName(), "HintTutorialCompletedMenu");
     Tap("OkButton");
@@ -327,7 +330,7 @@ TEST_F(HintsTest, WhenTheTutorialsLastHintSolvesTheLevelItsEndComesBeforeTheLeve
         PlayFromStart(c.rows, c.solution, 0, "", tuning.hintTutorialLevel);
         EXPECT_EQ(FollowTutorial(), c.pages);
         ASSERT_EQ(ScreenName(), "HintTutorialCompletedMenu");
-        EXPECT_FALSE(h.level->hintTutorial->IsActive());
+        EXPECT_FALSE(h.level->gameScreen.hintTutorial->IsActive());
         EXPECT_TRUE(Saved().IsLevelCompleted(tuning.hintTutorialLevel));
         Tap("OkButton");
         WaitForTransition();
@@ -345,8 +348,8 @@ TEST_F(HintsTest, TheShippedTutorialLevelShowsEveryPageAndEndsOnTheTutorialsScre
     ASSERT_TRUE(in) << id.DebugOutput();
     const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     PlayFileFromStart(id, file);
-    ASSERT_TRUE(h.level->hintTutorial->IsActive());
-    const int pages = int(h.level->hintTutorial->textsPerPage.size());
+    ASSERT_TRUE(h.level->gameScreen.hintTutorial->IsActive());
+    const int pages = int(h.level->gameScreen.hintTutorial->textsPerPage.size());
     std::vector<int> all(std::size_t(pages), 0);
     for (int i = 0; i < pages; ++i) all[std::size_t(i)] = i;
     EXPECT_EQ(FollowTutorial(), all) << id.DebugOutput() << " has too few hinted stretches for the tutorial";

@@ -22,13 +22,13 @@ TEST_F(GameScreenTest, ASecondSwipeWhileAMoveStillPlaysIsRefusedEvenWhenTheScree
     ASSERT_EQ(ScreenName(), "DeathMenu");
 
     // Try again: the board takes swipes while the game screen slides in.
-    h.level->levelStarter->ConfirmRestart();
-    ASSERT_TRUE(h.level->menus->IsTransitioning());
+    h.level->play.levelStarter->ConfirmRestart();
+    ASSERT_TRUE(h.level->screens.menus->IsTransitioning());
     // Wherever the board is framed, the leaving screen's buttons may still pass over the spider: swipe once they
     // have slid off it, the slide still going.
-    for (int i = 0; i < 120 && h.level->eventSystem->IsPointerOverInterface(h.Screen(1.0f, 1.0f)); ++i)
+    for (int i = 0; i < 120 && h.level->services.eventSystem->IsPointerOverInterface(h.Screen(1.0f, 1.0f)); ++i)
         h.scene.Update(LevelHarness::FRAME);
-    ASSERT_TRUE(h.level->menus->IsTransitioning());
+    ASSERT_TRUE(h.level->screens.menus->IsTransitioning());
     h.Swipe(1, 1, E);
     auto* first = Current();
     ASSERT_NE(first, nullptr);
@@ -39,7 +39,7 @@ TEST_F(GameScreenTest, ASecondSwipeWhileAMoveStillPlaysIsRefusedEvenWhenTheScree
     EXPECT_EQ(h.InputState(), InputManager::State::BLOCKED);
     h.Swipe(1, 1, N);
     EXPECT_EQ(Current(), first);
-    EXPECT_EQ(h.level->levelMovement->AttemptMove(*h.At(1, 1), *h.At(1, 2)), nullptr);
+    EXPECT_EQ(h.level->play.levelMovement->AttemptMove(*h.At(1, 1), *h.At(1, 2)), nullptr);
     // Nor do the buttons, which the end of the slide switched on again.
     Key(Engine::KeyCode::Z, true);
     Key(Engine::KeyCode::R);
@@ -50,7 +50,7 @@ TEST_F(GameScreenTest, ASecondSwipeWhileAMoveStillPlaysIsRefusedEvenWhenTheScree
     EXPECT_NE(h.CharacterAt(6, 1), nullptr) << "the first move's result must reach the board";
     EXPECT_EQ(h.CharacterAt(1, 1), nullptr);
     EXPECT_EQ(h.MovesLeft(), 1);
-    EXPECT_EQ(h.level->undoManager->Count(), 1u);
+    EXPECT_EQ(h.level->play.undoManager->Count(), 1u);
 }
 
 TEST_F(GameScreenTest, ShortcutsDuringAMoveDoNothingAndWorkOnceControlReturns)
@@ -65,7 +65,7 @@ TEST_F(GameScreenTest, ShortcutsDuringAMoveDoNothingAndWorkOnceControlReturns)
         Key(key, ctrl);
         EXPECT_EQ(Current(), move) << "a key cancelled the move";
     }
-    EXPECT_EQ(h.level->currentLevel->restarts, 0);
+    EXPECT_EQ(h.level->play.currentLevel->restarts, 0);
     h.Settle();
     ASSERT_EQ(h.InputState(), InputManager::State::IDLE) << "the board must take swipes again";
     ASSERT_NE(h.CharacterAt(6, 1), nullptr);
@@ -81,7 +81,7 @@ TEST_F(GameScreenTest, ShortcutsDuringAMoveDoNothingAndWorkOnceControlReturns)
     h.Swipe(1, 1, E);
     h.Settle();
     Key(Engine::KeyCode::R);
-    EXPECT_EQ(h.level->currentLevel->restarts, 1);
+    EXPECT_EQ(h.level->play.currentLevel->restarts, 1);
     // A plain Z is no shortcut, and undo with nothing to undo is refused by its disabled button.
     h.audio.oneShots.clear();
     Key(Engine::KeyCode::Z);
@@ -97,14 +97,14 @@ TEST_F(GameScreenTest, UndoOfALaterMoveFinishesAnEarlierGoalAnimationAtItsEndPos
     ASSERT_NE(first, nullptr);
     h.Swipe(1, 1, E);
     h.UntilControl();
-    ASSERT_EQ(h.level->levelMovement->LingeringMoves().size(), 1u);
+    ASSERT_EQ(h.level->play.levelMovement->LingeringMoves().size(), 1u);
     h.Swipe(4, 1, W);
     ASSERT_NE(Current(), nullptr);
     h.UntilControl();
-    ASSERT_EQ(h.level->levelMovement->LingeringMoves().size(), 1u) << "the goal animation must still play for this test";
+    ASSERT_EQ(h.level->play.levelMovement->LingeringMoves().size(), 1u) << "the goal animation must still play for this test";
 
     Key(Engine::KeyCode::Z, true);
-    EXPECT_TRUE(h.level->levelMovement->LingeringMoves().empty());
+    EXPECT_TRUE(h.level->play.levelMovement->LingeringMoves().empty());
     EXPECT_NE(h.CharacterAt(4, 1), nullptr) << "the snail's move was undone";
     // The first has gone into its goal for good: shrunk away on the turned tile, not frozen half-way.
     EXPECT_FLOAT_EQ(first->GetSceneObject().GetTransform().LocalScale().x, 0.0f);

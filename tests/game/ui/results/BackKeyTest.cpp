@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         BackCase{"HintTutorialCompletedMenu",
                  [](ResultsHarness& h) {
                      h.PlayFromStart();
-                     for (const auto& menu : h.level->menus->AllMenus())
-                         if (menu->GetSceneObject().Name() == "HintTutorialCompletedMenu") h.level->menus->Transition(*menu.Get());
+                     for (const auto& menu : h.level->screens.menus->AllMenus())
+                         if (menu->GetSceneObject().Name() == "HintTutorialCompletedMenu") h.level->screens.menus->Transition(*menu.Get());
                      h.Settle();
                  },
                  "GameMenu"}),

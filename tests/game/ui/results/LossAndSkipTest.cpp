@@ -38,20 +38,20 @@ TEST_F(LossTest, UndoFromTheDeathScreenTakesTheFallBack)
     ASSERT_EQ(h.ScreenName(), "DeathMenu");
     EXPECT_EQ(h.MovesLeft(), 1);
     ASSERT_TRUE(h.Click("UndoButton"));
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
     EXPECT_EQ(h.MovesLeft(), 2);
     EXPECT_NE(h.CharacterAt(1, 1), nullptr) << "the snail is back where it stood";
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
     h.Swipe(1, 1, Direction::NORTH);
-    EXPECT_NE(h.level->levelMovement->CurrentMove(), nullptr) << "play goes on";
+    EXPECT_NE(h.level->play.levelMovement->CurrentMove(), nullptr) << "play goes on";
 }
 
 TEST_F(LossTest, RestartFromTheDeathScreenCountsTheRestart)
 {
     OpenFall();
     ASSERT_TRUE(h.Click("RestartButton"));
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
-    EXPECT_EQ(h.level->currentLevel->restarts, 1);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
+    EXPECT_EQ(h.level->play.currentLevel->restarts, 1);
     EXPECT_EQ(h.MovesLeft(), 2);
     EXPECT_EQ(h.analytics.back(), "Restart_Level0");
 }
@@ -61,7 +61,7 @@ TEST_F(LossTest, UndoFromOutOfMovesGivesTheMoveBack)
     OpenOutOfMoves();
     ASSERT_EQ(h.ScreenName(), "OutOfMovesMenu");
     ASSERT_TRUE(h.Click("UndoButton"));
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
     EXPECT_EQ(h.MovesLeft(), 1);
     EXPECT_NE(h.CharacterAt(2, 1), nullptr);
 }
@@ -71,13 +71,13 @@ TEST_F(LossTest, AnExtraMoveCostsCoinsAndUndoesNothing)
     OpenOutOfMoves();
     h.Progress().AddCoins(12);
     ASSERT_TRUE(h.Click("ExtraMoveButton"));
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
     EXPECT_EQ(h.MovesLeft(), 1);
     EXPECT_EQ(h.Progress().GetCoins(), 2);
     EXPECT_NE(h.CharacterAt(3, 1), nullptr) << "the snail stays where the last move took it";
     EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
     h.Swipe(3, 1, Direction::NORTH);
-    EXPECT_NE(h.level->levelMovement->CurrentMove(), nullptr) << "the bought move can be played";
+    EXPECT_NE(h.level->play.levelMovement->CurrentMove(), nullptr) << "the bought move can be played";
 }
 
 TEST_F(LossTest, TheExtraMovesPriceCountsDownFromTheBalanceOnTheGameScreen)
@@ -87,7 +87,7 @@ TEST_F(LossTest, TheExtraMovesPriceCountsDownFromTheBalanceOnTheGameScreen)
     h.Progress().AddCoins(25);
     h.audio.oneShots.clear();
     ASSERT_TRUE(h.Click("ExtraMoveButton"));
-    auto* display = h.level->coinInventory;
+    auto* display = h.level->gameScreen.coinInventory;
     EXPECT_EQ(display->PreviousCoins(), 25) << "the count starts from what was spent from";
     EXPECT_EQ(display->Coins(), 15);
     EXPECT_EQ(h.Count("coinIncrease"), 0) << "a spending is no earning";
@@ -109,7 +109,7 @@ TEST_F(LossTest, AnExtraMoveWithTooFewCoinsOnlyShowsTheNotice)
     h.Frames(150);
     EXPECT_FALSE(Shown(h.Find("NotEnoughCoins")));
     ASSERT_TRUE(h.Click("RestartButton")) << "the other ways on still work";
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
 }
 
 namespace {
@@ -139,11 +139,11 @@ TEST_F(SkipTest, EveryThirdRestartOfAnUnsolvedLevelOffersTheSkip)
             offered.push_back(restart);
             ASSERT_TRUE(h.Click("RestartAnywayButton"));
         }
-        ASSERT_EQ(h.Current(), h.level->gameMenu) << "after restart " << restart;
+        ASSERT_EQ(h.Current(), h.level->screens.gameMenu) << "after restart " << restart;
         EXPECT_EQ(h.MovesLeft(), 2);
     }
     EXPECT_EQ(offered, (std::vector<int>{3, 6, 9}));
-    EXPECT_EQ(h.level->currentLevel->restarts, 9);
+    EXPECT_EQ(h.level->play.currentLevel->restarts, 9);
 }
 
 TEST_F(SkipTest, CompletedLevelsAndAPacksLastLevelAreNeverOffered)
@@ -165,9 +165,9 @@ TEST_F(SkipTest, SkippingCostsCoinsAndGoesOnAsACompletionWithoutEarnings)
     ASSERT_TRUE(h.Click("SkipLevelButton"));
     EXPECT_EQ(h.Progress().GetCoins(), 1);
     EXPECT_TRUE(h.Progress().IsLevelCompleted(LevelId(1, 2)));
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 3));
-    EXPECT_EQ(h.level->currentLevel->restarts, 0);
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(1, 3));
+    EXPECT_EQ(h.level->play.currentLevel->restarts, 0);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
 }
 
 TEST_F(SkipTest, RestartPressedAgainAndAgainNeverLeavesThePlayerStuck)
@@ -179,7 +179,7 @@ TEST_F(SkipTest, RestartPressedAgainAndAgainNeverLeavesThePlayerStuck)
         ASSERT_EQ(RestartOnce(), "SkipLevelMenu");
         // The back key restarts anyway.
         h.Back();
-        ASSERT_EQ(h.Current(), h.level->gameMenu);
+        ASSERT_EQ(h.Current(), h.level->screens.gameMenu);
         EXPECT_EQ(h.InputState(), InputManager::State::IDLE);
     }
 }

@@ -21,7 +21,7 @@ public:
     void Open()
     {
         h.PlayFromStart();
-        h.level->rateMenu->rating = [this](Quillon::Data::Events::Callback back) { pending.push_back(std::move(back)); };
+        h.level->results.rate->rating = [this](Quillon::Data::Events::Callback back) { pending.push_back(std::move(back)); };
     }
 };
 
@@ -36,15 +36,15 @@ TEST_F(RateTest, TheFirstCompletionOfAListedLevelOffersTheRatingAndItsRewardCome
     const int coins = h.Progress().GetCoins();
     ASSERT_TRUE(h.Click("RateButton"));
     ASSERT_EQ(pending.size(), 1u);
-    EXPECT_EQ(h.Current(), h.level->gameMenu) << "the prompt leaves at once";
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 2));
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu) << "the prompt leaves at once";
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(1, 2));
     EXPECT_FALSE(h.Progress().HasRatedGame()) << "nothing until the player comes back";
 
     pending[0]();
     EXPECT_TRUE(h.Progress().HasRatedGame());
     EXPECT_EQ(h.Progress().GetCoins(), coins + 7);
     pending[0]();
-    h.level->rateMenu->ReturnedAfterRatingGame(); // as the main menu's own rate button would
+    h.level->results.rate->ReturnedAfterRatingGame(); // as the main menu's own rate button would
     EXPECT_EQ(h.Progress().GetCoins(), coins + 7);
 }
 
@@ -55,25 +55,25 @@ TEST_F(RateTest, DeclineGoesOnAndAReplayOrARatedGameNeverOffersItAgain)
     ASSERT_TRUE(h.Click("NextLevelButton"));
     ASSERT_EQ(h.ScreenName(), "RateMenu");
     ASSERT_TRUE(h.Click("DeclineButton"));
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 2));
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(1, 2));
     EXPECT_TRUE(pending.empty());
 
     // Replayed: not a first completion.
-    h.level->levelStarter->StartAsNewLevel(LevelId(1, 1));
-    h.level->menus->Transition<Game::UI::Game::GameMenu>();
+    h.level->play.levelStarter->StartAsNewLevel(LevelId(1, 1));
+    h.level->screens.menus->Transition<Game::UI::Game::GameMenu>();
     h.Settle();
     h.Solve();
     ASSERT_TRUE(h.Click("NextLevelButton"));
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
 
     // Rated already (through the main menu, say): a first completion of a listed level goes straight on.
-    EXPECT_FALSE(h.level->rateMenu->ShouldBeDisplayed(LevelId(1, 2)));
-    h.level->rateMenu->showAfterLevels.push_back(LevelId(1, 2));
+    EXPECT_FALSE(h.level->results.rate->ShouldBeDisplayed(LevelId(1, 2)));
+    h.level->results.rate->showAfterLevels.push_back(LevelId(1, 2));
     h.Progress().SetGameRated();
     h.Solve();
     ASSERT_TRUE(h.Click("NextLevelButton"));
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 3));
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(1, 3));
 }
 
 TEST_F(RateTest, WithoutARatingHookRatingOnlyGoesOn)
@@ -82,7 +82,7 @@ TEST_F(RateTest, WithoutARatingHookRatingOnlyGoesOn)
     h.Solve();
     ASSERT_TRUE(h.Click("NextLevelButton"));
     ASSERT_TRUE(h.Click("RateButton"));
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 2));
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(1, 2));
     EXPECT_FALSE(h.Progress().HasRatedGame());
 }
 
@@ -121,7 +121,7 @@ TEST_F(RateTest, TheAnswerIsReportedForTheLevelThePromptFollowed)
         SCOPED_TRACE(button);
         ResultsHarness fresh;
         fresh.PlayFromStart();
-        fresh.level->rateMenu->rating = [](Quillon::Data::Events::Callback) {};
+        fresh.level->results.rate->rating = [](Quillon::Data::Events::Callback) {};
         fresh.Solve();
         ASSERT_TRUE(fresh.Click("NextLevelButton"));
         ASSERT_EQ(fresh.ScreenName(), "RateMenu");
@@ -143,7 +143,7 @@ TEST_F(RateTest, TheMainMenusRatingPaysThePromptsReward)
 {
     Open();
     const int coins = h.Progress().GetCoins();
-    h.level->mainMenu->ReturnedAfterRatingGame();
-    EXPECT_EQ(h.Progress().GetCoins(), coins + h.level->rateMenu->rewardAmount);
-    EXPECT_EQ(h.level->rateMenu->rewardAmount, 7);
+    h.level->screens.mainMenu->ReturnedAfterRatingGame();
+    EXPECT_EQ(h.Progress().GetCoins(), coins + h.level->results.rate->rewardAmount);
+    EXPECT_EQ(h.level->results.rate->rewardAmount, 7);
 }

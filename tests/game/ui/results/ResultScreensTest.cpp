@@ -30,7 +30,7 @@ public:
             ASSERT_TRUE(h.Click("NextLevelButton")) << "on " << h.ScreenName();
             if (h.ScreenName() == "RateMenu") ASSERT_TRUE(h.Click("DeclineButton"));
         }
-        ASSERT_EQ(h.level->currentLevel->id, id);
+        ASSERT_EQ(h.level->play.currentLevel->id, id);
     }
 };
 
@@ -65,8 +65,8 @@ TEST_F(ResultScreensTest, AFirstCompletionShowsTheEarningsAndAReplayDoesNot)
     EXPECT_EQ(DisplayOn(h)->amountText, std::to_string(h.Progress().GetCoins()));
 
     // Replaying the level: no badge, no flow, the display stays put.
-    h.level->levelStarter->StartAsNewLevel(LevelId(1, 1));
-    h.level->menus->Transition<Game::UI::Game::GameMenu>();
+    h.level->play.levelStarter->StartAsNewLevel(LevelId(1, 1));
+    h.level->screens.menus->Transition<Game::UI::Game::GameMenu>();
     h.Settle();
     const int coins = h.Progress().GetCoins();
     h.Solve();
@@ -80,7 +80,7 @@ TEST_F(ResultScreensTest, AFirstCompletionShowsTheEarningsAndAReplayDoesNot)
 TEST_F(ResultScreensTest, TheComplimentMovesOnAfterEachShowing)
 {
     h.PlayFromStart();
-    auto* menu = h.level->levelCompletedMenu;
+    auto* menu = h.level->results.levelCompleted;
     auto* compliment = menu->levelCompletedCompliment.Get();
     const auto* first = compliment->CurrentText();
     h.Solve();
@@ -100,20 +100,20 @@ TEST_F(ResultScreensTest, ThePacksLastLevelShowsPackCompletedWithTheBadgeOnlyThe
     EXPECT_TRUE(Shown(h.Find("EarnedCoins")));
     EXPECT_EQ(h.Count("allLevelsCompleted"), 1);
     EXPECT_TRUE(FlowOn(h)->IsRunning());
-    auto* emblem = h.level->packCompletedMenu->levelPackGraphics.Get();
+    auto* emblem = h.level->results.packCompleted->levelPackGraphics.Get();
     EXPECT_EQ(emblem->numberText->GetText(), "1");
     EXPECT_EQ(emblem->circle->color, glm::vec4(1, 0, 0, 1));
     EXPECT_TRUE(emblem->ring->IsEnabled());
     EXPECT_FALSE(h.Find("AllLevelsCompleted")->ActiveSelf()) << "packs 2 and 3 are still to play";
 
     // Its button sets the pack's last level up afresh and leads to the main menu, which resumes it.
-    h.level->currentLevel->Restarted();
+    h.level->play.currentLevel->Restarted();
     ASSERT_TRUE(h.Click("MainMenuButton"));
     EXPECT_EQ(h.ScreenName(), "MainMenu");
     ASSERT_TRUE(h.Click("ResumeButton"));
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 3));
-    EXPECT_EQ(h.level->currentLevel->restarts, 0);
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(1, 3));
+    EXPECT_EQ(h.level->play.currentLevel->restarts, 0);
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
     EXPECT_EQ(h.InputState(), Game::Levels::InputManager::State::IDLE);
 
     h.audio.oneShots.clear();
@@ -129,7 +129,7 @@ TEST_F(ResultScreensTest, ReachingAPacksThresholdShowsPackUnlockedForThatPack)
     CompleteUpTo(LevelId(1, 2));
     h.Solve(); // the second completed level: pack 2 opens
     ASSERT_EQ(h.ScreenName(), "PackUnlockedMenu");
-    auto* emblem = h.level->packUnlockedMenu->packGraphics.Get();
+    auto* emblem = h.level->results.packUnlocked->packGraphics.Get();
     EXPECT_EQ(emblem->numberText->GetText(), "2");
     EXPECT_EQ(emblem->circle->color, glm::vec4(0, 1, 0, 1));
     EXPECT_FALSE(emblem->ring->IsEnabled());
@@ -137,8 +137,8 @@ TEST_F(ResultScreensTest, ReachingAPacksThresholdShowsPackUnlockedForThatPack)
     EXPECT_TRUE(FlowOn(h)->IsRunning());
     EXPECT_TRUE(Shown(h.Find("MainMenuButton"))) << "the main menu shows the new pack";
     ASSERT_TRUE(h.Click("NextLevelButton"));
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(1, 3));
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(1, 3));
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
 }
 
 TEST_F(ResultScreensTest, TheLastPackEndsOnPackCompletedWithNoWrapToTheFirstLevel)
@@ -157,8 +157,8 @@ TEST_F(ResultScreensTest, TheLastPackEndsOnPackCompletedWithNoWrapToTheFirstLeve
     ASSERT_TRUE(h.Click("MainMenuButton"));
     EXPECT_EQ(h.ScreenName(), "MainMenu");
     ASSERT_TRUE(h.Click("ResumeButton"));
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(3, 1));
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(3, 1));
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
 }
 
 TEST_F(ResultScreensTest, TheNextLevelOfALockedPackReplaysTheLevelInsteadOfLeavingAFinishedBoard)
@@ -167,8 +167,8 @@ TEST_F(ResultScreensTest, TheNextLevelOfALockedPackReplaysTheLevelInsteadOfLeavi
     h.Solve();
     ASSERT_EQ(h.ScreenName(), "LevelCompletedMenu");
     ASSERT_TRUE(h.Click("NextLevelButton"));
-    EXPECT_EQ(h.Current(), h.level->gameMenu);
-    EXPECT_EQ(h.level->currentLevel->id, LevelId(2, 1));
+    EXPECT_EQ(h.Current(), h.level->screens.gameMenu);
+    EXPECT_EQ(h.level->play.currentLevel->id, LevelId(2, 1));
     EXPECT_EQ(h.InputState(), Game::Levels::InputManager::State::IDLE);
     EXPECT_NE(h.CharacterAt(1, 1), nullptr) << "the board is set up again";
 }

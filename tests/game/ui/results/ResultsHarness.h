@@ -47,7 +47,7 @@ public:
     }
 
     std::string ScreenName() const { return Current() ? Current()->GetSceneObject().Name() : ""; }
-    Game::Persistence::Progress& Progress() const { return *level->progress; }
+    Game::Persistence::Progress& Progress() const { return *level->services.progress; }
 
     Engine::UI::Button* ButtonOrNull(const std::string& name) const
     {

@@ -17,7 +17,7 @@ namespace Game::Tracking {
 
 // The game's analytics events: level progress (with the play time of a level's first completion over all its
 // attempts), skips, broken levels, and the coin and video extras.
-class GameAnalyticsX : public Quillon::Tracking::AppAnalytics {
+class PlayLog : public Quillon::Tracking::AppAnalytics {
 public:
     using LevelId = Quillon::Levels::Core::LevelId;
     static constexpr const char* MENU_MAIN = "main";

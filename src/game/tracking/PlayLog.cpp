@@ -1,4 +1,4 @@
-#include "game/tracking/GameAnalyticsX.h"
+#include "game/tracking/PlayLog.h"
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -8,27 +8,27 @@
 
 namespace Game::Tracking {
 
-std::int64_t GameAnalyticsX::levelStartedTime = 0;
-std::optional<GameAnalyticsX::LevelId> GameAnalyticsX::trackedLevelId;
-bool GameAnalyticsX::extraMovePurchased = false;
+std::int64_t PlayLog::levelStartedTime = 0;
+std::optional<PlayLog::LevelId> PlayLog::trackedLevelId;
+bool PlayLog::extraMovePurchased = false;
 
 namespace {
 constexpr std::int64_t TICKS_PER_SECOND = 10000000LL;
 }
 
-void GameAnalyticsX::Start() { Engine::Log::Info("Analytics - " + GetSceneObject().Name()); }
+void PlayLog::Start() { Engine::Log::Info("Analytics - " + GetSceneObject().Name()); }
 
-Engine::Json GameAnalyticsX::CreateLevelIndexParameter(const LevelId& levelId)
+Engine::Json PlayLog::CreateLevelIndexParameter(const LevelId& levelId)
 {
     return Engine::Json{{"level_index", levelId.AnalyticsIndex()}};
 }
 
-void GameAnalyticsX::CustomLevelEvent(const LevelId& levelId, const std::string& eventName) const
+void PlayLog::CustomLevelEvent(const LevelId& levelId, const std::string& eventName) const
 {
     Report(eventName, CreateLevelIndexParameter(levelId));
 }
 
-void GameAnalyticsX::LevelStarted(const Levels::CurrentLevel& level)
+void PlayLog::LevelStarted(const Levels::CurrentLevel& level)
 {
     if (!isEnabled) return;
     if (progress && !progress->IsLevelCompleted(level.id) && level.restarts == 0) {
@@ -38,7 +38,7 @@ void GameAnalyticsX::LevelStarted(const Levels::CurrentLevel& level)
     extraMovePurchased = false;
 }
 
-void GameAnalyticsX::LevelCompleted(const Levels::CurrentLevel& level)
+void PlayLog::LevelCompleted(const Levels::CurrentLevel& level)
 {
     if (!isEnabled || !progress || progress->IsLevelCompleted(level.id)) return;
     Engine::Json parameters{{"skipped", 0}, {"restarts", level.restarts}};
@@ -48,20 +48,20 @@ void GameAnalyticsX::LevelCompleted(const Levels::CurrentLevel& level)
     Engine::Log::Info("Working fine level complete");
 }
 
-void GameAnalyticsX::LevelSkipped(const LevelId& levelId, const std::string& menu)
+void PlayLog::LevelSkipped(const LevelId& levelId, const std::string& menu)
 {
     const std::string name = std::to_string(levelId.AnalyticsIndex());
     Report(name, Engine::Json{{"menu", menu}});
     Report(name, Engine::Json{{"skipped", 1}});
 }
 
-void GameAnalyticsX::ReportBrokenLevel(const LevelId& levelId, int movesLeft)
+void PlayLog::ReportBrokenLevel(const LevelId& levelId, int movesLeft)
 {
     if (movesLeft <= 0 || extraMovePurchased) return;
     Report("Level Broken", Engine::Json{{"level_index", levelId.AnalyticsIndex()}, {"moves_left", movesLeft}});
 }
 
-void GameAnalyticsX::CoinMove(const LevelId& levelId)
+void PlayLog::CoinMove(const LevelId& levelId)
 {
     extraMovePurchased = true;
     CustomLevelEvent(levelId, "coin_move");

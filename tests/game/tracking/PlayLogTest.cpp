@@ -5,7 +5,7 @@
 #include "framework/tracking/AnalyticsLog.h"
 #include "game/levels/LevelStarter.h"
 #include "game/persistence/Progress.h"
-#include "game/tracking/GameAnalyticsX.h"
+#include "game/tracking/PlayLog.h"
 #include "game/ui/game/GameMenu.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ using namespace PlayTests;
 
 namespace {
 
-class GameAnalyticsTest : public ::testing::Test {
+class PlayLogTest : public ::testing::Test {
 public:
     LevelHarness h;
     std::int64_t now = 638000000000000000LL;
@@ -51,12 +51,12 @@ public:
     }
 };
 
-TEST_F(GameAnalyticsTest, TheFirstCompletionReportsRestartsAndTimeOverAllAttemptsAndAReplayReportsNothing)
+TEST_F(PlayLogTest, TheFirstCompletionReportsRestartsAndTimeOverAllAttemptsAndAReplayReportsNothing)
 {
     h.Start(LevelId(1, 2));
     now += 20 * 10000000LL;
     // A restart of the unsolved level keeps the first start's time.
-    h.level->gameMenu->RestartClicked();
+    h.level->screens.gameMenu->RestartClicked();
     now += 25 * 10000000LL;
     Solve();
     auto events = Events();
@@ -66,21 +66,21 @@ TEST_F(GameAnalyticsTest, TheFirstCompletionReportsRestartsAndTimeOverAllAttempt
     EXPECT_EQ(events[1]["parameters"], (Engine::Json{{"skipped", 0}, {"restarts", 1}, {"time", 45}}));
 
     // The level again, already completed: nothing about its completion.
-    h.level->levelStarter->StartAsNewLevel(LevelId(1, 2));
+    h.level->play.levelStarter->StartAsNewLevel(LevelId(1, 2));
     Solve();
     events = Events();
     ASSERT_EQ(events.size(), 2u);
 }
 
-TEST_F(GameAnalyticsTest, BrokenLevelsSkipsAndExtrasFollowTheirRules)
+TEST_F(PlayLogTest, BrokenLevelsSkipsAndExtrasFollowTheirRules)
 {
     h.Start(LevelId(1, 1));
-    auto* analytics = h.level->analytics;
+    auto* analytics = h.level->services.playLog;
     analytics->ReportBrokenLevel(LevelId(1, 1), 0);
     analytics->ReportBrokenLevel(LevelId(2, 3), 2);
     analytics->CoinMove(LevelId(2, 3));
     analytics->ReportBrokenLevel(LevelId(2, 3), 2);
-    analytics->LevelSkipped(LevelId(2, 3), Game::Tracking::GameAnalyticsX::MENU_SKIP);
+    analytics->LevelSkipped(LevelId(2, 3), Game::Tracking::PlayLog::MENU_SKIP);
     analytics->isEnabled = false;
     analytics->CoinHint(LevelId(2, 3));
     const auto events = Events();
