@@ -3,8 +3,9 @@
 
 namespace Game::Coins {
 
-// Every coin amount of the game's economy in one file (data/config/prices.json): what the player pays for a
-// level unlocked ahead, a hint, an extra move and a skip, and what rating the game and following its page pay.
+// The game's prices and rewards in one file (data/config/prices.json): what the player pays for a level unlocked
+// ahead, a hint, an extra move and a skip, and what rating the game and following its page pay. What a solved
+// level earns stays with the progress settings, which the saved progress is counted by.
 struct Prices {
     static constexpr const char* RESOURCE = "config/prices.json";
 

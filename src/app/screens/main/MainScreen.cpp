@@ -200,7 +200,7 @@ void BuildMainScreen(Level::LevelScene& world)
     const Engine::Json& colours = layout.Element("levelButtonColors");
     customizer->themeSelector = world.themeSelector;
     customizer->expenditure = expenditure;
-    customizer->unlockPrice = Game::Coins::Prices::Load().unlockLevelPrice;
+    customizer->unlockPrice = prices.unlockLevelPrice;
     customizer->completedBackgroundColorMultiplier = layout.Color(colours, "completedBackgroundColorMultiplier", customizer->completedBackgroundColorMultiplier);
     customizer->unlockedBackgroundColor = layout.Color(colours, "unlockedBackgroundColor", customizer->unlockedBackgroundColor);
     customizer->unlockedEdgeColorMultiplier = layout.Color(colours, "unlockedEdgeColorMultiplier", customizer->unlockedEdgeColorMultiplier);
