@@ -45,7 +45,7 @@ TEST_F(AutoplayTest, GoesOnThroughTheResultScreensItNames)
         << R"({"packs": [{"number": 1, "levelCount": 2, "starsToUnlock": 0, "color": [1, 0, 0, 1], "inactiveColor": [1, 0, 0, 1]},
                         {"number": 2, "levelCount": 2, "starsToUnlock": 2, "color": [0, 1, 0, 1], "inactiveColor": [0, 1, 0, 1]}]})";
     std::ofstream(Engine::Resources::Root() / "config" / "results.json")
-        << R"({"extraMovePrice": 1, "skipLevelPrice": 1, "restartsBeforeDisplaying": 3, "ratingReward": 5, "showAfterLevels": ["2-1"]})";
+        << R"({"restartsBeforeDisplaying": 3, "showAfterLevels": ["2-1"]})";
     for (const LevelId id : {LevelId(1, 1), LevelId(1, 2), LevelId(2, 1), LevelId(2, 2)})
         world.WriteLevel(id, LevelJson({". G", ".S ."}, "1,1,N 1,2,E"));
     const auto [code, out] = Run("all");

@@ -80,13 +80,13 @@ TEST_F(Links, TheExactAddressIsHandedOnAsOneArgumentAndTheReturnRewardsOnce)
 {
     Engine::Scene scene;
     auto* external = scene.CreateObject("External")->AddComponent<Quillon::Externals::External>();
-    external->Configure(Engine::Json{{"storeUrl", "https://example.org/store/apps/details?id=meadow step"}}, "test");
+    external->Configure(Engine::Json{{"storeUrl", "https://example.org/meadowstep/rate me"}}, "test");
     // A space is not one of ours: the configured address was percent-encoded by nobody, so it is refused.
     int rewards = 0;
     external->Rate([&] { ++rewards; });
-    external->storeUrl = "https://example.org/store/apps/details?id=meadowstep";
+    external->storeUrl = "https://example.org/meadowstep/rate";
     external->Rate([&] { ++rewards; });
-    EXPECT_EQ(Opened(1), "https://example.org/store/apps/details?id=meadowstep\n");
+    EXPECT_EQ(Opened(1), "https://example.org/meadowstep/rate\n");
 
     // Leaving for the store and coming back pays once; a second round trip pays nothing.
     external->OnApplicationPause(true);
@@ -259,14 +259,14 @@ TEST_F(Links, TheWindowRegainingTheFocusIsTheReturnThatPays)
     };
     Engine::Scene scene;
     auto* external = scene.CreateObject("External")->AddComponent<Quillon::Externals::External>();
-    external->storeUrl = "https://example.org/store/apps/details?id=meadowstep";
+    external->storeUrl = "https://example.org/meadowstep/rate";
     int rewards = 0;
     // Focus changes before any link was opened pay nothing.
     focus(SDL_WINDOWEVENT_FOCUS_LOST);
     focus(SDL_WINDOWEVENT_FOCUS_GAINED);
     app.PollEvents();
     external->Rate([&] { ++rewards; });
-    EXPECT_EQ(Opened(1), "https://example.org/store/apps/details?id=meadowstep\n");
+    EXPECT_EQ(Opened(1), "https://example.org/meadowstep/rate\n");
     focus(SDL_WINDOWEVENT_FOCUS_LOST);
     app.PollEvents();
     EXPECT_EQ(rewards, 0);

@@ -7,6 +7,7 @@
 #include "engine/Animator.h"
 #include "engine/Error.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/characters/CreatureSettings.h"
 #include "game/characters/Egg.h"
 #include "game/characters/ShadowClamp.h"
 
@@ -22,14 +23,11 @@ namespace {
 
 constexpr float PI = 3.14159265358979f;
 
-const char* const KEYS[] = {"SNAIL",     "SPIDER",    "GRASSHOPPER", "LADYBUG", "BUTTERFLY",
-                            "BUMBLEBEE", "CATERPILLAR", "BEETLE",    "COCKROACH"};
-
 // One creature under construction: its visual root, its poser and its palette.
 class Kit {
 public:
     Kit(Engine::SceneObject& root, CharacterType type)
-        : key_(KEYS[int(type)]), source_("config/art.json creatures." + key_),
+        : key_(CreatureKey(type)), source_("config/art.json creatures." + key_),
           palette_(ReadObject(ReadObject(ArtConfig(), "creatures", "config/art.json"), key_, "config/art.json"))
     {
         const Engine::Json& animation = ReadObject(ArtConfig(), "animation", "config/art.json");
@@ -550,7 +548,7 @@ const char* CreatureKey(CharacterType type)
 {
     const int index = int(type);
     if (index < 0 || index >= Game::Characters::CHARACTER_TYPE_COUNT) Engine::Fail("Invalid CharacterType: ", index);
-    return KEYS[index];
+    return Game::Characters::CharacterTypeName(type).data();
 }
 
 glm::vec4 CreatureColor(CharacterType type)

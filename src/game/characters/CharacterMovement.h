@@ -27,8 +27,6 @@ public:
     const Assets::SharedAssets* a = nullptr;
 
     virtual std::unique_ptr<Move> CreateMove(Slot& fromSlot, const Direction& direction) = 0;
-    // The kind's name as the creature settings spell it ("GroundMovement").
-    virtual const char* KindName() const = 0;
 
     static void ConsiderAddingDelayLeg(LegList& legs, Slot& fromSlot, float delay);
     static void ConsiderAddingRotationLeg(LegList& legs, Character& character, Slot& fromSlot,

@@ -7,7 +7,6 @@
 #include "game/moves/animations/CrawlLegAnimation.h"
 #include "game/moves/animations/TranslationLegAnimation.h"
 #include "game/moves/configuration/LegConfiguration.h"
-#include "game/moves/sequences/CharacterSequence.h"
 #include "game/slots/Slot.h"
 #include "game/slots/Wall.h"
 
@@ -78,12 +77,7 @@ std::unique_ptr<Moves::Core::Move> CrawlMovement::CreateMove(Slot& fromSlot, con
         current = &next;
     }
 
-    Slot& destination = DetermineDestinationSlot(legs);
-    ConsiderAddingGoalReachedLeg(legs, character, destination, a);
-    auto move = std::make_unique<Move>(std::make_unique<Moves::Sequences::CharacterSequence>(
-        std::move(legs), fromSlot, destination, a, character, direction, true));
-    move->MergeWith(std::move(retreat));
-    return move;
+    return GroundMovement::FinishWalk(std::move(legs), fromSlot, character, direction, std::move(retreat), a);
 }
 
 } // namespace Game::Characters

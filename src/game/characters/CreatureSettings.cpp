@@ -10,8 +10,10 @@
 #include "game/characters/PushMovement.h"
 #include "game/moves/configuration/LegConfiguration.h"
 
+#include <cctype>
 #include <cmath>
-#include <vector>
+#include <tuple>
+#include <utility>
 
 namespace Game::Characters {
 
@@ -20,58 +22,99 @@ namespace {
 constexpr std::array<std::string_view, CHARACTER_TYPE_COUNT> TYPE_NAMES = {
     "SNAIL", "SPIDER", "GRASSHOPPER", "LADYBUG", "BUTTERFLY", "BUMBLEBEE", "CATERPILLAR", "BEETLE", "COCKROACH"};
 
-constexpr std::array<std::string_view, 5> KIND_NAMES = {"GroundMovement", "JumpingMovement", "FlyingMovement",
-                                                        "CrawlMovement", "PushMovement"};
-
 constexpr const char* RETREAT_TRAVEL_DISTANCE = "retreatTravelDistance";
 constexpr int MAX_TRAVEL_DISTANCE = 1000;
 // The longest leg the game can live with: a minute; anything longer is a move that never ends for the player.
 constexpr double MAX_LEG_SECONDS = 60.0;
 
-struct FloatField {
+// One field of a movement kind: its name in the creature settings and on the component, where the settings keep
+// it and where the component does.
+template <class Movement, class Value>
+struct Field {
     const char* name;
-    float MovementSettings::*member;
+    Value MovementSettings::*settings;
+    Value Movement::*component;
 };
 
-// The duration fields of each movement kind, as its component names them.
-std::vector<FloatField> DurationFields(MovementKind kind)
+template <class Movement, class Value>
+constexpr Field<Movement, Value> F(const char* name, Value MovementSettings::*settings, Value Movement::*component)
 {
-    using S = MovementSettings;
-    switch (kind) {
-    case MovementKind::GROUND:
-        return {{"walkDuration", &S::walkDuration}, {"stopDuration", &S::stopDuration}};
-    case MovementKind::JUMPING:
-        return {{"jumpDuration", &S::jumpDuration},
-                {"jumpToBounceDuration", &S::jumpToBounceDuration},
-                {"jumpToFallDuration", &S::jumpToFallDuration},
-                {"bounceToBounceDuration", &S::bounceToBounceDuration},
-                {"bounceToGroundDuration", &S::bounceToGroundDuration},
-                {"bounceToFallDuration", &S::bounceToFallDuration}};
-    case MovementKind::FLYING:
-        return {{"takeOffDuration", &S::takeOffDuration},
-                {"flyDuration", &S::flyDuration},
-                {"landDuration", &S::landDuration},
-                {"flyToBounceDuration", &S::flyToBounceDuration},
-                {"bounceToBounceDuration", &S::bounceToBounceDuration},
-                {"bounceToGroundDuration", &S::bounceToGroundDuration},
-                {"bounceToFallDuration", &S::bounceToFallDuration}};
-    case MovementKind::CRAWL:
-        return {{"walkDuration", &S::walkDuration},
-                {"stopDuration", &S::stopDuration},
-                {"crawlDuration", &S::crawlDuration},
-                {"crawlToStopDuration", &S::crawlToStopDuration}};
-    case MovementKind::PUSH:
-        return {{"walkDuration", &S::walkDuration},
-                {"stopDuration", &S::stopDuration},
-                {"pushedDelay", &S::pushedDelay},
-                {"pushedDuration", &S::pushedDuration}};
-    }
-    return {};
+    return {name, settings, component};
 }
 
-bool UsesTravelDistance(MovementKind kind)
+// A movement kind: its name, its component and its fields. What the settings file may give a kind and what a new
+// creature's component is handed both come from here.
+template <class Movement, class... Fields>
+struct Kind {
+    const char* name;
+    std::tuple<Fields...> fields;
+};
+
+template <class Movement, class... Fields>
+constexpr Kind<Movement, Fields...> K(const char* name, Fields... fields)
 {
-    return kind == MovementKind::GROUND || kind == MovementKind::FLYING || kind == MovementKind::CRAWL;
+    return {name, {fields...}};
+}
+
+using S = MovementSettings;
+
+// In MovementKind's order.
+constexpr auto KINDS = std::make_tuple(
+    K<GroundMovement>("GroundMovement", F("travelDistance", &S::travelDistance, &GroundMovement::travelDistance),
+                      F("walkDuration", &S::walkDuration, &GroundMovement::walkDuration),
+                      F("stopDuration", &S::stopDuration, &GroundMovement::stopDuration)),
+    K<JumpingMovement>("JumpingMovement", F("jumpDuration", &S::jumpDuration, &JumpingMovement::jumpDuration),
+                       F("jumpToBounceDuration", &S::jumpToBounceDuration, &JumpingMovement::jumpToBounceDuration),
+                       F("jumpToFallDuration", &S::jumpToFallDuration, &JumpingMovement::jumpToFallDuration),
+                       F("bounceToBounceDuration", &S::bounceToBounceDuration,
+                         &JumpingMovement::bounceToBounceDuration),
+                       F("bounceToGroundDuration", &S::bounceToGroundDuration,
+                         &JumpingMovement::bounceToGroundDuration),
+                       F("bounceToFallDuration", &S::bounceToFallDuration, &JumpingMovement::bounceToFallDuration)),
+    K<FlyingMovement>("FlyingMovement", F("travelDistance", &S::travelDistance, &FlyingMovement::travelDistance),
+                      F("takeOffDuration", &S::takeOffDuration, &FlyingMovement::takeOffDuration),
+                      F("flyDuration", &S::flyDuration, &FlyingMovement::flyDuration),
+                      F("landDuration", &S::landDuration, &FlyingMovement::landDuration),
+                      F("flyToBounceDuration", &S::flyToBounceDuration, &FlyingMovement::flyToBounceDuration),
+                      F("bounceToBounceDuration", &S::bounceToBounceDuration,
+                        &FlyingMovement::bounceToBounceDuration),
+                      F("bounceToGroundDuration", &S::bounceToGroundDuration,
+                        &FlyingMovement::bounceToGroundDuration),
+                      F("bounceToFallDuration", &S::bounceToFallDuration, &FlyingMovement::bounceToFallDuration)),
+    K<CrawlMovement>("CrawlMovement", F("travelDistance", &S::travelDistance, &CrawlMovement::travelDistance),
+                     F("walkDuration", &S::walkDuration, &CrawlMovement::walkDuration),
+                     F("stopDuration", &S::stopDuration, &CrawlMovement::stopDuration),
+                     F("crawlDuration", &S::crawlDuration, &CrawlMovement::crawlDuration),
+                     F("crawlToStopDuration", &S::crawlToStopDuration, &CrawlMovement::crawlToStopDuration)),
+    K<PushMovement>("PushMovement", F("walkDuration", &S::walkDuration, &PushMovement::walkDuration),
+                    F("stopDuration", &S::stopDuration, &PushMovement::stopDuration),
+                    F("pushedDelay", &S::pushedDelay, &PushMovement::pushedDelay),
+                    F("pushedDuration", &S::pushedDuration, &PushMovement::pushedDuration)));
+
+constexpr std::size_t KIND_COUNT = std::tuple_size_v<decltype(KINDS)>;
+static_assert(KIND_COUNT == static_cast<std::size_t>(MovementKind::PUSH) + 1);
+
+// Calls visit with the entry of the kind.
+template <class Visit>
+void WithKind(MovementKind kind, Visit&& visit)
+{
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((static_cast<std::size_t>(kind) == I ? visit(std::get<I>(KINDS)) : void()), ...);
+    }(std::make_index_sequence<KIND_COUNT>{});
+}
+
+// Calls visit with each field of a kind's entry, in order.
+template <class Entry, class Visit>
+void ForEachField(const Entry& entry, Visit&& visit)
+{
+    std::apply([&](const auto&... fields) { (visit(fields), ...); }, entry.fields);
+}
+
+const char* KindName(MovementKind kind)
+{
+    const char* name = "?";
+    WithKind(kind, [&](const auto& entry) { name = entry.name; });
+    return name;
 }
 
 [[noreturn]] void Bad(const std::string& source, const std::string& where, const std::string& what)
@@ -86,6 +129,19 @@ int ReadTravelDistance(const Engine::Json& value, const std::string& source, con
     return value.get<int>();
 }
 
+void Read(const Engine::Json& value, int& distance, const std::string& source, const std::string& where)
+{
+    distance = ReadTravelDistance(value, source, where);
+}
+
+void Read(const Engine::Json& value, float& seconds, const std::string& source, const std::string& where)
+{
+    if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() <= 0.0 ||
+        value.get<double>() > MAX_LEG_SECONDS)
+        Bad(source, where, "must be a number of seconds greater than 0 and at most 60");
+    seconds = value.get<float>();
+}
+
 // Reads one kind's entry over a base (the kind's earlier settings or the defaults).
 MovementSettings ReadKind(const Engine::Json& entry, const MovementSettings* previous, const std::string& source,
                           const std::string& typeName)
@@ -96,34 +152,28 @@ MovementSettings ReadKind(const Engine::Json& entry, const MovementSettings* pre
     if (!movementIt->is_string()) Bad(source, typeName + ".movement", "must be a text");
     const std::string movementName = movementIt->get<std::string>();
     std::optional<MovementKind> kind;
-    for (std::size_t i = 0; i < KIND_NAMES.size(); ++i)
-        if (KIND_NAMES[i] == movementName) kind = static_cast<MovementKind>(i);
-    if (!kind)
-        Bad(source, typeName + ".movement",
-            "must be one of GroundMovement, JumpingMovement, FlyingMovement, CrawlMovement, PushMovement (was \"" +
-                movementName + "\")");
+    std::string names;
+    for (std::size_t i = 0; i < KIND_COUNT; ++i) {
+        const char* name = KindName(static_cast<MovementKind>(i));
+        if (movementName == name) kind = static_cast<MovementKind>(i);
+        names += (i ? ", " : "") + std::string(name);
+    }
+    if (!kind) Bad(source, typeName + ".movement", "must be one of " + names + " (was \"" + movementName + "\")");
 
     MovementSettings settings = (previous && previous->movement == *kind) ? *previous : MovementSettings{};
     settings.movement = *kind;
-    auto fields = DurationFields(*kind);
     for (auto it = entry.begin(); it != entry.end(); ++it) {
         const std::string& key = it.key();
         const std::string where = typeName + "." + key;
         if (key == "movement") continue;
-        if (key == "travelDistance" && UsesTravelDistance(*kind)) {
-            settings.travelDistance = ReadTravelDistance(it.value(), source, where);
-            continue;
-        }
         bool known = false;
-        for (const FloatField& field : fields)
-            if (key == field.name) {
-                const Engine::Json& v = it.value();
-                if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() <= 0.0 ||
-                    v.get<double>() > MAX_LEG_SECONDS)
-                    Bad(source, where, "must be a number of seconds greater than 0 and at most 60");
-                settings.*field.member = v.get<float>();
+        WithKind(*kind, [&](const auto& kindEntry) {
+            ForEachField(kindEntry, [&](const auto& field) {
+                if (key != field.name) return;
+                Read(it.value(), settings.*field.settings, source, where);
                 known = true;
-            }
+            });
+        });
         if (!known) Bad(source, where, "is not a field of " + movementName);
     }
     return settings;
@@ -155,13 +205,18 @@ void ReadInto(CreatureSettings& settings, const Engine::Json& json, const std::s
 
 } // namespace
 
-std::string_view MovementKindName(MovementKind kind) { return KIND_NAMES[static_cast<std::size_t>(kind)]; }
-
 std::string_view CharacterTypeName(CharacterType type)
 {
     auto index = static_cast<int>(type);
     if (index < 0 || index >= CHARACTER_TYPE_COUNT) return "?";
     return TYPE_NAMES[static_cast<std::size_t>(index)];
+}
+
+std::string CharacterTypeTitle(CharacterType type)
+{
+    std::string name(CharacterTypeName(type));
+    for (std::size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(std::tolower(name[i]));
+    return name;
 }
 
 bool CharacterTypeForName(std::string_view name, CharacterType& type)
@@ -203,58 +258,11 @@ void CreatureSettings::ApplyTo(Assets::LegConfiguration& lc) const
 CharacterMovement* AddMovement(Engine::SceneObject& object, const MovementSettings& s, const Assets::SharedAssets* a)
 {
     CharacterMovement* movement = nullptr;
-    switch (s.movement) {
-    case MovementKind::GROUND: {
-        auto* m = object.AddComponent<GroundMovement>();
-        m->travelDistance = s.travelDistance;
-        m->walkDuration = s.walkDuration;
-        m->stopDuration = s.stopDuration;
+    WithKind(s.movement, [&]<class Movement, class... Fields>(const Kind<Movement, Fields...>& entry) {
+        auto* m = object.AddComponent<Movement>();
+        ForEachField(entry, [&](const auto& field) { m->*field.component = s.*field.settings; });
         movement = m;
-        break;
-    }
-    case MovementKind::JUMPING: {
-        auto* m = object.AddComponent<JumpingMovement>();
-        m->jumpDuration = s.jumpDuration;
-        m->jumpToBounceDuration = s.jumpToBounceDuration;
-        m->jumpToFallDuration = s.jumpToFallDuration;
-        m->bounceToBounceDuration = s.bounceToBounceDuration;
-        m->bounceToGroundDuration = s.bounceToGroundDuration;
-        m->bounceToFallDuration = s.bounceToFallDuration;
-        movement = m;
-        break;
-    }
-    case MovementKind::FLYING: {
-        auto* m = object.AddComponent<FlyingMovement>(s.travelDistance);
-        m->takeOffDuration = s.takeOffDuration;
-        m->flyDuration = s.flyDuration;
-        m->landDuration = s.landDuration;
-        m->flyToBounceDuration = s.flyToBounceDuration;
-        m->bounceToBounceDuration = s.bounceToBounceDuration;
-        m->bounceToGroundDuration = s.bounceToGroundDuration;
-        m->bounceToFallDuration = s.bounceToFallDuration;
-        movement = m;
-        break;
-    }
-    case MovementKind::CRAWL: {
-        auto* m = object.AddComponent<CrawlMovement>();
-        m->travelDistance = s.travelDistance;
-        m->walkDuration = s.walkDuration;
-        m->stopDuration = s.stopDuration;
-        m->crawlDuration = s.crawlDuration;
-        m->crawlToStopDuration = s.crawlToStopDuration;
-        movement = m;
-        break;
-    }
-    case MovementKind::PUSH: {
-        auto* m = object.AddComponent<PushMovement>();
-        m->walkDuration = s.walkDuration;
-        m->stopDuration = s.stopDuration;
-        m->pushedDelay = s.pushedDelay;
-        m->pushedDuration = s.pushedDuration;
-        movement = m;
-        break;
-    }
-    }
+    });
     movement->a = a;
     return movement;
 }

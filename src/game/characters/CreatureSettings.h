@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Json.h"
 #include "game/characters/CharacterType.h"
+#include "game/characters/MovementSettings.h"
 
 #include <array>
 #include <optional>
@@ -19,35 +20,12 @@ namespace Game::Characters {
 
 class CharacterMovement;
 
-enum class MovementKind { GROUND, JUMPING, FLYING, CRAWL, PUSH };
-
-// "GroundMovement", "JumpingMovement", "FlyingMovement", "CrawlMovement", "PushMovement".
-std::string_view MovementKindName(MovementKind kind);
+// "GRASSHOPPER": the kind as level recipes, the settings files and the tools spell it.
 std::string_view CharacterTypeName(CharacterType type);
+// "Grasshopper": the name of the kind's scene objects and buttons.
+std::string CharacterTypeTitle(CharacterType type);
 // False when the name is none of the nine kinds (exact, upper case).
 bool CharacterTypeForName(std::string_view name, CharacterType& type);
-
-// The movement of one creature kind with the fields of that movement; fields a kind does not use are ignored.
-struct MovementSettings {
-    MovementKind movement = MovementKind::GROUND;
-    int travelDistance = 1;
-    float walkDuration = 0.25f;
-    float stopDuration = 0.3f;
-    float jumpDuration = 0.4f;
-    float jumpToBounceDuration = 0.4f;
-    float jumpToFallDuration = 0.6f;
-    float takeOffDuration = 0.25f;
-    float flyDuration = 0.3f;
-    float landDuration = 0.25f;
-    float flyToBounceDuration = 0.35f;
-    float bounceToBounceDuration = 0.4f;
-    float bounceToGroundDuration = 0.4f;
-    float bounceToFallDuration = 0.6f;
-    float crawlDuration = 0.45f;
-    float crawlToStopDuration = 0.5f;
-    float pushedDelay = 0.08f;
-    float pushedDuration = 0.3f;
-};
 
 // Which movement each creature kind carries, and its fields (data/config/creatures.json):
 //   {"retreatTravelDistance": 1,

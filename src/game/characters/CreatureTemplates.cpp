@@ -6,24 +6,12 @@
 #include "game/characters/CharacterMovement.h"
 #include "game/characters/Egg.h"
 
-#include <cctype>
-
 namespace Game::Characters {
-
-namespace {
-// "GRASSHOPPER" -> "Grasshopper": the object's name.
-std::string TemplateName(CharacterType type)
-{
-    std::string name(CharacterTypeName(type));
-    for (std::size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(std::tolower(name[i]));
-    return name;
-}
-} // namespace
 
 Engine::Template BuildCharacterTemplate(CharacterType type, const MovementSettings& settings,
                                         const Assets::SharedAssets* a, CreatureVisualBuilder visual)
 {
-    return Engine::Template{TemplateName(type), [type, settings, a, visual](Engine::SceneObject& root) {
+    return Engine::Template{CharacterTypeTitle(type), [type, settings, a, visual](Engine::SceneObject& root) {
                                 auto* character = root.AddComponent<Character>();
                                 character->type = type;
                                 AddMovement(root, settings, a);

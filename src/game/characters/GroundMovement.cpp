@@ -50,6 +50,13 @@ std::unique_ptr<Moves::Core::Move> GroundMovement::DoCreateMove(Slot& fromSlot, 
         break;
     }
 
+    return FinishWalk(std::move(legs), fromSlot, character, direction, std::move(retreat), a);
+}
+
+std::unique_ptr<Moves::Core::Move> GroundMovement::FinishWalk(LegList legs, Slot& fromSlot, Character& character,
+                                                              const Direction& direction, std::unique_ptr<Move> retreat,
+                                                              const Assets::SharedAssets& a)
+{
     Slot& destination = DetermineDestinationSlot(legs);
     ConsiderAddingGoalReachedLeg(legs, character, destination, a);
     auto move = std::make_unique<Move>(std::make_unique<Moves::Sequences::CharacterSequence>(

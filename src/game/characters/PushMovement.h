@@ -1,5 +1,6 @@
 #pragma once
 #include "game/characters/CharacterMovement.h"
+#include "game/characters/MovementSettings.h"
 
 #include <vector>
 
@@ -9,13 +10,12 @@ namespace Game::Characters {
 // walks one cell like a walker.
 class PushMovement : public CharacterMovement {
 public:
-    float walkDuration = 0.3f;
-    float stopDuration = 0.3f;
-    float pushedDelay = 0.08f;
-    float pushedDuration = 0.3f;
+    float walkDuration = DEFAULT_MOVEMENT.walkDuration;
+    float stopDuration = DEFAULT_MOVEMENT.stopDuration;
+    float pushedDelay = DEFAULT_MOVEMENT.pushedDelay;
+    float pushedDuration = DEFAULT_MOVEMENT.pushedDuration;
 
     std::unique_ptr<Move> CreateMove(Slot& fromSlot, const Direction& direction) override;
-    const char* KindName() const override { return "PushMovement"; }
 
     static bool ShouldBehaveAsGroundMovement(Slot& fromSlot, const Direction& direction, Slot& neighbor);
     // The row to push, nearest first.

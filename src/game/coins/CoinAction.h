@@ -27,8 +27,6 @@ public:
     void Trigger();
     void disableNotEnough();
 
-    bool IsNoticePending() const { return noticeTimeLeft > 0.0f; }
-
 protected:
     void Start() override { disableNotEnough(); }
     void Update(float deltaTime) override;

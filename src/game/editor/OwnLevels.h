@@ -43,7 +43,6 @@ public:
     bool IsSolved(const std::string& name) const;
     int ThemeOf(const std::string& name) const;
 
-    const std::filesystem::path& Folder() const { return folder_; }
     // The marks file could not be read: it was kept as my-levels.json.bad and the marks start over.
     const std::string& MarksProblem() const { return marksProblem_; }
 

@@ -79,7 +79,6 @@ public:
     Pointer* HintPointer() const { return hintPointer.Get(); }
     Pointer* CurrentPointer() const { return currentPointer.Get(); }
     const std::optional<Solutions::Solution>& GetSolution() const { return solution; }
-    std::int32_t TutorialPointerCount() const { return tutorialPointerCount; }
     std::int32_t LastHintPointerNumber() const { return lastHintPointerNumber; }
     std::int32_t MovesPerformed() const { return movesPerformed; }
     std::int32_t FirstRogueMoveIndex() const { return firstRogueMoveIndex; }

@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "game/levels/InputSettings.h"
 #include "game/levels/SlotSelector.h"
 
 #include <cstdint>
@@ -42,9 +43,9 @@ public:
     Engine::Ref<Quillon::UI::Core::Menu> gameMenu;
     Engine::Ref<Audio::GameFx> fx;
     // World units (one cell is one unit).
-    float downDistanceThreshold = 0.5f;
-    float moveDistanceThreshold = 0.4f;
-    float upDistanceThreshold = 0.2f;
+    float downDistanceThreshold = DEFAULT_INPUT.downDistanceThreshold;
+    float moveDistanceThreshold = DEFAULT_INPUT.moveDistanceThreshold;
+    float upDistanceThreshold = DEFAULT_INPUT.upDistanceThreshold;
     std::string solutionString;
     const Assets::SharedAssets* a = nullptr;
 

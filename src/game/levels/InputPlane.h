@@ -36,7 +36,6 @@ public:
 
     // Where the ray through the screen point meets the plane; false when it misses the collider.
     bool RaycastPlane(const glm::vec2& screenPoint, glm::vec3& hit) const;
-    const glm::vec3& PreviousPosition() const { return previousPosition; }
 
 private:
     glm::vec3 previousPosition{0.0f};

@@ -18,4 +18,8 @@ struct InputSettings {
     static InputSettings Load();
 };
 
+// What the board's input manager holds until the scene hands it the file's thresholds; the same numbers as the
+// shipped file, so that a board built without the file plays as the game does.
+inline constexpr InputSettings DEFAULT_INPUT{};
+
 } // namespace Game::Levels

@@ -30,8 +30,6 @@ public:
     bool AnyMovesLeft() const { return movesLeft > 0; }
     int GetMovesLeft() const { return movesLeft; }
     State GetState() const { return state; }
-    // The number the text shows now (the old one during the first half of the animation).
-    int ShownValue() const { return shownValue; }
 
     void RotateAndScale(float progress);
     void ResetRotationAndScale();

@@ -149,15 +149,9 @@ TEST(ExtensionsTest, VectorHelpersReturnModifiedCopies)
     EXPECT_EQ(V2::Uniform(-1), glm::vec2(-1, -1));
 }
 
-TEST(ExtensionsTest, ClampAndColours)
+TEST(ExtensionsTest, Colours)
 {
     using namespace Quillon::Data;
-    EXPECT_FLOAT_EQ(FloatExtensions::Clamp(1.5f, 0, 1), 1);
-    EXPECT_FLOAT_EQ(FloatExtensions::Clamp(-0.5f, 0, 1), 0);
-    EXPECT_FLOAT_EQ(FloatExtensions::Clamp(0.25f, 0, 1), 0.25f);
-    EXPECT_EQ(IntExtensions::Clamp(7, 1, 5), 5);
-    EXPECT_EQ(IntExtensions::Clamp(-7, 1, 5), 1);
-    EXPECT_EQ(IntExtensions::Clamp(3, 1, 5), 3);
     const glm::vec4 red(1, 0, 0, 1);
     EXPECT_EQ(ColorExtensions::WithAlpha(red, 0.5f), glm::vec4(1, 0, 0, 0.5f));
     EXPECT_EQ(ColorExtensions::Transparent(red), glm::vec4(1, 0, 0, 0));

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace Game::Characters;
@@ -153,6 +156,54 @@ TEST(CreatureTemplates, CarryCharacterMovementWithItsFieldsAndAnimator)
 
     auto* egg = scene.Instantiate(BuildEggTemplate());
     EXPECT_NE(egg->GetComponent<Egg>(), nullptr);
+}
+
+TEST(CreatureTemplates, EachComponentFieldGetsTheSettingOfItsOwnName)
+{
+    // Every field a different value, so a field handed another's value shows.
+    MovementSettings s;
+    s.travelDistance = 7;
+    float next = 1.0f;
+    for (float* f : {&s.walkDuration, &s.stopDuration, &s.jumpDuration, &s.jumpToBounceDuration, &s.jumpToFallDuration,
+                     &s.takeOffDuration, &s.flyDuration, &s.landDuration, &s.flyToBounceDuration,
+                     &s.bounceToBounceDuration, &s.bounceToGroundDuration, &s.bounceToFallDuration, &s.crawlDuration,
+                     &s.crawlToStopDuration, &s.pushedDelay, &s.pushedDuration})
+        *f = next++;
+    Engine::Scene scene;
+    auto make = [&](MovementKind kind) -> Engine::SceneObject& {
+        s.movement = kind;
+        Engine::SceneObject& object = *scene.CreateObject("c");
+        AddMovement(object, s, nullptr);
+        return object;
+    };
+    auto* walker = make(MovementKind::GROUND).GetComponent<GroundMovement>();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->travelDistance, 7);
+    EXPECT_EQ(std::make_pair(walker->walkDuration, walker->stopDuration), std::make_pair(1.0f, 2.0f));
+    auto* jumper = make(MovementKind::JUMPING).GetComponent<JumpingMovement>();
+    ASSERT_NE(jumper, nullptr);
+    EXPECT_EQ((std::vector<float>{jumper->jumpDuration, jumper->jumpToBounceDuration, jumper->jumpToFallDuration,
+                                  jumper->bounceToBounceDuration, jumper->bounceToGroundDuration,
+                                  jumper->bounceToFallDuration}),
+              (std::vector<float>{3, 4, 5, 10, 11, 12}));
+    auto* flyer = make(MovementKind::FLYING).GetComponent<FlyingMovement>();
+    ASSERT_NE(flyer, nullptr);
+    EXPECT_EQ(flyer->travelDistance, 7);
+    EXPECT_EQ((std::vector<float>{flyer->takeOffDuration, flyer->flyDuration, flyer->landDuration,
+                                  flyer->flyToBounceDuration, flyer->bounceToBounceDuration,
+                                  flyer->bounceToGroundDuration, flyer->bounceToFallDuration}),
+              (std::vector<float>{6, 7, 8, 9, 10, 11, 12}));
+    auto* crawler = make(MovementKind::CRAWL).GetComponent<CrawlMovement>();
+    ASSERT_NE(crawler, nullptr);
+    EXPECT_EQ(crawler->travelDistance, 7);
+    EXPECT_EQ((std::vector<float>{crawler->walkDuration, crawler->stopDuration, crawler->crawlDuration,
+                                  crawler->crawlToStopDuration}),
+              (std::vector<float>{1, 2, 13, 14}));
+    auto* pusher = make(MovementKind::PUSH).GetComponent<PushMovement>();
+    ASSERT_NE(pusher, nullptr);
+    EXPECT_EQ((std::vector<float>{pusher->walkDuration, pusher->stopDuration, pusher->pushedDelay,
+                                  pusher->pushedDuration}),
+              (std::vector<float>{1, 2, 15, 16}));
 }
 
 TEST(CreatureTemplates, AChangedSettingChangesTheGame)

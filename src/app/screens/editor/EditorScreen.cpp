@@ -37,8 +37,6 @@ using Game::UI::Editor::Verdict;
 namespace {
 
 constexpr std::uint64_t EDITOR_COUNTED_STATES = 300'000;
-constexpr const char* KIND_NAMES[] = {"Snail",  "Spider",      "Grasshopper", "Ladybug",  "Butterfly",
-                                      "Bumblebee", "Caterpillar", "Beetle",     "Cockroach"};
 
 // A localised label whose text the screen fills (and changes) as it goes.
 Quillon::Assets::LocalizedTemplateText& MakeTemplateLabel(SceneObject& parent, const std::string& name,
@@ -286,10 +284,11 @@ void BuildEditorScreen(Level::LevelScene& world)
     Row kindsA = MakeRow(root, "Creatures", layout, "toolRow2", canvas);
     Row kindsB = MakeRow(root, "MoreCreatures", layout, "toolRow3", canvas);
     for (int kind = 0; kind < Game::Characters::CHARACTER_TYPE_COUNT; ++kind) {
-        std::string key = KIND_NAMES[kind];
-        for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
         const auto type = Game::Characters::CharacterType(kind);
-        Engine::UI::Button& b = AddToRow(kind < 5 ? kindsA : kindsB, std::string("Tool") + KIND_NAMES[kind] + "Button", layout,
+        const std::string name = Game::Characters::CharacterTypeTitle(type);
+        std::string key = name;
+        for (char& c : key) c = char(std::tolower(static_cast<unsigned char>(c)));
+        Engine::UI::Button& b = AddToRow(kind < 5 ? kindsA : kindsB, "Tool" + name + "Button", layout,
                                          "toolButton", "creature_" + key, fx, [m, type] { m->CreatureClicked(type); });
         menu.toolButtons.push_back({b.GetSceneObject().GetComponent<Engine::UI::Image>(), Tool::CREATURE, kind});
     }

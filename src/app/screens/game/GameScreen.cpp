@@ -34,6 +34,7 @@
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/hints/HintChoices.h"
 #include "game/ui/hints/HintPanel.h"
+#include "game/coins/Prices.h"
 #include "game/ui/hints/HintSettings.h"
 #include "game/ui/hints/HintTutorial.h"
 #include "game/ui/hints/VideoOrFreeHintSprite.h"
@@ -129,6 +130,7 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
     SceneObject& root = menu.GetSceneObject();
     const ScreenLayout layout = ScreenLayout::Load("game");
     const Game::UI::Hints::HintSettings hints = Game::UI::Hints::HintSettings::Load();
+    const Game::Coins::Prices prices = Game::Coins::Prices::Load();
     const TransformationsDefinition showButton = ReadTransformations(layout, "buttonShow");
     const TransformationsDefinition showChoice = ReadTransformations(layout, "choiceShow");
 
@@ -228,7 +230,7 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
     s.hintChoices->coinButton = &coinButton;
     Glyph(coinButton.GetSceneObject(), "Coin", layout, layout.Element("coinHintIcon"));
     TemplateLabel(coinButton.GetSceneObject(), "Label", layout, layout.Element("choiceLabel"), "hint_coins")
-        .Populate({std::to_string(hints.coinHintPrice)});
+        .Populate({std::to_string(prices.coinHintPrice)});
 
     const Engine::Json& videoEntry = layout.Element("videoHintButton");
     TransitionButton& videoButton = MakeTransitionButton(choicesObject, "VideoHintButton", layout, videoEntry, showChoice);
@@ -271,7 +273,7 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
     s.notEnoughCoins->ScaleToZero();
     s.coinHint = coinButton.GetSceneObject().AddComponent<Game::Coins::CoinAction>();
     s.coinHint->notEnoughCoins = s.notEnoughCoins;
-    s.coinHint->cost = hints.coinHintPrice;
+    s.coinHint->cost = prices.coinHintPrice;
     s.coinHint->notEnoughSeconds = hints.notEnoughCoinsSeconds;
     if (context.fx) {
         s.coinHint->successSound = context.fx->button;

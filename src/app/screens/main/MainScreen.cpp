@@ -35,9 +35,9 @@
 #include "game/coins/CoinInventory.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelStarter.h"
+#include "game/coins/Prices.h"
 #include "game/themes/ThemeSelector.h"
 #include "game/ui/main/MainMenu.h"
-#include "game/ui/results/ResultsSettings.h"
 
 namespace App::Screens {
 
@@ -156,8 +156,9 @@ void BuildMainScreen(Level::LevelScene& world)
     Game::Audio::GameFx* fx = world.services.fx;
     menu.progress = world.services.progress;
     menu.fx = world.services.fx;
-    menu.rewardAmount = layout.Integer(layout.json, "rewardAmount", 25);
-    menu.ratingReward = Game::UI::Results::ResultsSettings::Load().ratingReward;
+    const Game::Coins::Prices prices = Game::Coins::Prices::Load();
+    menu.rewardAmount = prices.followReward;
+    menu.ratingReward = prices.ratingReward;
 
     Engine::UI::Button& resume =
         MakeMenuButton(root, "ResumeButton", layout, layout.Element("resumeButton"), "resume", fx, [m] { m->ResumeClicked(); });
@@ -199,7 +200,7 @@ void BuildMainScreen(Level::LevelScene& world)
     const Engine::Json& colours = layout.Element("levelButtonColors");
     customizer->themeSelector = world.view.themeSelector;
     customizer->expenditure = expenditure;
-    customizer->unlockPrice = layout.Integer(layout.json, "unlockLevelPrice", 50);
+    customizer->unlockPrice = prices.unlockLevelPrice;
     customizer->completedBackgroundColorMultiplier = layout.Color(colours, "completedBackgroundColorMultiplier", customizer->completedBackgroundColorMultiplier);
     customizer->unlockedBackgroundColor = layout.Color(colours, "unlockedBackgroundColor", customizer->unlockedBackgroundColor);
     customizer->unlockedEdgeColorMultiplier = layout.Color(colours, "unlockedEdgeColorMultiplier", customizer->unlockedEdgeColorMultiplier);

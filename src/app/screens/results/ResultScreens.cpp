@@ -31,6 +31,7 @@
 #include "game/ui/results/OutOfMovesMenu.h"
 #include "game/ui/results/PackCompletedMenu.h"
 #include "game/ui/results/PackUnlockedMenu.h"
+#include "game/coins/Prices.h"
 #include "game/ui/results/ResultsSettings.h"
 #include "game/ui/results/SkipLevelMenu.h"
 
@@ -244,6 +245,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
 {
     const ScreenLayout layout = ScreenLayout::Load("results");
     const Game::UI::Results::ResultsSettings settings = Game::UI::Results::ResultsSettings::Load();
+    const Game::Coins::Prices prices = Game::Coins::Prices::Load();
     Builder b{ui, layout, progress, fx, {}};
     ResultScreens s;
 
@@ -294,7 +296,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         b.Line(panel, "Title", "title", "out_of_moves_title");
         b.Line(panel, "Text", "subtitle", "out_of_moves_text");
         SceneObject& notice = b.Notice(panel);
-        b.PricedButton(panel, "ExtraMoveButton", "buttonTop", "extra_move_price", settings.extraMovePrice,
+        b.PricedButton(panel, "ExtraMoveButton", "buttonTop", "extra_move_price", prices.extraMovePrice,
                        b.SpendingOn(menu->GetSceneObject(), spendingDisplay), notice, [menu] { menu->ExtraMoveTriggered(); });
         menu->optionalBackButton = &b.Button(panel, "UndoButton", "buttonMiddle", "undo", [menu] { menu->UndoClicked(); });
         b.Button(panel, "RestartButton", "buttonBottom", "restart", [menu] { menu->RestartClicked(); });
@@ -314,7 +316,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         b.Line(panel, "Title", "title", "skip_level_title");
         b.Line(panel, "Text", "subtitle", "skip_level_text");
         SceneObject& notice = b.Notice(panel);
-        b.PricedButton(panel, "SkipLevelButton", "buttonMiddle", "skip_price", settings.skipLevelPrice,
+        b.PricedButton(panel, "SkipLevelButton", "buttonMiddle", "skip_price", prices.skipLevelPrice,
                        b.SpendingOn(menu->GetSceneObject(), spendingDisplay), notice, [menu] { menu->SkipTriggered(); });
         menu->optionalBackButton =
             &b.Button(panel, "RestartAnywayButton", "buttonBottom", "restart_anyway", [menu] { menu->RestartClicked(); });
@@ -328,10 +330,10 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
     {
         auto* menu = s.rate = b.Screen<RateMenu>("RateMenu");
         menu->showAfterLevels = settings.showAfterLevels;
-        menu->rewardAmount = settings.ratingReward;
+        menu->rewardAmount = prices.ratingReward;
         SceneObject& panel = b.Panel(*menu);
         b.Line(panel, "Title", "title", "rate_title");
-        b.TemplateLine(panel, "Text", "message", "rate_text").Populate({settings.ratingReward});
+        b.TemplateLine(panel, "Text", "message", "rate_text").Populate({prices.ratingReward});
         b.Button(panel, "RateButton", "buttonMiddle", "rate", [menu] { menu->RateClicked(); });
         menu->optionalBackButton = &b.Button(panel, "DeclineButton", "buttonBottom", "not_now", [menu] { menu->DeclineClicked(); });
         menu->coinInventory = &b.Display(menu->GetSceneObject());

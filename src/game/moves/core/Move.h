@@ -30,7 +30,6 @@ public:
     bool JustReachedGoalAndFinishedOtherSequences();
     // Writes every sequence's outcome into the board, in sequence order, the first time only.
     void EnsureLevelStateUpdated();
-    bool HasUpdatedLevelState() const { return hasUpdatedLevelState_; }
     bool IncludesAnyFatalFalls() const;
     void HandleFatalFall();
 

@@ -30,8 +30,6 @@ public:
 
     Characters::Character& GetCharacter() const { return *character_; }
     const Direction& GetDirection() const { return *direction_; }
-    bool ShouldUpdateCharacterDirection() const { return shouldUpdateCharacterDirection_; }
-    AnimationPhase GetAnimationPhase() const { return animationPhase_; }
 
 protected:
     bool DoApply(float deltaTime) override;

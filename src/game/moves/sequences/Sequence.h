@@ -30,7 +30,6 @@ public:
     const std::vector<Core::Leg*>& GetStartedLegs() const { return legs_.GetStartedLegs(); }
     void ClearStartedLegs() { legs_.ClearStartedLegs(); }
     const Core::Legs& GetLegs() const { return legs_; }
-    const Assets::SharedAssets& GetSharedAssets() const { return *a_; }
 
     virtual bool CountsAsMove() const = 0;
     virtual bool MatchesSolutionMove(const Solutions::SolutionMove& solutionMove) const = 0;

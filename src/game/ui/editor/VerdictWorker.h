@@ -28,7 +28,6 @@ public:
     // Blocks until the running search is done (tests and tools only: a frame never does).
     void Wait();
 
-    bool Running() const { return search_.has_value(); }
     std::size_t Retiring() const { return retiring_.size(); }
 
 private:

@@ -97,7 +97,6 @@ public:
     void DeadEndUndoClicked();
     void DeadEndRestartClicked() { RestartClicked(); }
     bool DeadEndWarningShowing() const { return deadEndWarningShowing; }
-    bool DeadEndWarningEnabled() const { return deadEndWarningEnabled; }
     // Leaves the level for the main menu; what happens there is the main menu's (mainMenuTransition).
     void MainMenuClicked();
     std::function<void()> mainMenuTransition;

@@ -32,7 +32,6 @@ HintSettings HintSettings::FromText(const std::string& text, const std::string& 
 {
     const Engine::Json json = Engine::ConfigReader::ParseObject(text, source);
     HintSettings s;
-    s.coinHintPrice = ReadInt(json, "coinHintPrice", 0, source);
     s.restartsBeforeFirstAttentionArrow = ReadInt(json, "restartsBeforeFirstAttentionArrow", 0, source);
     s.attentionArrowFrequency = ReadInt(json, "attentionArrowFrequency", -1, source);
     const auto level = json.find("hintTutorialLevel");

@@ -6,13 +6,12 @@
 
 namespace Game::UI::Hints {
 
-// The hint economy's tuning (data/config/hints.json): the coin hint's price, when the attention arrow comes back,
+// The hints' tuning (data/config/hints.json; the coin hint's price is among the prices): when the attention arrow comes back,
 // the level that teaches hints and how long the not-enough-coins notice stays. (The coin display's timing lives in
 // the same file, read by the display.)
 struct HintSettings {
     static constexpr const char* RESOURCE = "config/hints.json";
 
-    std::int32_t coinHintPrice = 25;
     std::int32_t restartsBeforeFirstAttentionArrow = 2;
     // Every how many restarts from then on; 0: only at the first, -1: at every restart from then on.
     std::int32_t attentionArrowFrequency = 3;

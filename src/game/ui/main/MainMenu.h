@@ -62,7 +62,6 @@ public:
     void RefreshLevelPackButtons();
     void LevelPackClicked(const Persistence::LevelPack& levelPack);
     int DetermineIndexOfFocusLevel(int packNo, const LevelId& currentLevelId) const;
-    int SelectedPackNo() const { return selectedPackNo; }
     const std::vector<Engine::Ref<LevelPackButton>>& LevelPackButtons();
 
     void StartOrResumeLevel(const LevelId& levelId) override;

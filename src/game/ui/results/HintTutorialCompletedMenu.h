@@ -10,7 +10,6 @@ class HintTutorialCompletedMenu : public Quillon::UI::Core::Menu {
 public:
     // The screen that OK leads to; the game screen when empty.
     void SetFollowingScreen(Quillon::UI::Core::Menu* screen) { following = screen; }
-    Quillon::UI::Core::Menu* FollowingScreen() const { return following.Get(); }
     void OkClicked();
 
 private:

@@ -12,7 +12,7 @@ void LevelCompletedMenu::TransitionInStarting()
 
 void LevelCompletedMenu::TransitionInDone()
 {
-    if (ShouldShowEarnings()) ShowEarnings();
+    ShowEarnings();
 }
 
 void LevelCompletedMenu::TransitionOutDone()

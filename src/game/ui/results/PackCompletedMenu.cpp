@@ -1,11 +1,9 @@
 #include "game/ui/results/PackCompletedMenu.h"
 
 #include "engine/SceneObject.h"
-#include "framework/assets/LocalizedTemplateText.h"
 #include "framework/ui/DependentPosition.h"
 #include "framework/ui/Menus.h"
 #include "game/audio/GameFx.h"
-#include "game/coins/CoinInventory.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelStarter.h"
 #include "game/persistence/Progress.h"
@@ -24,18 +22,9 @@ bool EveryPackCompleted(const Persistence::Progress& progress)
 
 } // namespace
 
-bool PackCompletedMenu::ShouldShowEarnings() const { return progress && progress->WasFirstCompletion(); }
-
 void PackCompletedMenu::TransitionInStarting()
 {
-    const bool show = ShouldShowEarnings();
-    if (auto* badge = earnedCoins.Get()) badge->SetScaleVisibility(show);
-    if (auto* text = earnedCoinsText.Get(); text && show && currentLevel)
-        text->Populate({progress->GetEarningsForLevel(currentLevel->id)});
-    coinFlow.CleanUp();
-    // As on the level-completed screen: the count starts from the balance before these earnings.
-    if (auto* display = coinInventory.Get(); display && progress && currentLevel)
-        display->TakeOver(progress->GetCoins() - (show ? progress->GetEarningsForLevel(currentLevel->id) : 0));
+    PrepareEarnings();
     if (auto* graphics = levelPackGraphics.Get(); graphics && progress && currentLevel)
         graphics->ConfigureForCompletion(progress->GetLevelPack(currentLevel->id.packNo));
     if (auto* line = allLevelsCompleted.Get()) line->SetActive(progress && EveryPackCompleted(*progress));
@@ -46,9 +35,7 @@ void PackCompletedMenu::TransitionInStarting()
 void PackCompletedMenu::TransitionInDone()
 {
     if (auto* sounds = fx.Get(); sounds && sounds->allLevelsCompleted) sounds->Play(sounds->allLevelsCompleted);
-    if (!ShouldShowEarnings()) return;
-    if (auto* display = coinInventory.Get()) display->AnimateIfCoinsChanged();
-    if (coinFlow.particleFlow && coinFlow.origin) coinFlow.StartFlow();
+    ShowEarnings();
 }
 
 void PackCompletedMenu::MenuClicked()

@@ -1,14 +1,11 @@
 #pragma once
 #include "engine/Ref.h"
-#include "framework/particles/ParticleFlowConfiguration.h"
 #include "framework/ui/Menu.h"
+#include "game/ui/results/CompletionEarnings.h"
 #include "game/ui/results/ResultMenus.h"
 
 #include <vector>
 
-namespace Quillon::Assets {
-class LocalizedTemplateText;
-}
 namespace Quillon::UI::Core {
 class DependentPosition;
 }
@@ -18,15 +15,9 @@ namespace Game::UI::Results {
 class LevelPackGraphics;
 
 // After the last level of a pack was solved.
-class PackCompletedMenu : public Quillon::UI::Core::Menu {
+class PackCompletedMenu : public Quillon::UI::Core::Menu, public CompletionEarnings {
 public:
-    Engine::Ref<Levels::CurrentLevel> currentLevel;
     Engine::Ref<Levels::LevelStarter> levelStarter;
-    Engine::Ref<Persistence::Progress> progress;
-    Engine::Ref<Coins::CoinInventory> coinInventory;
-    Engine::Ref<Engine::SceneObject> earnedCoins;
-    Engine::Ref<Quillon::Assets::LocalizedTemplateText> earnedCoinsText;
-    Quillon::Particles::ParticleFlowConfiguration coinFlow;
     Engine::Ref<LevelPackGraphics> levelPackGraphics;
     // Elements placed by which of the others are shown.
     std::vector<Engine::Ref<Quillon::UI::Core::DependentPosition>> dependents;
@@ -34,7 +25,6 @@ public:
     // Shown only when every pack of the game is completed.
     Engine::Ref<Engine::SceneObject> allLevelsCompleted;
 
-    bool ShouldShowEarnings() const;
     void TransitionInStarting() override;
     void TransitionInDone() override;
     // The pack's last level is set up afresh, then the main menu.

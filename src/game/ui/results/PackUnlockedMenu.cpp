@@ -20,7 +20,7 @@ void PackUnlockedMenu::TransitionInStarting()
 
 void PackUnlockedMenu::TransitionInDone()
 {
-    if (ShouldShowEarnings()) ShowEarnings();
+    ShowEarnings();
 }
 
 void PackUnlockedMenu::MainMenuClicked()

@@ -44,10 +44,7 @@ ResultsSettings ResultsSettings::FromText(const std::string& text, const std::st
 {
     const Engine::Json json = Engine::ConfigReader::ParseObject(text, source);
     ResultsSettings settings;
-    settings.extraMovePrice = ReadInteger(json, "extraMovePrice", 0, source);
-    settings.skipLevelPrice = ReadInteger(json, "skipLevelPrice", 0, source);
     settings.restartsBeforeDisplaying = ReadInteger(json, "restartsBeforeDisplaying", -1, source);
-    settings.ratingReward = ReadInteger(json, "ratingReward", 0, source);
     const auto levels = json.find("showAfterLevels");
     if (levels == json.end() || !levels->is_array())
         throw Engine::DataError(source + ": \"showAfterLevels\" must be a list of levels");

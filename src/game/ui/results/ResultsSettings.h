@@ -7,16 +7,13 @@
 
 namespace Game::UI::Results {
 
-// The economy of the screens between levels (data/config/results.json): what an extra move and a skip cost,
-// how often a restart offers the skip, and when the rating prompt comes and what it pays.
+// The screens between levels (data/config/results.json): how often a restart offers the skip and when the rating
+// prompt comes. What they cost and pay is among the prices.
 struct ResultsSettings {
     static constexpr const char* RESOURCE = "config/results.json";
 
-    int extraMovePrice = 0;
-    int skipLevelPrice = 0;
     // k > 0: every k-th restart of a level; -1: every restart; 0: never.
     std::int32_t restartsBeforeDisplaying = 3;
-    int ratingReward = 0;
     std::vector<Quillon::Levels::Core::LevelId> showAfterLevels;
 
     // Every member is required; a missing or malformed one is a DataError naming the file and the member.

@@ -7,7 +7,7 @@
 #include "game/guidance/BoardWatch.h"
 #include "game/guidance/DeadEndWarningChoice.h"
 #include "game/ui/hints/HintPanel.h"
-#include "game/ui/hints/HintSettings.h"
+#include "game/coins/Prices.h"
 #include "game/ui/settings/DeadEndWarningSwitch.h"
 #include "framework/ui/ColorEnabledIndicator.h"
 
@@ -55,7 +55,7 @@ public:
 
 TEST_F(DeadEndTest, AnOffPathCoinHintShowsTheWayOnFromTheBoardAndFollowingItFinishesTheLevel)
 {
-    const int price = Game::UI::Hints::HintSettings::Load().coinHintPrice;
+    const int price = Game::Coins::Prices::Load().coinHintPrice;
     PlayFromStart(ROWS, ROUND_ABOUT);
     Saved().AddCoins(price);
     Play(3, 1, E);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/items/RegenerationTimer.h"
 #include "game/coins/CoinInventory.h"
+#include "game/coins/Prices.h"
 #include "game/levels/CurrentLevel.h"
 #include "game/levels/LevelStarter.h"
 #include "game/ui/hints/HintChoices.h"
@@ -34,12 +35,14 @@ class HintsTest : public GameScreenTest {
 public:
     std::int64_t now = START;
     Game::UI::Hints::HintSettings tuning;
+    Game::Coins::Prices prices;
 
     void SetUp() override
     {
         Engine::Clock::SetSource([this] { return now; });
         tuning = Game::UI::Hints::HintSettings::FromText(
             Engine::Resources::LoadTextOrFail("config/hints.json"), "config/hints.json");
+        prices = Game::Coins::Prices::Load();
     }
     void TearDown() override { Engine::Clock::SetSource({}); }
 
@@ -96,7 +99,7 @@ TEST_F(HintsTest, ACoinHintTakesThePriceAndTheHintPointerShowsTheNextStretch)
 {
     PlayFromStart(TWO_ROWS, TURNS);
     // Coins earned elsewhere: the display counts them up in view when the choices open.
-    Saved().AddCoins(tuning.coinHintPrice + 5);
+    Saved().AddCoins(prices.coinHintPrice + 5);
     h.Frames(30);
     ASSERT_TRUE(Clickable("HintButton"));
     EXPECT_FALSE(Clickable("CoinHintButton")) << "the choices are folded away until the hint button is tapped";
@@ -105,7 +108,7 @@ TEST_F(HintsTest, ACoinHintTakesThePriceAndTheHintPointerShowsTheNextStretch)
     EXPECT_EQ(h.level->gameScreen.coinInventory->GetState(), CoinInventory::State::SIMPLE_COUNT);
     EXPECT_EQ(h.level->gameScreen.coinInventory->amountText, "0");
     h.Frames(60);
-    EXPECT_EQ(h.level->gameScreen.coinInventory->amountText, std::to_string(tuning.coinHintPrice + 5));
+    EXPECT_EQ(h.level->gameScreen.coinInventory->amountText, std::to_string(prices.coinHintPrice + 5));
     EXPECT_TRUE(h.level->gameScreen.hintChoices->IsVisible());
     EXPECT_TRUE(Clickable("CoinHintButton"));
     EXPECT_TRUE(Clickable("VideoHintButton"));
@@ -363,13 +366,13 @@ TEST_F(HintsTest, TheShippedTutorialLevelShowsEveryPageAndEndsOnTheTutorialsScre
 
 TEST(HintSettingsTest, MalformedTuningIsADataErrorNamingTheMember)
 {
-    const std::string good = R"({"coinHintPrice": 25, "restartsBeforeFirstAttentionArrow": 2, "attentionArrowFrequency": -1,
+    const std::string good = R"({"restartsBeforeFirstAttentionArrow": 2, "attentionArrowFrequency": -1,
                                  "hintTutorialLevel": "1-5", "notEnoughCoinsSeconds": 2})";
     const auto s = Game::UI::Hints::HintSettings::FromText(good, "hints.json");
     EXPECT_EQ(s.hintTutorialLevel, LevelId(1, 5));
     EXPECT_EQ(s.attentionArrowFrequency, -1);
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {R"("coinHintPrice": 25)", R"("coinHintPrice": -1)"},
+        {R"("restartsBeforeFirstAttentionArrow": 2)", R"("restartsBeforeFirstAttentionArrow": -1)"},
         {R"("attentionArrowFrequency": -1)", R"("attentionArrowFrequency": -2)"},
         {R"("hintTutorialLevel": "1-5")", R"("hintTutorialLevel": "1-0")"},
         {R"("hintTutorialLevel": "1-5")", R"("hintTutorialLevel": 5)"},

@@ -90,15 +90,15 @@ TEST(RateSettings, AreCheckedWhenRead)
 {
     using Game::UI::Results::ResultsSettings;
     const std::string good =
-        R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": -1, "ratingReward": 3, "showAfterLevels": ["1-5", "12-3"]})";
+        R"({"restartsBeforeDisplaying": -1, "showAfterLevels": ["1-5", "12-3"]})";
     const auto settings = ResultsSettings::FromText(good, "results.json");
     EXPECT_EQ(settings.showAfterLevels, (std::vector<LevelId>{LevelId(1, 5), LevelId(12, 3)}));
     EXPECT_EQ(settings.restartsBeforeDisplaying, -1);
-    for (const char* bad : {R"({"extraMovePrice": -1, "skipLevelPrice": 2, "restartsBeforeDisplaying": 3, "ratingReward": 3, "showAfterLevels": []})",
-                            R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": -2, "ratingReward": 3, "showAfterLevels": []})",
-                            R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": 3, "ratingReward": 3, "showAfterLevels": ["1-0"]})",
-                            R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": 3, "ratingReward": 3, "showAfterLevels": ["15"]})",
-                            R"({"extraMovePrice": 1, "skipLevelPrice": 2, "restartsBeforeDisplaying": 3, "ratingReward": 3})",
+    for (const char* bad : {R"({"showAfterLevels": []})",
+                            R"({"restartsBeforeDisplaying": -2, "showAfterLevels": []})",
+                            R"({"restartsBeforeDisplaying": 3, "showAfterLevels": ["1-0"]})",
+                            R"({"restartsBeforeDisplaying": 3, "showAfterLevels": ["15"]})",
+                            R"({"restartsBeforeDisplaying": 3})",
                             "[]"})
         EXPECT_THROW(ResultsSettings::FromText(bad, "results.json"), Engine::DataError) << bad;
 }

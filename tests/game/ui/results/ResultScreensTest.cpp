@@ -28,7 +28,9 @@ public:
         for (int n = 1; n < id.levelNo; ++n) {
             h.Solve();
             ASSERT_TRUE(h.Click("NextLevelButton")) << "on " << h.ScreenName();
-            if (h.ScreenName() == "RateMenu") ASSERT_TRUE(h.Click("DeclineButton"));
+            if (h.ScreenName() == "RateMenu") {
+                ASSERT_TRUE(h.Click("DeclineButton"));
+            }
         }
         ASSERT_EQ(h.level->play.currentLevel->id, id);
     }
@@ -178,7 +180,9 @@ TEST_F(ResultScreensTest, TheMainMenuShowsTheCoinsEarnedSinceTheGameStarted)
     h.PlayFromStart();
     h.Solve();
     ASSERT_TRUE(h.Click("NextLevelButton"));
-    if (h.ScreenName() == "RateMenu") ASSERT_TRUE(h.Click("DeclineButton"));
+    if (h.ScreenName() == "RateMenu") {
+        ASSERT_TRUE(h.Click("DeclineButton"));
+    }
     ASSERT_GT(h.Progress().GetCoins(), 0);
     h.Back();
     ASSERT_EQ(h.ScreenName(), "MainMenu");

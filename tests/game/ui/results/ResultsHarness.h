@@ -32,8 +32,9 @@ public:
             {"number": 2, "levelCount": 2, "starsToUnlock": 2, "color": [0, 1, 0, 1], "inactiveColor": [0, 1, 0, 1]},
             {"number": 3, "levelCount": 1, "starsToUnlock": 3, "color": [0, 0, 1, 1], "inactiveColor": [0, 0, 1, 1]}]})";
         std::ofstream(config / "results.json")
-            << R"({"extraMovePrice": 10, "skipLevelPrice": 5, "restartsBeforeDisplaying": 3, "ratingReward": 7,
-                   "showAfterLevels": )" << showAfterLevels << "}";
+            << R"({"restartsBeforeDisplaying": 3, "showAfterLevels": )" << showAfterLevels << "}";
+        std::ofstream(config / "prices.json") << R"({"unlockLevelPrice": 50, "coinHintPrice": 25, "extraMovePrice": 10,
+            "skipLevelPrice": 5, "ratingReward": 7, "followReward": 25})";
         for (const LevelId id : {LevelId(1, 1), LevelId(1, 2), LevelId(1, 3), LevelId(2, 1), LevelId(2, 2), LevelId(3, 1)})
             world.WriteLevel(id, LevelJson(SOLVABLE, SOLUTION));
     }
