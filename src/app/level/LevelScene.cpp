@@ -1,5 +1,7 @@
 #include "app/level/LevelScene.h"
 
+#include "app/ConfigMembers.h"
+
 #include "app/screens/ScreenKit.h"
 #include "app/screens/coins/CoinDisplay.h"
 #include "app/screens/main/MainScreen.h"
@@ -150,8 +152,10 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     std::unique_ptr<LevelScene> s(new LevelScene(scene));
     s->settings = LevelSceneSettings::Load();
     const Game::Levels::InputSettings input = Game::Levels::InputSettings::Load();
-    // Some screens read their layouts only when they first open: every layout is checked here, before anything.
+    // Some screens read their layouts, and some parts their tuning, only when they first open: every layout and every
+    // tuning file's members are checked here, before anything.
     Screens::CheckAllLayouts();
+    CheckConfigMembers();
 
     // The advisor models the creatures as the game's configuration has them.
     {
@@ -254,7 +258,7 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
         auto veiled = []<typename T>(T* menu, const char* screen) {
             const Screens::ScreenLayout screenLayout = Screens::ScreenLayout::Load(screen);
             menu->hasCustomVeilColor = true;
-            menu->customVeilColor = screenLayout.Color(screenLayout.json, "veilColor", menu->customVeilColor);
+            menu->customVeilColor = screenLayout.Color(screenLayout.json, "veilColor");
             Screens::CatchPointer(*menu);
             return menu;
         };

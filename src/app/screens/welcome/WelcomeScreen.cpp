@@ -31,7 +31,7 @@ void BuildWelcomeScreen(Level::LevelScene& world)
     dependent->originalPosition = layout.Vec2(layout.Element("playButton"), "position", {0.0f, 0.0f});
     Quillon::UI::Core::PositionCondition condition;
     condition.watchedObject = &mainMenu.GetSceneObject();
-    condition.inactiveDelta = layout.Vec2(layout.Element("playButton"), "aloneDelta", {0.0f, 0.0f});
+    condition.inactiveDelta = layout.Vec2(layout.Element("playButton"), "aloneDelta");
     dependent->conditions.push_back(condition);
     menu.dependents.emplace_back(dependent);
     menu.progress = world.progress;
