@@ -94,3 +94,32 @@ TEST(LayoutMembers, AMissingMemberStopsTheSceneBuild)
         }
     }
 }
+
+// The builders' own colours and numbers are held to what the screen can show, checked while the scene is built: a
+// colour channel of 7 or a distance of 1e300 stops the start instead of being drawn saturated or as infinity.
+TEST(LayoutMembers, ABuildersColourOrNumberOutOfRangeStopsTheSceneBuild)
+{
+    struct Case {
+        const char* screen;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"main", "\"currentEdgeColor\": [1.0, 0.98, 0.6, 1.0]", "\"currentEdgeColor\": [1.0, 0.98, 7, 1.0]",
+         "config/screens/main.json: \"currentEdgeColor\" must hold numbers from 0 to 1"},
+        {"game", "\"bobDistance\": 26", "\"bobDistance\": 1e300",
+         "config/screens/game.json: \"bobDistance\" must be a number from -1000000 to 1000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        PlayTests::LevelHarness h;
+        Edit(c.screen, c.from, c.to);
+        try {
+            h.Start();
+            ADD_FAILURE() << "the scene was built";
+        } catch (const Engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}

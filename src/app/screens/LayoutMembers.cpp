@@ -8,7 +8,7 @@ namespace {
 const std::set<std::string> KIT = {
     "align",       "anchor",   "anchorMax",  "anchorMin",    "color",        "disabledTint", "fontSize",
     "label",       "mark",     "markSize",   "minFontSize",  "pivot",        "position",     "shade",
-    "shadeMinWidth", "shadePadding", "size", "textColor",    "wide",         "wideAspect",
+    "shadeMinWidth", "shadePadding", "size", "textColor",    "wide",         "wideAspect",   "icon",
 };
 
 // Every other member each layout's builder reads, by the element that holds it ("" the file's root, "rows" an

@@ -148,7 +148,9 @@ float ScreenLayout::Number(const Engine::Json& element, const std::string& membe
 {
     const auto it = element.find(member);
     if (it == element.end()) return fallback;
-    if (!it->is_number()) throw Engine::DataError(source + ": \"" + member + "\" must be a number");
+    // Beyond a million a layout number is a slip of the keyboard, and beyond a float's range undefined.
+    if (!it->is_number() || !(std::abs(it->get<double>()) <= 1000000.0))
+        throw Engine::DataError(source + ": \"" + member + "\" must be a number from -1000000 to 1000000");
     return it->get<float>();
 }
 
@@ -214,8 +216,10 @@ glm::vec4 ScreenLayout::Color(const Engine::Json& element, const std::string& me
         throw Engine::DataError(source + ": \"" + member + "\" must be a colour [r, g, b] or [r, g, b, a]");
     glm::vec4 color(1.0f);
     for (std::size_t i = 0; i < it->size(); ++i) {
-        if (!(*it)[i].is_number()) throw Engine::DataError(source + ": \"" + member + "\" must hold numbers");
-        color[int(i)] = (*it)[i].get<float>();
+        const Engine::Json& part = (*it)[i];
+        if (!part.is_number() || !(part.get<double>() >= 0.0 && part.get<double>() <= 1.0))
+            throw Engine::DataError(source + ": \"" + member + "\" must hold numbers from 0 to 1");
+        color[int(i)] = part.get<float>();
     }
     return color;
 }

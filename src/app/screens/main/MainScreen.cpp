@@ -103,7 +103,7 @@ Engine::Template LevelButtonTemplate(LevelState state, const ScreenLayout& layou
     return Engine::Template{"Level Button", [state, layout, fx](SceneObject& root) {
         const Engine::Json& e = layout.Element("levelButton");
         RectTransform::Of(root).SetAnchors({0.0f, 0.5f});
-        RectTransform::Of(root).sizeDelta = layout.Vec2(e, "size", {160.0f, 160.0f});
+        RectTransform::Of(root).sizeDelta = layout.Vec2(e, "size");
         auto* levelButton = root.AddComponent<Quillon::Levels::Selector::LevelButton>();
         Engine::Ref<Quillon::Levels::Selector::LevelButton> ref(levelButton);
         // No click of its own: the level's start plays it, and a refused purchase plays the stop clip instead.
@@ -180,7 +180,7 @@ void BuildMainScreen(Level::LevelScene& world)
     auto& contentRect = RectTransform::Of(*content);
     contentRect.anchorMin = contentRect.anchorMax = {0.0f, 0.5f};
     contentRect.pivot = {0.0f, 0.5f};
-    contentRect.sizeDelta = {0.0f, layout.Vec2(layout.Element("levelButton"), "size", {160.0f, 160.0f}).y};
+    contentRect.sizeDelta = {0.0f, layout.Vec2(layout.Element("levelButton"), "size").y};
     auto* scrollRect = selector.AddComponent<Engine::UI::ScrollRect>();
     scrollRect->content = &contentRect;
     scrollRect->horizontal = true;

@@ -116,7 +116,7 @@ void BuildLanguageScreen(Level::LevelScene& world)
     const Engine::Json& e = layout.Element("languageButton");
     const int columns = std::max(1, layout.Integer(e, "columns"));
     const glm::vec2 spacing = layout.Vec2(e, "spacing");
-    const glm::vec2 first = layout.Vec2(e, "position", {0.0f, 0.0f});
+    const glm::vec2 first = layout.Vec2(e, "position");
     const auto& all = Quillon::Assets::Language::ALL;
     const int rows = (int(all.size()) + columns - 1) / columns;
     for (std::size_t i = 0; i < all.size(); ++i) {
