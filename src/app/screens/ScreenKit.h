@@ -25,8 +25,8 @@ namespace App::Screens {
 //   { "anchor": [0.5, 1], "pivot": [0.5, 1], "size": [300, 140], "position": [0, -30],
 //     "color": [1, 1, 1, 0.9], "fontSize": 48, "textColor": [1, 1, 1, 1], "align": "center",
 //     "shade": [0, 0, 0, 0.6], "shadePadding": 10, "shadeMinWidth": 200, "minFontSize": 24 }
-// where "anchor" may be replaced by "anchorMin" and "anchorMax" (a stretched element), and every member is
-// optional. A malformed member is a DataError naming the file and the member. An element may add a "wide" entry
+// where "anchor" may be replaced by "anchorMin" and "anchorMax" (a stretched element), and each of these kit
+// members is optional; the members a builder reads for its own purposes are required. A malformed member is a DataError naming the file and the member. An element may add a "wide" entry
 // whose members replace its own on screens wider (width / height) than the file's "wideAspect"; such an element
 // follows the screen's shape as the window changes.
 
