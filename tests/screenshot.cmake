@@ -66,3 +66,27 @@ if(MEADOWSTEP_XVFB_RUN)
   set_tests_properties(screenshot_first_click_after_focus PROPERTIES
     TIMEOUT 120 SKIP_RETURN_CODE 77 PASS_REGULAR_EXPRESSION "first click: ok")
 endif()
+
+# A start that cannot work (no font at all, or an OpenGL older than 3.3) shows a message box saying why, waits for
+# it to be closed and ends with exit code 1.
+if(MEADOWSTEP_XVFB_RUN)
+  foreach(mode no-fonts old-gl)
+    add_test(NAME screenshot_message_box_${mode}
+      COMMAND ${MEADOWSTEP_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+              bash ${CMAKE_SOURCE_DIR}/tests/app/message_box_on_failed_start.sh $<TARGET_FILE:meadowstep>
+              ${CMAKE_BINARY_DIR}/message-box-${mode} ${mode})
+    set_tests_properties(screenshot_message_box_${mode} PROPERTIES
+      TIMEOUT 60 SKIP_RETURN_CODE 77 PASS_REGULAR_EXPRESSION "message box: ok")
+  endforeach()
+endif()
+
+# Every tuning file and layout is checked as the game starts: a bad first value in any of them stops the start
+# naming the file.
+if(MEADOWSTEP_XVFB_RUN)
+  add_test(NAME screenshot_bad_value_in_any_config_file
+    COMMAND ${MEADOWSTEP_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+            bash ${CMAKE_SOURCE_DIR}/tests/app/bad_value_in_any_config_file.sh $<TARGET_FILE:meadowstep>
+            ${CMAKE_SOURCE_DIR}/data ${CMAKE_BINARY_DIR}/bad-config-values)
+  set_tests_properties(screenshot_bad_value_in_any_config_file PROPERTIES
+    TIMEOUT 180 PASS_REGULAR_EXPRESSION "bad values refused: ok")
+endif()

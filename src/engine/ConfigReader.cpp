@@ -124,4 +124,39 @@ glm::vec4 ConfigReader::Color(const std::string& name) const
     return color;
 }
 
+namespace {
+
+void CheckListed(const Json& value, const std::string& shown, const std::string& key, const std::string& source,
+                 const MemberList& list)
+{
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            CheckListed(value[i], shown + "[" + std::to_string(i) + "]", key + "[]", source, list);
+        return;
+    }
+    if (!value.is_object()) return;
+    const auto own = list.objects.find(key);
+    const bool anyKey = own != list.objects.end() && own->second.count("*");
+    for (auto it = value.begin(); it != value.end(); ++it) {
+        const std::string& name = it.key();
+        const std::string where = shown.empty() ? name : shown + "." + name;
+        if (list.wideVariants && name == "wide" && !key.empty() && it.value().is_object()) {
+            CheckListed(it.value(), where, key, source, list);
+            continue;
+        }
+        const bool named = own != list.objects.end() && own->second.count(name);
+        if (!named && !anyKey && !(!key.empty() && list.anywhere.count(name)))
+            throw DataError(source + ": member \"" + where + "\" is unknown");
+        const std::string step = named ? name : (anyKey ? "*" : name);
+        CheckListed(it.value(), where, key.empty() ? step : key + "." + step, source, list);
+    }
+}
+
+} // namespace
+
+void RefuseUnlistedMembers(const Json& root, const std::string& source, const MemberList& list)
+{
+    CheckListed(root, "", "", source, list);
+}
+
 } // namespace Engine

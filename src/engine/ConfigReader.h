@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 #include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,5 +63,21 @@ private:
     std::string path_;
     mutable std::set<std::string> asked_;
 };
+
+// The members a configuration file may hold, listed once for the file however many readers share it. For each
+// object, by its path ("" the root, "coinDisplay" a member's object, "themes[]" every element of an array, "*" a
+// key of an object that takes any name), the names it may carry; a name "*" lets the object take any key (a table
+// by theme or by effect). An object the list leaves out may carry only the `anywhere` names (a layout's own
+// members, which any element may have). With `wideVariants`, an element's "wide" entry is held to the element's
+// own list, since its members replace the element's.
+struct MemberList {
+    std::map<std::string, std::set<std::string>> objects;
+    std::set<std::string> anywhere;
+    bool wideVariants = false;
+};
+
+// Walks the whole file: a member the list does not know where it stands, a misspelling or a real member put in
+// the wrong object, is a DataError "source: member \"themes[2].wall.stlye\" is unknown".
+void RefuseUnlistedMembers(const Json& root, const std::string& source, const MemberList& list);
 
 } // namespace Engine

@@ -25,7 +25,7 @@ void Edit(const std::string& screen, const std::string& from, const std::string&
 } // namespace
 
 // A misspelt member anywhere in a screen layout (in an element, in its wide variant, at the file's root, in a
-// layout only a late screen reads) stops the scene's build with the file and the member, instead of being ignored
+// layout only a late screen reads), or a real one in an element that does not read it, stops the scene's build with the file and the member, instead of being ignored
 // and the element laid out by the code's own default.
 TEST(LayoutMembers, AnUnknownMemberStopsTheSceneBuildNamingTheFileAndTheMember)
 {
@@ -43,6 +43,11 @@ TEST(LayoutMembers, AnUnknownMemberStopsTheSceneBuildNamingTheFileAndTheMember)
         {"developer", "\"noticeSeconds\"", "\"noticeSecs\"",
          "config/screens/developer.json: member \"noticeSecs\" is unknown"},
         {"main", "{", "{ \"colour\": [1, 1, 1],", "config/screens/main.json: member \"colour\" is unknown"},
+        // Real members, each in an element that does not read it.
+        {"game", "\"hintButton\": {", "\"hintButton\": { \"bobDistance\": 26,",
+         "config/screens/game.json: member \"hintButton.bobDistance\" is unknown"},
+        {"main", "\"packButton\": {", "\"packButton\": { \"elasticity\": 0.1,",
+         "config/screens/main.json: member \"packButton.elasticity\" is unknown"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
@@ -57,18 +62,64 @@ TEST(LayoutMembers, AnUnknownMemberStopsTheSceneBuildNamingTheFileAndTheMember)
     }
 }
 
-// A tuning member the shipped layouts carry is required: left out, the start stops naming it, rather than the code
-// laying the screen out with a default of its own that has drifted from the file.
-TEST(LayoutMembers, AMissingTuningMemberStopsTheSceneBuild)
+// A member the shipped layouts carry is required, a number, a colour, a text or a count alike: left out, the start
+// stops naming it, rather than the code laying the screen out with a default of its own that has drifted from the
+// file.
+TEST(LayoutMembers, AMissingMemberStopsTheSceneBuild)
 {
-    PlayTests::LevelHarness h;
-    Edit("game", "\"bobDistance\": 26, ", "");
-    try {
-        h.Start();
-        ADD_FAILURE() << "the scene was built";
-    } catch (const Engine::DataError& e) {
-        EXPECT_NE(std::string(e.what()).find("config/screens/game.json: member \"bobDistance\" is missing"),
-                  std::string::npos)
-            << e.what();
+    struct Case {
+        const char* screen;
+        const char* cut;
+        const char* member;
+    };
+    const Case cases[] = {
+        {"game", "\"bobDistance\": 26, ", "bobDistance"},
+        {"game", "\"glyph\": \"\u25cf\", ", "glyph"},
+        {"settings", "\"enabledColor\": [0.45, 0.9, 0.4, 1.0], ", "enabledColor"},
+        {"welcome", "\"veilColor\": [0.05, 0.12, 0.08, 0.45],", "veilColor"},
+        {"main", "\"hiddenY\": 540, ", "hiddenY"},
+        {"language", "\"columns\": 2,", "columns"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        PlayTests::LevelHarness h;
+        Edit(c.screen, c.cut, "");
+        try {
+            h.Start();
+            ADD_FAILURE() << "the scene was built";
+        } catch (const Engine::DataError& e) {
+            const std::string expected =
+                "config/screens/" + std::string(c.screen) + ".json: member \"" + c.member + "\" is missing";
+            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+// The builders' own colours and numbers are held to what the screen can show, checked while the scene is built: a
+// colour channel of 7 or a distance of 1e300 stops the start instead of being drawn saturated or as infinity.
+TEST(LayoutMembers, ABuildersColourOrNumberOutOfRangeStopsTheSceneBuild)
+{
+    struct Case {
+        const char* screen;
+        const char* from;
+        const char* to;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"main", "\"currentEdgeColor\": [1.0, 0.98, 0.6, 1.0]", "\"currentEdgeColor\": [1.0, 0.98, 7, 1.0]",
+         "config/screens/main.json: \"currentEdgeColor\" must hold numbers from 0 to 1"},
+        {"game", "\"bobDistance\": 26", "\"bobDistance\": 1e300",
+         "config/screens/game.json: \"bobDistance\" must be a number from -1000000 to 1000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        PlayTests::LevelHarness h;
+        Edit(c.screen, c.from, c.to);
+        try {
+            h.Start();
+            ADD_FAILURE() << "the scene was built";
+        } catch (const Engine::DataError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
     }
 }

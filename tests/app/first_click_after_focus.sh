@@ -1,6 +1,7 @@
 #!/bin/bash
 # The first click into the game's window while another window has the focus counts in the game: it presses the
-# welcome screen's Play button (seen on the screen: the button's colour gives way to the level). Runs inside a
+# welcome screen's Play button, seen on the screen as the welcome screen's dark veil giving way to the level (the
+# pointer resting on the button changes only the button, so hovering alone does not pass). Runs inside a
 # virtual display with a window manager; skipped (77) without openbox, xdotool or ImageMagick's import.
 # Usage: first_click_after_focus.sh GAME WORK_FOLDER
 set -u
@@ -37,8 +38,14 @@ x=$((X + WIDTH / 2)) y=$((Y + HEIGHT * 86 / 100))
 colour() { import -window root -crop "1x1+$x+$y" txt:- | tail -1 | grep -o 'srgb([0-9,]*)'; }
 before=$(colour)
 [ "$before" = "srgb(250,199,64)" ] || { echo "FAILED: no Play button at $x,$y ($before)"; exit 1; }
-xdotool mousemove "$x" "$y" click 1
+# The mean brightness of the window's upper part, well away from the button.
+brightness() { import -window root -crop "${WIDTH}x$((HEIGHT * 6 / 10))+$X+$Y" -colorspace gray -format '%[fx:mean*1000]' info: | cut -d. -f1; }
+xdotool mousemove "$x" "$y"
+sleep 1
+veiled=$(brightness)
+xdotool click 1
 sleep 2
-after=$(colour)
-[ "$after" != "$before" ] || { echo "FAILED: the first click was swallowed (Play still shows)"; exit 1; }
+shown=$(brightness)
+echo "brightness under the veil $veiled, after the click $shown (of 1000)"
+[ "$shown" -gt $((veiled + 100)) ] || { echo "FAILED: the first click was swallowed (the welcome screen stays)"; exit 1; }
 echo "first click: ok"

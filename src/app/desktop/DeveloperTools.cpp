@@ -226,7 +226,7 @@ DeveloperTools& AddDeveloperTools(Level::LevelScene& world, bool developer)
         tools = root.AddComponent<DeveloperTools>();
         tools->world = w;
         tools->developer = developer;
-        tools->noticeSeconds = layout.Number(layout.json, "noticeSeconds", tools->noticeSeconds);
+        tools->noticeSeconds = layout.Number(layout.json, "noticeSeconds");
         // Each on a dark band of its own, readable over the board; hidden until there is something to say.
         auto label = [&](const char* name, const char* key, const char* first) {
             Engine::UI::Image& band = Screens::MakePanel(root, name, layout, layout.Element(key));
@@ -244,8 +244,8 @@ DeveloperTools& AddDeveloperTools(Level::LevelScene& world, bool developer)
 
     if (developer && world.screens.settingsMenu) {
         const Screens::ScreenLayout settings = Screens::ScreenLayout::Load("settings");
-        const glm::vec4 on = settings.Color(settings.Element("developerButton"), "onColor", {0.85f, 0.55f, 0.15f, 0.95f});
-        const glm::vec4 off = settings.Color(settings.Element("developerButton"), "color", {0.16f, 0.3f, 0.2f, 0.9f});
+        const glm::vec4 on = settings.Color(settings.Element("developerButton"), "onColor");
+        const glm::vec4 off = settings.Color(settings.Element("developerButton"), "color");
         Engine::Ref<DeveloperTools> ref(tools);
         Engine::UI::Button* made = nullptr;
         world.scene.Instantiate(Engine::Template{"DeveloperSwitch", [&](Engine::SceneObject& root) {

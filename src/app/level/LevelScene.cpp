@@ -1,6 +1,8 @@
 #include "app/level/LevelScene.h"
 #include "app/level/LevelSceneSteps.h"
 
+#include "app/ConfigMembers.h"
+
 #include "app/screens/ScreenKit.h"
 #include "app/screens/main/MainScreen.h"
 #include "app/screens/settings/SettingsScreen.h"
@@ -211,7 +213,7 @@ void AddMenuScreens(LevelScene& s, SceneObject& ui)
     auto veiled = []<typename T>(T* menu, const char* screen) {
         const Screens::ScreenLayout screenLayout = Screens::ScreenLayout::Load(screen);
         menu->hasCustomVeilColor = true;
-        menu->customVeilColor = screenLayout.Color(screenLayout.json, "veilColor", menu->customVeilColor);
+        menu->customVeilColor = screenLayout.Color(screenLayout.json, "veilColor");
         Screens::CatchPointer(*menu);
         return menu;
     };
@@ -322,8 +324,10 @@ std::unique_ptr<LevelScene> LevelScene::Build(Engine::Scene& scene, const LevelS
     LevelScene& s = *built;
     s.settings = LevelSceneSettings::Load();
     const Game::Levels::InputSettings input = Game::Levels::InputSettings::Load();
-    // Some screens read their layouts only when they first open: every layout is checked here, before anything.
+    // Some screens read their layouts, and some parts their tuning, only when they first open: every layout and every
+    // tuning file's members are checked here, before anything.
     Screens::CheckAllLayouts();
+    CheckConfigMembers();
     PrepareDeadEnds(s);
     PrepareAssets(s, options);
     AddServices(s, options);

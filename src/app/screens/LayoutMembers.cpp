@@ -1,8 +1,5 @@
 #include "app/screens/LayoutMembers.h"
 
-#include <map>
-#include <set>
-
 namespace App::Screens {
 
 namespace {
@@ -11,91 +8,161 @@ namespace {
 const std::set<std::string> KIT = {
     "align",       "anchor",   "anchorMax",  "anchorMin",    "color",        "disabledTint", "fontSize",
     "label",       "mark",     "markSize",   "minFontSize",  "pivot",        "position",     "shade",
-    "shadeMinWidth", "shadePadding", "size", "textColor",    "wide",         "wideAspect",
+    "shadeMinWidth", "shadePadding", "size", "textColor",    "wide",         "wideAspect",   "icon",
 };
 
-// Every other member name each layout's builder reads: its elements, and the settings and nested records inside
-// them. A name that is not here is a misspelling or a leftover, and the game refuses to start with it. A builder
-// that reads a new member adds its name here.
-const std::map<std::string, std::set<std::string>> SCREENS = {
+// Every other member each layout's builder reads, by the element that holds it ("" the file's root, "rows" an
+// element, "lines[]" each entry of a list, "coinFlow.mainMovementCurve" a record inside an element). A name that is
+// not listed for its element is a misspelling, a leftover or a member put in the wrong element, and the game
+// refuses to start with it. A builder that reads a new member adds it here, under its element.
+const std::map<std::string, std::map<std::string, std::set<std::string>>> SCREENS = {
     {"controls",
      {
-        "action", "backButton", "controller", "controllerHeading", "first", "heading", "keyboard", "keyboardHeading",
-        "lines", "rows", "settingsEntry", "spacing", "title", "veilColor", "x",
+         {"",
+          {"action", "backButton", "controller", "controllerHeading", "heading", "keyboard", "keyboardHeading",
+           "lines", "rows", "settingsEntry", "title", "veilColor"}},
+         {"action", {"x"}},
+         {"controller", {"x"}},
+         {"keyboard", {"x"}},
+         {"lines[]", {"action", "controller", "keyboard"}},
+         {"rows", {"first", "spacing"}},
      }},
     {"developer",
      {
-        "notice", "noticeSeconds", "stats", "text",
+         {"", {"notice", "noticeSeconds", "stats", "text"}},
      }},
     {"editor",
      {
-        "button", "buttonWidth", "markScale", "notice", "secondRow", "selectedToolColor", "spacing", "themeLabel",
-        "toolButton", "toolColor", "toolRow1", "toolRow2", "toolRow3", "topRow", "verdict",
+         {"",
+          {"button", "markScale", "notice", "secondRow", "selectedToolColor", "themeLabel", "toolButton", "toolColor",
+           "toolRow1", "toolRow2", "toolRow3", "topRow", "verdict", "wideAspect"}},
+         {"secondRow", {"buttonWidth", "spacing"}},
+         {"toolRow1", {"buttonWidth", "spacing"}},
+         {"toolRow2", {"buttonWidth", "spacing"}},
+         {"toolRow3", {"buttonWidth", "spacing"}},
+         {"topRow", {"buttonWidth", "spacing"}},
      }},
     {"game",
      {
-        "amount", "applyToX", "applyToY", "attentionArrow", "bobCurve", "bobDistance", "bobDuration", "buttonShow",
-        "choiceLabel", "choiceShow", "coin", "coinHintButton", "coinHintIcon", "coinInventory", "curve",
-        "deadEndNotice", "deadEndRestartButton", "deadEndUndoButton", "deadEndWarning", "duration", "fadeDuration",
-        "freeHintIcon", "glyph", "hiddenY", "hintButton", "hintDeadEnd", "hintDeadEndBackdrop", "inCurve",
-        "inDuration", "levelTitle", "mainMenuButton", "movesLeft", "notEnoughCoins", "oneValue", "refillCountdown",
-        "refillHighlight", "removeDuration", "restartButton", "shownY", "transformations", "tutorialArrow",
-        "tutorialPages", "tutorialText", "tutorialVeil", "type", "undoButton", "undoToGoodMoveButton",
-        "videoHintButton", "videoHintIcon", "zeroValue",
+         {"",
+          {"attentionArrow", "buttonShow", "choiceLabel", "choiceShow", "coinHintButton", "coinHintIcon",
+           "coinInventory", "deadEndNotice", "deadEndRestartButton", "deadEndUndoButton", "deadEndWarning",
+           "freeHintIcon", "hintButton", "hintDeadEnd", "hintDeadEndBackdrop", "levelTitle", "mainMenuButton",
+           "movesLeft", "notEnoughCoins", "refillCountdown", "refillHighlight", "restartButton", "tutorialArrow",
+           "tutorialPages", "tutorialText", "tutorialVeil", "undoButton", "undoToGoodMoveButton", "videoHintButton",
+           "videoHintIcon", "wideAspect"}},
+         {"attentionArrow",
+          {"bobCurve", "bobDistance", "bobDuration", "glyph", "inCurve", "inDuration", "removeDuration"}},
+         {"buttonShow", {"transformations"}},
+         {"buttonShow.transformations[]", {"applyToX", "applyToY", "curve", "oneValue", "type", "zeroValue"}},
+         {"buttonShow.transformations[].curve", {"curve", "duration"}},
+         {"choiceShow", {"transformations"}},
+         {"choiceShow.transformations[]", {"applyToX", "applyToY", "curve", "oneValue", "type", "zeroValue"}},
+         {"choiceShow.transformations[].curve", {"curve", "duration"}},
+         {"coinHintIcon", {"glyph"}},
+         {"coinInventory", {"amount", "coin", "hiddenY", "shownY"}},
+         {"freeHintIcon", {"glyph"}},
+         {"refillHighlight", {"transformations"}},
+         {"refillHighlight.transformations[]", {"applyToX", "applyToY", "curve", "oneValue", "type", "zeroValue"}},
+         {"refillHighlight.transformations[].curve", {"curve", "duration"}},
+         {"tutorialArrow", {"bobCurve", "bobDistance", "bobDuration", "glyph", "inCurve", "inDuration"}},
+         {"tutorialVeil", {"fadeDuration"}},
+         {"videoHintIcon", {"glyph"}},
      }},
     {"help",
      {
-        "backButton", "creatures", "first", "goal", "keys", "kind", "movement", "part", "picture",
-        "pictureBackground", "rows", "settingsEntry", "spacing", "text", "title", "veilColor", "x",
+         {"",
+          {"backButton", "creatures", "goal", "keys", "movement", "picture", "pictureBackground", "rows",
+           "settingsEntry", "title", "veilColor"}},
+         {"creatures[]", {"kind", "part", "text"}},
+         {"movement", {"x"}},
+         {"picture", {"x"}},
+         {"pictureBackground", {"x"}},
+         {"rows", {"first", "spacing"}},
      }},
     {"language",
      {
-        "backButton", "columns", "defaultColor", "languageButton", "selectedColor", "selectedTextColor", "spacing",
-        "title", "veilColor",
+         {"", {"backButton", "languageButton", "title", "veilColor"}},
+         {"languageButton", {"columns", "defaultColor", "selectedColor", "selectedTextColor", "spacing"}},
      }},
     {"loading",
      {
-        "background", "creature", "delay", "duration", "fromScale", "grow", "linger", "title", "toScale",
+         {"", {"background", "creature", "delay", "grow", "title"}},
+         {"grow", {"duration", "fromScale", "linger", "toScale"}},
      }},
     {"main",
      {
-        "amount", "coin", "coinInventory", "completedBackgroundColorMultiplier", "createButton", "currentEdgeColor",
-        "dailyPuzzleButton", "decelerationRate", "duration", "elasticity", "fromScale", "levelButton",
-        "levelButtonColors", "levelButtonFace", "levelEdge", "levelLock", "levelNotEnoughCoins", "levelNumber",
-        "levelPacks", "levelPrice", "levelPriceCoin", "levelSelector", "levelSelectorAnimation", "levelStar",
-        "lockedBackgroundColor", "lockedTextColor", "margin", "maximumIfLtOne", "minimumIfGtZero",
-        "movementThreshold", "myLevelsButton", "packButton", "packCriteria", "packLock", "packNewBanner",
-        "packNewBannerText", "packNumber", "packProgressBar", "packProgressFill", "packRing", "packStar",
-        "packsPerRow", "pressedBackgroundColor", "pressedBackgroundColorIntensity", "rateButton", "resumeButton",
-        "scrollSensitivity", "settingsButton", "shownY", "socialMediaButton", "spacing", "startShown",
-        "unlockableBackgroundColor", "unlockedBackgroundColor", "unlockedEdgeColorMultiplier",
-        "unlockedTextColor", "veilColor", "visibilityMargin",
+         {"",
+          {"coinInventory", "createButton", "dailyPuzzleButton", "levelButton", "levelButtonColors", "levelButtonFace",
+           "levelEdge", "levelLock", "levelNotEnoughCoins", "levelNumber", "levelPacks", "levelPrice",
+           "levelPriceCoin", "levelSelector", "levelSelectorAnimation", "levelStar", "myLevelsButton", "packButton",
+           "packCriteria", "packLock", "packNewBanner", "packNewBannerText", "packNumber", "packProgressBar",
+           "packProgressFill", "packRing", "packStar", "packsPerRow", "rateButton", "resumeButton",
+           "settingsButton", "socialMediaButton", "veilColor", "wideAspect"}},
+         {"coinInventory", {"amount", "coin", "hiddenY", "shownY", "startShown"}},
+         {"levelButtonColors",
+          {"completedBackgroundColorMultiplier", "currentEdgeColor", "lockedBackgroundColor", "lockedTextColor",
+           "pressedBackgroundColor", "pressedBackgroundColorIntensity", "unlockableBackgroundColor",
+           "unlockedBackgroundColor", "unlockedEdgeColorMultiplier"}},
+         {"levelSelector",
+          {"decelerationRate", "elasticity", "margin", "movementThreshold", "scrollSensitivity", "spacing",
+           "visibilityMargin"}},
+         {"levelSelectorAnimation", {"duration", "fromScale"}},
+         {"packButton", {"lockedBackgroundColor", "lockedTextColor", "spacing", "unlockedTextColor"}},
+         {"packProgressBar", {"maximumIfLtOne", "minimumIfGtZero"}},
      }},
     {"mylevels",
      {
-        "backButton", "cancelDeleteButton", "confirmDeleteButton", "confirmPanel", "confirmText", "empty", "firstX",
-        "newButton", "nextPageButton", "notice", "pageLabel", "previousPageButton", "row", "rowButton", "rowDetail",
-        "rowName", "rowStar", "rows", "spacing", "title", "veilColor",
+         {"",
+          {"backButton", "cancelDeleteButton", "confirmDeleteButton", "confirmPanel", "confirmText", "empty",
+           "newButton", "nextPageButton", "notice", "pageLabel", "previousPageButton", "row", "rowButton", "rowDetail",
+           "rowName", "rowStar", "rows", "title", "veilColor"}},
+         {"rowButton", {"firstX", "spacing"}},
+         {"rows", {"spacing"}},
+     }},
+    {"notice",
+     {
+         {"",
+          {"anchor", "background", "busyText", "fontSize", "keptAsideFontSize", "keptAsideSeconds", "keptAsideText",
+           "position", "size", "text", "textColor"}},
      }},
     {"results",
      {
-        "DeathMenu", "HintTutorialCompletedMenu", "LevelCompletedMenu", "PackCompletedMenu", "RateMenu", "amount",
-        "badge", "badgeCoin", "badgeText", "buttonBottom", "buttonMiddle", "buttonTop", "coin", "coinDisplay",
-        "coinFlow", "compliments", "count", "curve", "duration", "emblem", "emblemCircle", "emblemGlow",
-        "emblemNumber", "emblemRing", "emblemSparkle", "emblemSparkles", "hiddenY", "line", "mainMovementCurve",
-        "message", "notice", "originMaxOffsetMultiplier", "originOffsetCurve", "panel", "particleSize", "positions",
-        "shiftWhenAbsent", "shownY", "spawnDuration", "subtitle", "title",
+         {"",
+          {"DeathMenu", "HintTutorialCompletedMenu", "LevelCompletedMenu", "PackCompletedMenu", "RateMenu", "badge",
+           "badgeCoin", "badgeText", "buttonBottom", "buttonMiddle", "buttonTop", "coinDisplay", "coinFlow",
+           "compliments", "emblem", "emblemCircle", "emblemGlow", "emblemNumber", "emblemRing", "emblemSparkle",
+           "emblemSparkles", "line", "message", "notice", "panel", "subtitle", "title"}},
+         {"DeathMenu", {"panel"}},
+         {"HintTutorialCompletedMenu", {"panel"}},
+         {"LevelCompletedMenu", {"badge", "panel"}},
+         {"PackCompletedMenu", {"badge", "emblemSparkle", "line"}},
+         {"PackCompletedMenu.emblemSparkle", {"positions"}},
+         {"RateMenu", {"message", "panel"}},
+         {"coinDisplay", {"amount", "coin", "hiddenY", "shownY"}},
+         {"coinFlow",
+          {"count", "mainMovementCurve", "originMaxOffsetMultiplier", "originOffsetCurve", "particleSize",
+           "spawnDuration"}},
+         {"coinFlow.mainMovementCurve", {"curve", "duration"}},
+         {"coinFlow.originOffsetCurve", {"curve", "duration"}},
+         {"emblemSparkle", {"positions"}},
+         {"line", {"shiftWhenAbsent"}},
      }},
     {"settings",
      {
-        "backButton", "deadEndWarningButton", "developerButton", "disabledColor", "enabledColor", "fxVolume",
-        "languageButton", "musicButton", "musicVolume", "onColor", "privacyButton", "soundButton", "stepOffset",
-        "switchIndicator", "title", "veilColor", "volumeLevel", "volumeStepButton", "volumeStepLabel",
-        "websiteButton",
+         {"",
+          {"backButton", "deadEndWarningButton", "developerButton", "fxVolume", "languageButton", "musicButton",
+           "musicVolume", "privacyButton", "soundButton", "switchIndicator", "title", "veilColor", "volumeLevel",
+           "volumeStepButton", "volumeStepLabel", "websiteButton"}},
+         {"developerButton", {"onColor"}},
+         {"fxVolume", {"stepOffset"}},
+         {"musicVolume", {"stepOffset"}},
+         {"switchIndicator", {"disabledColor", "enabledColor"}},
      }},
     {"welcome",
      {
-        "aloneDelta", "greeting", "mainMenuButton", "playButton", "title", "veilColor",
+         {"", {"greeting", "mainMenuButton", "playButton", "title", "veilColor"}},
+         {"playButton", {"aloneDelta"}},
      }},
 };
 
@@ -111,11 +178,20 @@ const std::vector<std::string>& LayoutScreens()
     return names;
 }
 
-bool IsLayoutMember(const std::string& screen, const std::string& name)
+const Engine::MemberList& LayoutMembers(const std::string& screen)
 {
-    if (KIT.count(name)) return true;
-    const auto it = SCREENS.find(screen);
-    return it != SCREENS.end() && it->second.count(name);
+    static const std::map<std::string, Engine::MemberList> lists = [] {
+        std::map<std::string, Engine::MemberList> all;
+        for (const auto& [name, objects] : SCREENS) {
+            all[name] = Engine::MemberList{objects, KIT, true};
+            // Any layout may say from which shape on its wide variants apply.
+            all[name].objects[""].insert("wideAspect");
+        }
+        return all;
+    }();
+    static const Engine::MemberList none{{{"", {"wideAspect"}}}, KIT, true};
+    const auto it = lists.find(screen);
+    return it != lists.end() ? it->second : none;
 }
 
 } // namespace App::Screens

@@ -117,24 +117,6 @@ void CheckKitMembers(const ScreenLayout& layout, const Engine::Json& object, con
     }
 }
 
-// Every member, at any depth, must be one the builders read: a misspelt one would otherwise be ignored and its
-// element quietly laid out by the code's own default.
-void RefuseUnknownMembers(const ScreenLayout& layout, const std::string& screen, const Engine::Json& object,
-                          const std::string& path)
-{
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const std::string where = path.empty() ? it.key() : path + "." + it.key();
-        if (!IsLayoutMember(screen, it.key()))
-            throw Engine::DataError(layout.source + ": member \"" + where + "\" is unknown");
-        const Engine::Json& value = it.value();
-        if (value.is_object()) RefuseUnknownMembers(layout, screen, value, where);
-        if (value.is_array())
-            for (std::size_t i = 0; i < value.size(); ++i)
-                if (value[i].is_object())
-                    RefuseUnknownMembers(layout, screen, value[i], where + "[" + std::to_string(i) + "]");
-    }
-}
-
 } // namespace
 
 void CheckAllLayouts()
@@ -149,7 +131,9 @@ ScreenLayout ScreenLayout::Load(const std::string& screen)
     const std::string text = Engine::Resources::LoadTextOrFail(layout.source);
     layout.json = Engine::ConfigReader::ParseObject(text, layout.source);
     CheckKitMembers(layout, layout.json, "");
-    RefuseUnknownMembers(layout, screen, layout.json, "");
+    // Every member, at any depth, must be one the builders read in that element: a misspelt or misplaced one would
+    // otherwise be ignored and its element quietly laid out without it.
+    Engine::RefuseUnlistedMembers(layout.json, layout.source, LayoutMembers(screen));
     return layout;
 }
 
@@ -164,14 +148,46 @@ float ScreenLayout::Number(const Engine::Json& element, const std::string& membe
 {
     const auto it = element.find(member);
     if (it == element.end()) return fallback;
-    if (!it->is_number()) throw Engine::DataError(source + ": \"" + member + "\" must be a number");
+    // Beyond a million a layout number is a slip of the keyboard, and beyond a float's range undefined.
+    if (!it->is_number() || !(std::abs(it->get<double>()) <= 1000000.0))
+        throw Engine::DataError(source + ": \"" + member + "\" must be a number from -1000000 to 1000000");
     return it->get<float>();
+}
+
+void ScreenLayout::Require(const Engine::Json& element, const std::string& member) const
+{
+    if (!element.is_object() || !element.contains(member))
+        throw Engine::DataError(source + ": member \"" + member + "\" is missing");
 }
 
 float ScreenLayout::Number(const Engine::Json& element, const std::string& member) const
 {
-    if (!element.contains(member)) throw Engine::DataError(source + ": member \"" + member + "\" is missing");
+    Require(element, member);
     return Number(element, member, 0.0f);
+}
+
+int ScreenLayout::Integer(const Engine::Json& element, const std::string& member) const
+{
+    Require(element, member);
+    return Integer(element, member, 0);
+}
+
+glm::vec2 ScreenLayout::Vec2(const Engine::Json& element, const std::string& member) const
+{
+    Require(element, member);
+    return Vec2(element, member, glm::vec2(0.0f));
+}
+
+glm::vec4 ScreenLayout::Color(const Engine::Json& element, const std::string& member) const
+{
+    Require(element, member);
+    return Color(element, member, glm::vec4(0.0f));
+}
+
+std::string ScreenLayout::String(const Engine::Json& element, const std::string& member) const
+{
+    Require(element, member);
+    return String(element, member, std::string());
 }
 
 int ScreenLayout::Integer(const Engine::Json& element, const std::string& member, int fallback) const
@@ -200,8 +216,10 @@ glm::vec4 ScreenLayout::Color(const Engine::Json& element, const std::string& me
         throw Engine::DataError(source + ": \"" + member + "\" must be a colour [r, g, b] or [r, g, b, a]");
     glm::vec4 color(1.0f);
     for (std::size_t i = 0; i < it->size(); ++i) {
-        if (!(*it)[i].is_number()) throw Engine::DataError(source + ": \"" + member + "\" must hold numbers");
-        color[int(i)] = (*it)[i].get<float>();
+        const Engine::Json& part = (*it)[i];
+        if (!part.is_number() || !(part.get<double>() >= 0.0 && part.get<double>() <= 1.0))
+            throw Engine::DataError(source + ": \"" + member + "\" must hold numbers from 0 to 1");
+        color[int(i)] = part.get<float>();
     }
     return color;
 }
@@ -301,7 +319,7 @@ Engine::UI::Button& MakeButton(Engine::SceneObject& parent, const std::string& n
         ApplyRect(rect, layout, label);
         if (const std::string mark = layout.String(element, "mark", ""); !mark.empty()) {
             // The button's mark at its left, in the label's colour; the word keeps the rest of the width.
-            const float side = layout.Number(element, "markSize", 56.0f);
+            const float side = layout.Number(element, "markSize");
             const float inset = side * 0.3f;
             Engine::SceneObject* markObject = object.CreateChild("Mark");
             auto& markRect = Engine::UI::RectTransform::Of(*markObject);

@@ -25,8 +25,8 @@ namespace App::Screens {
 //   { "anchor": [0.5, 1], "pivot": [0.5, 1], "size": [300, 140], "position": [0, -30],
 //     "color": [1, 1, 1, 0.9], "fontSize": 48, "textColor": [1, 1, 1, 1], "align": "center",
 //     "shade": [0, 0, 0, 0.6], "shadePadding": 10, "shadeMinWidth": 200, "minFontSize": 24 }
-// where "anchor" may be replaced by "anchorMin" and "anchorMax" (a stretched element), and every member is
-// optional. A malformed member is a DataError naming the file and the member. An element may add a "wide" entry
+// where "anchor" may be replaced by "anchorMin" and "anchorMax" (a stretched element), and each of these kit
+// members is optional; the members a builder reads for its own purposes are required. A malformed member is a DataError naming the file and the member. An element may add a "wide" entry
 // whose members replace its own on screens wider (width / height) than the file's "wideAspect"; such an element
 // follows the screen's shape as the window changes.
 
@@ -40,17 +40,24 @@ struct ScreenLayout {
 
     // The element's entry (an object), or a DataError when it is missing.
     const Engine::Json& Element(const std::string& name) const;
-    // A member of an element or of the file's root, checked; the fallback when absent.
-    float Number(const Engine::Json& element, const std::string& member, float fallback) const;
-    // A member every shipped layout carries: a DataError when it is missing, rather than a default of the code's
-    // own that drifts from the file.
+    // A member of an element or of the file's root, checked. A builder's own members are required: a DataError
+    // when one is missing, rather than a default of the code's own that drifts from the file.
     float Number(const Engine::Json& element, const std::string& member) const;
+    int Integer(const Engine::Json& element, const std::string& member) const;
+    glm::vec2 Vec2(const Engine::Json& element, const std::string& member) const;
+    glm::vec4 Color(const Engine::Json& element, const std::string& member) const;
+    std::string String(const Engine::Json& element, const std::string& member) const;
+    // The kit's own members, which an element may leave out to keep what the rectangle or text already has.
+    float Number(const Engine::Json& element, const std::string& member, float fallback) const;
     int Integer(const Engine::Json& element, const std::string& member, int fallback) const;
     glm::vec2 Vec2(const Engine::Json& element, const std::string& member, const glm::vec2& fallback) const;
     glm::vec4 Color(const Engine::Json& element, const std::string& member, const glm::vec4& fallback) const;
     std::string String(const Engine::Json& element, const std::string& member, const std::string& fallback) const;
     // The element as laid out on a screen of the given width / height: its "wide" members in force on wide screens.
     Engine::Json ForAspect(const Engine::Json& element, float aspect) const;
+
+private:
+    void Require(const Engine::Json& element, const std::string& member) const;
 };
 
 // Loads every screen layout the game reads, so that a bad or unknown member stops the start rather than the session

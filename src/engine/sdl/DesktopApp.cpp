@@ -92,8 +92,11 @@ DesktopApp::~DesktopApp() { Close(); }
 
 void DesktopApp::ShowError(const std::string& title, const std::string& message)
 {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0)
-        Log::Warning(std::string("Display - no message box: ") + SDL_GetError());
+    // The box is drawn by a process forked from this one, which now and then fails at once while the game's other
+    // threads were busy: asked again, it shows.
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return;
+    Log::Warning(std::string("Display - no message box: ") + SDL_GetError());
 }
 
 bool DesktopApp::Open(const DesktopOptions& options, std::string* error)

@@ -69,13 +69,13 @@ CoinDisplay BuildCoinDisplay(Engine::SceneObject& parent, const ScreenLayout& la
     coin.raycastTarget = false;
     // A round coin, as on the level buttons' prices.
     coin.texture = Icon("disc");
-    coin.color = layout.Color(coinEntry, "color", {1.0f, 0.8f, 0.2f, 1.0f});
+    coin.color = layout.Color(coinEntry, "color");
     const Engine::Json& amountEntry = element.contains("amount") ? element["amount"] : none;
     Engine::UI::Text& amount = MakeLabel(object, "Amount", layout, amountEntry);
 
     Game::Coins::CoinInventory::YSpan y;
-    y.from = layout.Number(element, "shownY", placed.y);
-    y.to = layout.Number(element, "hiddenY", placed.y + 2.0f * rect.sizeDelta.y + 400.0f);
+    y.from = layout.Number(element, "shownY");
+    y.to = layout.Number(element, "hiddenY");
     auto* inventory = object.AddComponent<Game::Coins::CoinInventory>(
         progress, ReadStep(timing, "inDuration", "inCurve"), ReadStep(timing, "countDuration", "countCurve"),
         ReadStep(timing, "outDuration", "outCurve"), y);

@@ -18,7 +18,7 @@ namespace {
 Engine::Json AtRow(const ScreenLayout& layout, const char* column, float y)
 {
     Engine::Json element = layout.Element(column);
-    element["position"] = {layout.Number(element, "x", 0.0f), y};
+    element["position"] = {layout.Number(element, "x"), y};
     return element;
 }
 
@@ -47,11 +47,11 @@ void BuildControlsScreen(Level::LevelScene& world)
     for (const Engine::Json& line : *lines) {
         if (!line.is_object()) throw Engine::DataError("config/screens/controls.json: each line must be an object");
         const std::string row = "Line" + std::to_string(++n);
-        MakeLabel(root, row + "Action", layout, AtRow(layout, "action", y), layout.String(line, "action", ""));
+        MakeLabel(root, row + "Action", layout, AtRow(layout, "action", y), layout.String(line, "action"));
         // Key and button names read the same in every language.
-        MakeLabel(root, row + "Keyboard", layout, AtRow(layout, "keyboard", y)).SetText(layout.String(line, "keyboard", ""));
+        MakeLabel(root, row + "Keyboard", layout, AtRow(layout, "keyboard", y)).SetText(layout.String(line, "keyboard"));
         MakeLabel(root, row + "Controller", layout, AtRow(layout, "controller", y))
-            .SetText(layout.String(line, "controller", ""));
+            .SetText(layout.String(line, "controller"));
         y -= spacing;
     }
     menu.optionalBackButton = &MakeMenuButton(root, "BackButton", layout, layout.Element("backButton"), "back",

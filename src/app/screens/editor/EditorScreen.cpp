@@ -77,15 +77,14 @@ public:
     ScreenLayout layout;
     std::string element;
     std::vector<Engine::Ref<RectTransform>> buttons;
-    float defaultWidth = 196.0f;
     Engine::Ref<Engine::UI::Canvas> canvas;
 
     void Place()
     {
         const glm::vec2 size = canvas ? canvas->Size() : glm::vec2(1080.0f, 1920.0f);
         const Engine::Json e = layout.ForAspect(layout.Element(element), size.x / size.y);
-        const float spacing = layout.Number(e, "spacing", 208.0f);
-        const float width = layout.Number(e, "buttonWidth", defaultWidth);
+        const float spacing = layout.Number(e, "spacing");
+        const float width = layout.Number(e, "buttonWidth");
         const float n = float(buttons.size());
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             RectTransform* rect = buttons[i].Get();
@@ -130,7 +129,6 @@ Engine::UI::Button& AddToRow(Row& row, const std::string& name, const ScreenLayo
     Engine::Json e = layout.Element(look);
     e["anchor"] = {0.5, 0.5};
     Engine::UI::Button& button = MakeMenuButton(*row.object, name, layout, e, textKey, fx, std::move(clicked));
-    row.placer->defaultWidth = layout.Vec2(e, "size", {196.0f, 100.0f}).x;
     row.placer->buttons.push_back(&RectTransform::Of(button.GetSceneObject()));
     row.placer->Place();
     return button;
@@ -149,7 +147,7 @@ void BuildLevelRow(SceneObject& root, const Game::Editor::OwnLevels::Entry& entr
     RectTransform::Of(root).Stretch();
     Engine::UI::Image& row = MakePanel(root, "Panel", layout, layout.Element("row"));
     SceneObject& panel = row.GetSceneObject();
-    RectTransform::Of(panel).SetAnchoredPosition({0.0f, -float(index) * layout.Number(layout.Element("rows"), "spacing", 140.0f)});
+    RectTransform::Of(panel).SetAnchoredPosition({0.0f, -float(index) * layout.Number(layout.Element("rows"), "spacing")});
     auto* title = MakeLabel(panel, "Name", layout, layout.Element("rowName")).GetSceneObject().AddComponent<Quillon::Assets::LocalizedTemplateText>();
     title->localizedTemplate = texts.Get("mylevels_level");
     title->Populate({number});
@@ -247,9 +245,9 @@ void BuildEditorScreen(Level::LevelScene& world)
     Game::Audio::GameFx* fx = world.services.fx;
     auto* canvas = root.GetComponentInParent<Engine::UI::Canvas>();
 
-    menu.toolColor = layout.Color(layout.json, "toolColor", menu.toolColor);
-    menu.selectedToolColor = layout.Color(layout.json, "selectedToolColor", menu.selectedToolColor);
-    menu.markScale = layout.Number(layout.json, "markScale", menu.markScale);
+    menu.toolColor = layout.Color(layout.json, "toolColor");
+    menu.selectedToolColor = layout.Color(layout.json, "selectedToolColor");
+    menu.markScale = layout.Number(layout.json, "markScale");
 
     Row top = MakeRow(root, "Actions", layout, "topRow", canvas);
     menu.optionalBackButton = &AddToRow(top, "BackButton", layout, "button", "back", fx, [m] { m->BackClicked(); });

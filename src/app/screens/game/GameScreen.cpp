@@ -84,7 +84,7 @@ Quillon::Assets::LocalizedTemplateText& TemplateLabel(SceneObject& parent, const
 Engine::UI::Text& Glyph(SceneObject& parent, const std::string& name, const ScreenLayout& layout, const Engine::Json& element)
 {
     Engine::UI::Text& text = MakeLabel(parent, name, layout, element);
-    text.SetText(layout.String(element, "glyph", ""));
+    text.SetText(layout.String(element, "glyph"));
     return text;
 }
 
@@ -177,7 +177,7 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
         const Engine::Json& veilEntry = layout.Element("tutorialVeil");
         Engine::UI::Image& veil = MakePanel(tutorialObject, "Veil", layout, veilEntry);
         Engine::UI::RectTransform::Of(veil.GetSceneObject()).Stretch();
-        const glm::vec4 veilColor = layout.Color(veilEntry, "color", {0.0f, 0.0f, 0.0f, 0.6f});
+        const glm::vec4 veilColor = layout.Color(veilEntry, "color");
         veil.color = glm::vec4(veilColor.x, veilColor.y, veilColor.z, 0.0f);
         // The veil takes the taps meant for what it darkens: only the hint button is left to press.
         veil.raycastTarget = true;
@@ -290,13 +290,13 @@ GameScreen BuildGameScreen(Game::UI::Game::GameMenu& menu, const GameScreenConte
         Engine::UI::RectTransform& rect = Engine::UI::RectTransform::Of(arrow);
         ApplyRect(rect, arrowLayout, attention);
         auto* text = arrow.AddComponent<Engine::UI::Text>();
-        text->fontSize = arrowLayout.Integer(attention, "fontSize", 90);
-        text->color = arrowLayout.Color(attention, "textColor", {1.0f, 0.85f, 0.3f, 1.0f});
+        text->fontSize = arrowLayout.Integer(attention, "fontSize");
+        text->color = arrowLayout.Color(attention, "textColor");
         text->alignment = Engine::UI::TextAnchor::MIDDLE_CENTER;
-        text->SetText(arrowLayout.String(attention, "glyph", "v"));
+        text->SetText(arrowLayout.String(attention, "glyph"));
         AddArrowAnimations(arrow, arrowLayout, attention);
         auto* removal = arrow.AddComponent<Quillon::Animation::RemoveAnimation>();
-        removal->curve.duration = arrowLayout.Number(attention, "removeDuration", 0.25f);
+        removal->curve.duration = arrowLayout.Number(attention, "removeDuration");
     }};
     return s;
 }
@@ -315,7 +315,7 @@ std::vector<Engine::UI::Rect> GameScreenOccupiedAreas(const ScreenLayout& layout
         const glm::vec2 pivot = layout.Vec2(e, "pivot", {0.5f, 0.5f});
         glm::vec2 position = layout.Vec2(e, "position", {0.0f, 0.0f});
         // The coin display slides away and back: keep room for it where it shows.
-        position.y = layout.Number(e, "shownY", position.y);
+        if (std::string(name) == "coinInventory") position.y = layout.Number(e, "shownY");
         const glm::vec2 own = (anchorMax - anchorMin) * size + layout.Vec2(e, "size", {0.0f, 0.0f});
         const glm::vec2 pivotPoint = anchorMin * size + (anchorMax - anchorMin) * size * pivot + position;
         const glm::vec2 low = pivotPoint - own * pivot, high = low + own;

@@ -23,7 +23,7 @@ constexpr const char* ART = "config/art.json";
 Engine::Json AtRow(const ScreenLayout& layout, const char* column, float y)
 {
     Engine::Json element = layout.Element(column);
-    element["position"] = {layout.Number(element, "x", 0.0f), y};
+    element["position"] = {layout.Number(element, "x"), y};
     element.erase("x");
     return element;
 }
@@ -59,13 +59,13 @@ void BuildHelpScreen(Level::LevelScene& world)
     float y = first;
     for (const Engine::Json& line : *creatures) {
         if (!line.is_object()) throw Engine::DataError(std::string(SOURCE) + ": each creature must be an object");
-        const std::string kind = layout.String(line, "kind", "");
+        const std::string kind = layout.String(line, "kind");
         const std::string name = "Help" + kind;
         MakeIcon(root, name + "Background", layout, AtRow(layout, "pictureBackground", y), "disc");
         Engine::Json picture = AtRow(layout, "picture", y);
-        picture["color"] = ArtColor(art, kind, layout.String(line, "part", "body"));
+        picture["color"] = ArtColor(art, kind, layout.String(line, "part"));
         MakeIcon(root, name + "Picture", layout, picture, "creature");
-        MakeLabel(root, name + "Movement", layout, AtRow(layout, "movement", y), layout.String(line, "text", ""));
+        MakeLabel(root, name + "Movement", layout, AtRow(layout, "movement", y), layout.String(line, "text"));
         y -= spacing;
     }
     MakeLabel(root, "Keys", layout, layout.Element("keys"), "help_keys");

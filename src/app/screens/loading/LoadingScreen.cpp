@@ -31,7 +31,7 @@ void BuildLoadingScene(Engine::Scene& scene, const std::string& next)
         animation->loopLinger = layout.Number(grow, "linger");
         auto* loader = root.AddComponent<Quillon::UI::Core::DelayedSceneLoader>();
         loader->sceneToLoad = next;
-        loader->delay = layout.Number(layout.json, "delay", 0.4f);
+        loader->delay = layout.Number(layout.json, "delay");
     }});
 }
 

@@ -51,8 +51,8 @@ void BuildPackButton(SceneObject& row, const Game::Persistence::LevelPack& pack,
                      Game::UI::Main::MainMenu& menu, Game::Audio::GameFx* fx)
 {
     const Engine::Json& e = layout.Element("packButton");
-    const int perRow = std::max(1, layout.Integer(layout.json, "packsPerRow", 5));
-    const glm::vec2 spacing = layout.Vec2(e, "spacing", {180.0f, 220.0f});
+    const int perRow = std::max(1, layout.Integer(layout.json, "packsPerRow"));
+    const glm::vec2 spacing = layout.Vec2(e, "spacing");
     const int packs = int(menu.progress->levelPacks.size());
     const int rowIndex = index / perRow, column = index % perRow;
     const int inRow = std::min(perRow, packs - rowIndex * perRow);
@@ -67,9 +67,9 @@ void BuildPackButton(SceneObject& row, const Game::Persistence::LevelPack& pack,
     packButton->levelPack = pack;
     packButton->mainMenu = &menu;
     packButton->circle = circle;
-    packButton->lockedBackgroundColor = layout.Color(e, "lockedBackgroundColor", packButton->lockedBackgroundColor);
-    packButton->lockedTextColor = layout.Color(e, "lockedTextColor", packButton->lockedTextColor);
-    packButton->unlockedTextColor = layout.Color(e, "unlockedTextColor", packButton->unlockedTextColor);
+    packButton->lockedBackgroundColor = layout.Color(e, "lockedBackgroundColor");
+    packButton->lockedTextColor = layout.Color(e, "lockedTextColor");
+    packButton->unlockedTextColor = layout.Color(e, "unlockedTextColor");
     Engine::Ref<Game::UI::Main::LevelPackButton> ref(packButton);
     button.onClick.AddListener([ref] {
         if (ref) ref->Clicked();
@@ -90,8 +90,8 @@ void BuildPackButton(SceneObject& row, const Game::Persistence::LevelPack& pack,
     fill.raycastTarget = false;
     auto* bar = barBack.GetSceneObject().AddComponent<Quillon::UI::Core::ProgressBar>();
     bar->fill = &fill.GetRectTransform();
-    bar->minimumIfGtZero = layout.Number(layout.Element("packProgressBar"), "minimumIfGtZero", 0.08f);
-    bar->maximumIfLtOne = layout.Number(layout.Element("packProgressBar"), "maximumIfLtOne", 0.92f);
+    bar->minimumIfGtZero = layout.Number(layout.Element("packProgressBar"), "minimumIfGtZero");
+    bar->maximumIfLtOne = layout.Number(layout.Element("packProgressBar"), "maximumIfLtOne");
     packButton->progressBar = bar;
     packButton->completedStar = &MakeIcon(object, "CompletedStar", layout, layout.Element("packStar"), "star").GetSceneObject();
 }
@@ -103,7 +103,7 @@ Engine::Template LevelButtonTemplate(LevelState state, const ScreenLayout& layou
     return Engine::Template{"Level Button", [state, layout, fx](SceneObject& root) {
         const Engine::Json& e = layout.Element("levelButton");
         RectTransform::Of(root).SetAnchors({0.0f, 0.5f});
-        RectTransform::Of(root).sizeDelta = layout.Vec2(e, "size", {160.0f, 160.0f});
+        RectTransform::Of(root).sizeDelta = layout.Vec2(e, "size");
         auto* levelButton = root.AddComponent<Quillon::Levels::Selector::LevelButton>();
         Engine::Ref<Quillon::Levels::Selector::LevelButton> ref(levelButton);
         // No click of its own: the level's start plays it, and a refused purchase plays the stop clip instead.
@@ -181,19 +181,19 @@ void BuildMainScreen(Level::LevelScene& world)
     auto& contentRect = RectTransform::Of(*content);
     contentRect.anchorMin = contentRect.anchorMax = {0.0f, 0.5f};
     contentRect.pivot = {0.0f, 0.5f};
-    contentRect.sizeDelta = {0.0f, layout.Vec2(layout.Element("levelButton"), "size", {160.0f, 160.0f}).y};
+    contentRect.sizeDelta = {0.0f, layout.Vec2(layout.Element("levelButton"), "size").y};
     auto* scrollRect = selector.AddComponent<Engine::UI::ScrollRect>();
     scrollRect->content = &contentRect;
     scrollRect->horizontal = true;
     scrollRect->vertical = false;
     scrollRect->movementType = Engine::UI::MovementType::ELASTIC;
-    scrollRect->elasticity = layout.Number(selectorEntry, "elasticity", scrollRect->elasticity);
+    scrollRect->elasticity = layout.Number(selectorEntry, "elasticity");
     scrollRect->inertia = true;
-    scrollRect->decelerationRate = layout.Number(selectorEntry, "decelerationRate", scrollRect->decelerationRate);
-    scrollRect->scrollSensitivity = layout.Number(selectorEntry, "scrollSensitivity", scrollRect->scrollSensitivity);
+    scrollRect->decelerationRate = layout.Number(selectorEntry, "decelerationRate");
+    scrollRect->scrollSensitivity = layout.Number(selectorEntry, "scrollSensitivity");
     auto* itemLayout = selector.AddComponent<Quillon::UI::Core::HorizontalItemLayout>();
-    itemLayout->spacing = layout.Number(selectorEntry, "spacing", itemLayout->spacing);
-    itemLayout->margin = layout.Number(selectorEntry, "margin", itemLayout->margin);
+    itemLayout->spacing = layout.Number(selectorEntry, "spacing");
+    itemLayout->margin = layout.Number(selectorEntry, "margin");
     auto* expenditure = root.AddComponent<Game::Coins::Expenditure>(*world.services.progress, *coins.inventory,
                                                                      fx ? fx->GetAudioSource() : nullptr);
     auto* customizer = selector.AddComponent<Game::UI::Main::GameLevelButtonCustomizer>();
@@ -201,15 +201,15 @@ void BuildMainScreen(Level::LevelScene& world)
     customizer->themeSelector = world.view.themeSelector;
     customizer->expenditure = expenditure;
     customizer->unlockPrice = prices.unlockLevelPrice;
-    customizer->completedBackgroundColorMultiplier = layout.Color(colours, "completedBackgroundColorMultiplier", customizer->completedBackgroundColorMultiplier);
-    customizer->unlockedBackgroundColor = layout.Color(colours, "unlockedBackgroundColor", customizer->unlockedBackgroundColor);
-    customizer->unlockedEdgeColorMultiplier = layout.Color(colours, "unlockedEdgeColorMultiplier", customizer->unlockedEdgeColorMultiplier);
-    customizer->lockedBackgroundColor = layout.Color(colours, "lockedBackgroundColor", customizer->lockedBackgroundColor);
-    customizer->lockedTextColor = layout.Color(colours, "lockedTextColor", customizer->lockedTextColor);
-    customizer->unlockableBackgroundColor = layout.Color(colours, "unlockableBackgroundColor", customizer->unlockableBackgroundColor);
-    customizer->currentEdgeColor = layout.Color(colours, "currentEdgeColor", customizer->currentEdgeColor);
-    customizer->pressedBackgroundColor = layout.Color(colours, "pressedBackgroundColor", customizer->pressedBackgroundColor);
-    customizer->pressedBackgroundColorIntensity = layout.Number(colours, "pressedBackgroundColorIntensity", customizer->pressedBackgroundColorIntensity);
+    customizer->completedBackgroundColorMultiplier = layout.Color(colours, "completedBackgroundColorMultiplier");
+    customizer->unlockedBackgroundColor = layout.Color(colours, "unlockedBackgroundColor");
+    customizer->unlockedEdgeColorMultiplier = layout.Color(colours, "unlockedEdgeColorMultiplier");
+    customizer->lockedBackgroundColor = layout.Color(colours, "lockedBackgroundColor");
+    customizer->lockedTextColor = layout.Color(colours, "lockedTextColor");
+    customizer->unlockableBackgroundColor = layout.Color(colours, "unlockableBackgroundColor");
+    customizer->currentEdgeColor = layout.Color(colours, "currentEdgeColor");
+    customizer->pressedBackgroundColor = layout.Color(colours, "pressedBackgroundColor");
+    customizer->pressedBackgroundColorIntensity = layout.Number(colours, "pressedBackgroundColorIntensity");
     auto* instantiator = selector.AddComponent<Quillon::Levels::Selector::LevelButtonInstantiator>();
     instantiator->parent = content;
     instantiator->progress = world.services.progress;

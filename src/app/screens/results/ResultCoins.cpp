@@ -84,7 +84,7 @@ CoinFlowParts MakeCoinFlow(Engine::SceneObject& screen, const ScreenLayout& layo
 {
     const Engine::Json& element = layout.Element("coinFlow");
     CoinFlowParts parts;
-    parts.count = layout.Integer(element, "count", 8);
+    parts.count = layout.Integer(element, "count");
     if (parts.count < 2) throw Engine::DataError(layout.source + ": \"coinFlow\" \"count\" must be at least 2");
 
     auto marker = [&screen](const std::string& name, Engine::UI::RectTransform& target) {
@@ -101,11 +101,11 @@ CoinFlowParts MakeCoinFlow(Engine::SceneObject& screen, const ScreenLayout& layo
     parts.flow = flowObject->AddComponent<Quillon::Particles::ParticleFlow>();
     parts.flow->destination = destination;
     parts.flow->spawnDuration = layout.Number(element, "spawnDuration");
-    parts.flow->originMaxOffsetMultiplier = layout.Number(element, "originMaxOffsetMultiplier", 0.0f);
+    parts.flow->originMaxOffsetMultiplier = layout.Number(element, "originMaxOffsetMultiplier");
     parts.flow->originOffsetCurve = ReadCurve(layout, element, "originOffsetCurve");
     parts.flow->mainMovementCurve = ReadCurve(layout, element, "mainMovementCurve");
-    const glm::vec2 size = layout.Vec2(element, "particleSize", {48.0f, 48.0f});
-    const glm::vec4 color = layout.Color(element, "color", glm::vec4(1.0f));
+    const glm::vec2 size = layout.Vec2(element, "particleSize");
+    const glm::vec4 color = layout.Color(element, "color");
     parts.flow->particleTemplate = Engine::Template{"Coin", [size, color](Engine::SceneObject& root) {
         auto& rect = Engine::UI::RectTransform::Of(root);
         rect.SetAnchors({0.5f, 0.5f});

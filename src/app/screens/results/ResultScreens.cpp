@@ -285,7 +285,7 @@ ResultScreens BuildResultScreens(SceneObject& ui, Game::Persistence::Progress& p
         auto* dependent = button.GetSceneObject().AddComponent<Quillon::UI::Core::DependentPosition>();
         dependent->applyToY = true;
         dependent->originalPosition = RectTransform::Of(button.GetSceneObject()).AnchoredPosition();
-        dependent->conditions.push_back({&allDone, {0.0f, 0.0f}, layout.Vec2(b.E("line"), "shiftWhenAbsent", {0.0f, 0.0f})});
+        dependent->conditions.push_back({&allDone, {0.0f, 0.0f}, layout.Vec2(b.E("line"), "shiftWhenAbsent")});
         menu->dependents.push_back(dependent);
         b.EarningsFlow(*menu, badge);
         menu->fx = fx;

@@ -30,8 +30,8 @@ Quillon::UI::Core::ColorEnabledIndicator& AddIndicator(Engine::UI::Button& butto
     const Engine::Json& e = layout.Element("switchIndicator");
     Engine::UI::Image& mark = MakeIcon(button.GetSceneObject(), "Indicator", layout, e, "disc");
     auto* indicator = mark.GetSceneObject().AddComponent<Quillon::UI::Core::ColorEnabledIndicator>();
-    indicator->enabledColor = layout.Color(e, "enabledColor", {0.4f, 0.85f, 0.4f, 1.0f});
-    indicator->disabledColor = layout.Color(e, "disabledColor", {0.45f, 0.45f, 0.45f, 1.0f});
+    indicator->enabledColor = layout.Color(e, "enabledColor");
+    indicator->disabledColor = layout.Color(e, "disabledColor");
     return *indicator;
 }
 
@@ -114,9 +114,9 @@ void BuildLanguageScreen(Level::LevelScene& world)
     Game::UI::Language::LanguageMenu* m = &menu;
     MakeTitle(root, "Title", layout, "title", "language");
     const Engine::Json& e = layout.Element("languageButton");
-    const int columns = std::max(1, layout.Integer(e, "columns", 2));
-    const glm::vec2 spacing = layout.Vec2(e, "spacing", {460.0f, 110.0f});
-    const glm::vec2 first = layout.Vec2(e, "position", {0.0f, 0.0f});
+    const int columns = std::max(1, layout.Integer(e, "columns"));
+    const glm::vec2 spacing = layout.Vec2(e, "spacing");
+    const glm::vec2 first = layout.Vec2(e, "position");
     const auto& all = Quillon::Assets::Language::ALL;
     const int rows = (int(all.size()) + columns - 1) / columns;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -128,10 +128,10 @@ void BuildLanguageScreen(Level::LevelScene& world)
             .SetAnchoredPosition(first + glm::vec2((float(column) - float(columns - 1) / 2.0f) * spacing.x, -float(row) * spacing.y));
         auto* languageButton = button.GetSceneObject().AddComponent<Quillon::Assets::LanguageButton>();
         languageButton->language = language.enumValue;
-        languageButton->defaultColor = layout.Color(e, "defaultColor", glm::vec4(1.0f));
-        languageButton->selectedColor = layout.Color(e, "selectedColor", glm::vec4(1.0f));
-        languageButton->defaultTextColor = layout.Color(e, "textColor", glm::vec4(0.0f));
-        languageButton->selectedTextColor = layout.Color(e, "selectedTextColor", glm::vec4(0.0f));
+        languageButton->defaultColor = layout.Color(e, "defaultColor");
+        languageButton->selectedColor = layout.Color(e, "selectedColor");
+        languageButton->defaultTextColor = layout.Color(e, "textColor");
+        languageButton->selectedTextColor = layout.Color(e, "selectedTextColor");
         Engine::Ref<Quillon::Assets::LanguageButton> ref(languageButton);
         button.onClick.AddListener([m, ref] {
             if (ref) m->LanguageSelected(*ref);

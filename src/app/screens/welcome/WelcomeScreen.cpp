@@ -29,10 +29,10 @@ void BuildWelcomeScreen(Level::LevelScene& world)
     // Alone, the play button moves down to where the pair would have had its middle.
     auto* dependent = play.GetSceneObject().AddComponent<Quillon::UI::Core::DependentPosition>();
     dependent->applyToY = true;
-    dependent->originalPosition = layout.Vec2(layout.Element("playButton"), "position", {0.0f, 0.0f});
+    dependent->originalPosition = layout.Vec2(layout.Element("playButton"), "position");
     Quillon::UI::Core::PositionCondition condition;
     condition.watchedObject = &mainMenu.GetSceneObject();
-    condition.inactiveDelta = layout.Vec2(layout.Element("playButton"), "aloneDelta", {0.0f, 0.0f});
+    condition.inactiveDelta = layout.Vec2(layout.Element("playButton"), "aloneDelta");
     dependent->conditions.push_back(condition);
     menu.dependents.emplace_back(dependent);
     menu.progress = world.services.progress;
