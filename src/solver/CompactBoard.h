@@ -103,7 +103,6 @@ public:
     // Index of the goal bit, or -1 for a cell that was never a goal.
     int GoalIndex(int cell) const { return goalIndex_[std::size_t(cell)]; }
     int GoalCount() const { return int(goalCells_.size()); }
-    int GoalCell(int index) const { return goalCells_[std::size_t(index)]; }
     const std::vector<int>& PlatformCells() const { return platformCells_; }
     // Index among PlatformCells(), or -1.
     int PlatformIndex(int cell) const { return platformIndex_[std::size_t(cell)]; }

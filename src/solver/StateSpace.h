@@ -42,7 +42,6 @@ public:
     // Whether the level's states take the one-word form.
     bool Packed() const { return packed_; }
     std::size_t Creatures() const { return creatures_; }
-    const CompactLevel& Level() const { return *level_; }
 
     // The key of the level's start.
     void Initial(std::uint64_t* key) const;
