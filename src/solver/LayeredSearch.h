@@ -49,7 +49,6 @@ public:
     }
 
     const StateStoreOf<WIDTH>& Store() const { return store_; }
-    const StateCodec& Codec() const { return codec_; }
 
     // The moves from the start to the stored state, followed by the swipe `last`.
     std::vector<SolverMove> PathTo(std::size_t state, std::uint32_t last) const
@@ -60,8 +59,9 @@ public:
         return moves;
     }
 
-    // Walks at most `maxMoves` layers from the start.
-    template <typename Visitor> void Run(int maxMoves, Visitor& visitor);
+    // Walks at most `maxMoves` layers from the start. Inlined into each caller, whose visitor's hooks then compile
+    // into the loop: out of line, the solver ran a tenth slower.
+    template <typename Visitor> [[gnu::always_inline]] inline void Run(int maxMoves, Visitor& visitor);
 
 private:
     const CompactLevel& level_;
@@ -73,13 +73,18 @@ template <std::size_t WIDTH>
 template <typename Visitor>
 void LayeredSearch<WIDTH>::Run(int maxMoves, Visitor& visitor)
 {
+    // Locals, so that the compiler need not read them again after every key written (which could overlap a member,
+    // as far as it can tell).
+    const CompactLevel& level = level_;
+    StateStoreOf<WIDTH>& store = store_;
+    StateCodec& codec = codec_;
     // The width as the compiler sees it: a constant in the fixed-width cases.
-    const std::size_t words = WIDTH ? WIDTH : codec_.Words();
-    std::vector<std::uint8_t> occ(std::size_t(level_.CellCount()), Occupant::EMPTY);
+    const std::size_t words = WIDTH ? WIDTH : codec.Words();
+    std::vector<std::uint8_t> occ(std::size_t(level.CellCount()), Occupant::EMPTY);
     std::vector<int> characters;
     std::vector<std::uint64_t> parentKey(words, 0);
     // One state's successors, stored together once all are planned, their slots prefetched as they come.
-    const std::size_t mostSuccessors = std::max<std::size_t>(codec_.Creatures(), 1) * DIRECTION_COUNT;
+    const std::size_t mostSuccessors = std::max<std::size_t>(codec.Creatures(), 1) * DIRECTION_COUNT;
     std::vector<std::uint64_t> batchKeys(mostSuccessors * words), batchHashes(mostSuccessors);
     std::vector<std::uint32_t> batchVia(mostSuccessors);
     std::size_t batchSize = 0;
@@ -88,10 +93,10 @@ void LayeredSearch<WIDTH>::Run(int maxMoves, Visitor& visitor)
         for (std::size_t i = 0; i < batchSize; ++i) {
             if constexpr (Visitor::STATE_INDICES) {
                 const auto [child, added] =
-                    store_.Insert(&batchKeys[i * words], batchHashes[i], std::uint32_t(parent), batchVia[i]);
+                    store.Insert(&batchKeys[i * words], batchHashes[i], std::uint32_t(parent), batchVia[i]);
                 visitor.Reached(parent, depth, batchVia[i], child, added);
             } else {
-                store_.Add(&batchKeys[i * words], batchHashes[i], std::uint32_t(parent), batchVia[i]);
+                store.Add(&batchKeys[i * words], batchHashes[i], std::uint32_t(parent), batchVia[i]);
             }
         }
         batchSize = 0;
@@ -109,60 +114,59 @@ void LayeredSearch<WIDTH>::Run(int maxMoves, Visitor& visitor)
     for (; depth < maxMoves && layerStart < layerEnd; ++depth) {
         for (std::size_t index = layerStart; index < layerEnd; ++index) {
             // A copy: storing successors may move the stored keys.
-            const std::uint64_t* stored = store_.Key(index);
+            const std::uint64_t* stored = store.Key(index);
             for (std::size_t w = 0; w < words; ++w) parentKey[w] = stored[w];
-            const std::uint64_t goals = codec_.Goals(parentKey.data());
-            const std::size_t count = codec_.Decode(parentKey.data(), occ.data(), characters);
+            const std::uint64_t goals = codec.Goals(parentKey.data());
+            const std::size_t count = codec.Decode(parentKey.data(), occ.data(), characters);
             const int characterCount = int(characters.size());
             for (int cell : characters) {
-                const CreatureMovement& movement = level_.Settings().For(Occupant::Type(occ[std::size_t(cell)]));
-                const StateCodec::Lifted lifted = codec_.Lift(parentKey.data(), count, cell);
+                const CreatureMovement& movement = level.Settings().For(Occupant::Type(occ[std::size_t(cell)]));
+                const StateCodec::Lifted lifted = codec.Lift(parentKey.data(), count, cell);
                 for (int d = 0; d < DIRECTION_COUNT; ++d) {
-                    if (level_.Neighbor(cell, d) < 0) continue;
-                    const std::uint32_t via = std::uint32_t(cell << 2 | d);
+                    if (level.Neighbor(cell, d) < 0) continue;
                     std::uint64_t* successor = &batchKeys[batchSize * words];
-                    if (level_.SwipeAlone(occ.data(), goals, cell, d, movement, step)) {
+                    if (level.SwipeAlone(occ.data(), goals, cell, d, movement, step)) {
                         // The common case, without the lists of a general outcome.
                         if (step.goalsAfter == 0) {
                             flush(index);
-                            if (visitor.Solved(index, depth, via)) return;
+                            if (visitor.Solved(index, depth, std::uint32_t(cell << 2 | d))) return;
+                            continue;
+                        }
+                        if (step.fatalFall || (step.leaves && characterCount == 1)) {
+                            if (step.counts) deadEnd(index, std::uint32_t(cell << 2 | d));
                             continue;
                         }
                         if (!step.counts) continue; // it changed nothing: not a move
-                        if (step.fatalFall || (step.leaves && characterCount == 1)) {
-                            deadEnd(index, via);
-                            continue;
-                        }
-                        codec_.Place(lifted, step.leaves ? -1 : step.destination, occ[std::size_t(cell)],
+                        codec.Place(lifted, step.leaves ? -1 : step.destination, occ[std::size_t(cell)],
                                      step.goalsAfter, successor);
                     } else {
-                        level_.Swipe(occ.data(), goals, cell, d, out);
+                        level.Swipe(occ.data(), goals, cell, d, out);
                         if (out.goalsAfter == 0) {
                             flush(index);
-                            if (visitor.Solved(index, depth, via)) return;
+                            if (visitor.Solved(index, depth, std::uint32_t(cell << 2 | d))) return;
+                            continue;
+                        }
+                        if (out.fatalFall || characterCount + out.charactersDelta == 0) {
+                            if (out.counts) deadEnd(index, std::uint32_t(cell << 2 | d));
                             continue;
                         }
                         if (!out.counts) continue;
-                        if (out.fatalFall || characterCount + out.charactersDelta == 0) {
-                            deadEnd(index, via);
-                            continue;
-                        }
-                        codec_.Successor(parentKey.data(), count, out, successor);
+                        codec.Successor(parentKey.data(), count, out, successor);
                     }
-                    batchHashes[batchSize] = store_.Hash(successor);
+                    batchHashes[batchSize] = store.Hash(successor);
                     // Asked for now, the slot has arrived by the time the state's other swipes are planned.
-                    store_.Prefetch(batchHashes[batchSize]);
-                    batchVia[batchSize] = via;
+                    store.Prefetch(batchHashes[batchSize]);
+                    batchVia[batchSize] = std::uint32_t(cell << 2 | d);
                     ++batchSize;
                 }
             }
             flush(index);
-            codec_.Clear(occ.data());
+            codec.Clear(occ.data());
             if (visitor.Expanded(index)) return;
         }
         if (visitor.LayerDone(depth)) return;
         layerStart = layerEnd;
-        layerEnd = store_.Size();
+        layerEnd = store.Size();
     }
 }
 

@@ -105,13 +105,12 @@ ShortestSolutions FindShortestSolutions(const CompactLevel& level, const Shortes
     result.count = ways[0];
     result.decisions = chance[0] > 0 ? -std::log2(chance[0]) : 0.0;
 
-    auto toMove = [&](std::uint32_t via) { return MoveOf(level, via); };
     auto walk = [&](auto&& pick) {
         std::vector<SolverMove> path;
         std::size_t s = 0;
         for (;;) {
             const Edge* chosen = pick(s);
-            path.push_back(toMove(chosen->via));
+            path.push_back(MoveOf(level, chosen->via));
             if (chosen->kind == SOLVES) return path;
             s = chosen->child;
         }
@@ -123,7 +122,7 @@ ShortestSolutions FindShortestSolutions(const CompactLevel& level, const Shortes
             for (std::size_t i = edgeStart[s]; i < edgeStart[s + 1]; ++i) {
                 const Edge& e = edges[i];
                 if (!live(s, e)) continue;
-                path.push_back(toMove(e.via));
+                path.push_back(MoveOf(level, e.via));
                 if (e.kind == SOLVES) result.sample.push_back(path);
                 else self(self, e.child);
                 path.pop_back();
