@@ -1,9 +1,10 @@
-// The level tool's solver on a 7x7 level with four creatures and two eggs, solver and explorer over the last pack,
-// and `verify` over every shipped level.
+// The level tool's solver on a 7x7 level with four creatures and two eggs, solver, explorer and shortest-solution
+// walk over the last pack, and `verify` over every shipped level.
 #include "engine/Resources.h"
 #include "solver/CompactBoard.h"
 #include "tools/GameConfiguration.h"
 #include "solver/Explorer.h"
+#include "solver/ShortestSolutions.h"
 #include "tools/LevelFiles.h"
 #include "tools/LevelTool.h"
 #include "solver/Solver.h"
@@ -108,6 +109,21 @@ void BM_ExploreLastPack(benchmark::State& state)
     state.counters["states_per_second"] = benchmark::Counter(double(states), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ExploreLastPack)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Every shortest solution of the last pack's levels, as stats and the generator's shape rules walk them.
+void BM_ShortestSolutionsLastPack(benchmark::State& state)
+{
+    const auto levels = LastPack();
+    for (auto _ : state)
+        for (const auto& [level, moves] : levels) {
+            Tools::ShortestOptions options;
+            options.maxMoves = moves;
+            const Tools::ShortestSolutions s = Tools::FindShortestSolutions(level, options);
+            if (!s.solvable) state.SkipWithError("a shipped level is not solved");
+            benchmark::DoNotOptimize(s.count);
+        }
+}
+BENCHMARK(BM_ShortestSolutionsLastPack)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_VerifyShippedLevels(benchmark::State& state)
 {

@@ -56,8 +56,6 @@ public:
     std::size_t size() const { return size_; }
     std::size_t capacity() const { return capacity_; }
     const T& operator[](std::size_t i) const { return data_[i]; }
-    T& operator[](std::size_t i) { return data_[i]; }
-    const T* data() const { return data_; }
 
     void push_back(T value)
     {

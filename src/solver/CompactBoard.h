@@ -103,7 +103,6 @@ public:
     // Index of the goal bit, or -1 for a cell that was never a goal.
     int GoalIndex(int cell) const { return goalIndex_[std::size_t(cell)]; }
     int GoalCount() const { return int(goalCells_.size()); }
-    int GoalCell(int index) const { return goalCells_[std::size_t(index)]; }
     const std::vector<int>& PlatformCells() const { return platformCells_; }
     // Index among PlatformCells(), or -1.
     int PlatformIndex(int cell) const { return platformIndex_[std::size_t(cell)]; }
@@ -124,9 +123,10 @@ public:
     {
         return SwipeAlone(occupants, goals, cell, direction, settings_.For(Occupant::Type(occupants[cell])), step);
     }
-    // The same with the character's movement looked up once for its four swipes.
-    bool SwipeAlone(const std::uint8_t* occupants, std::uint64_t goals, int cell, int direction,
-                    const CreatureMovement& movement, LoneStep& step) const
+    // The same with the character's movement looked up once for its four swipes. Always inlined: the searches
+    // spend most of their time here, and out of line it costs them a tenth of their speed.
+    [[gnu::always_inline]] bool SwipeAlone(const std::uint8_t* occupants, std::uint64_t goals, int cell, int direction,
+                                           const CreatureMovement& movement, LoneStep& step) const
     {
         int destination;
         switch (movement.kind) {
@@ -196,7 +196,8 @@ private:
         return current;
     }
     // A jumper (reach 1) or a flyer: over the cells in between, onto the next free cell past a row of characters.
-    int JumpAlone(const std::uint8_t* occ, int from, int direction, int reach) const
+    // Always inlined like SwipeAlone: the compiler would otherwise leave it out of line once the searches grew.
+    [[gnu::always_inline]] int JumpAlone(const std::uint8_t* occ, int from, int direction, int reach) const
     {
         int current = from;
         for (int i = 0; i < reach - 1; ++i) {

@@ -1,11 +1,9 @@
 #include "solver/Explorer.h"
 
-#include "solver/Names.h"
-#include "solver/StateSpace.h"
+#include "solver/LayeredSearch.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Solver {
 
@@ -18,10 +16,114 @@ double Exploration::Difficulty() const
 
 namespace {
 
-std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b)
-{
-    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
-}
+// The explorer's part of the walk. Per state: the number of shortest swipe sequences reaching it, its depth, and
+// the set of first moves (as the depth-1 states they lead to) that some shortest sequence to it starts with. The
+// layer that first solves is walked to its end, so that every shortest solution is counted.
+class Measuring {
+public:
+    static constexpr bool STATE_INDICES = true;
+    static constexpr bool DEAD_ENDS = true;
+
+    Measuring(const LayeredSearch<>& search, const ExploreOptions& options, Exploration& result)
+        : search_(search), options_(options), result_(result)
+    {
+    }
+
+    bool Solved(std::size_t state, int depth, std::uint32_t via)
+    {
+        if (!result_.solvable) {
+            solvedFrom_ = state;
+            solvedVia_ = via;
+        }
+        result_.solvable = true;
+        result_.shortestSolutions = SaturatingAdd(result_.shortestSolutions, paths_[state]);
+        if (depth == 0) {
+            firstMoveTarget_.push_back(0);
+            firstMoveSolves_.push_back(true);
+        } else {
+            for (std::size_t w = 0; w < maskWords_; ++w) liveMask_[w] |= masks_[state * maskWords_ + w];
+        }
+        return false;
+    }
+    void Reached(std::size_t state, int depth, std::uint32_t, std::size_t child, bool added)
+    {
+        if (added) {
+            paths_.push_back(paths_[state]);
+            depth_.push_back(std::uint16_t(depth + 1));
+            if (depth > 0) {
+                masks_.resize(masks_.size() + maskWords_);
+                std::copy_n(masks_.begin() + std::ptrdiff_t(state * maskWords_), maskWords_,
+                            masks_.end() - std::ptrdiff_t(maskWords_));
+            }
+        } else if (depth_[child] == depth + 1) {
+            paths_[child] = SaturatingAdd(paths_[child], paths_[state]);
+            if (depth > 0)
+                for (std::size_t w = 0; w < maskWords_; ++w) masks_[child * maskWords_ + w] |= masks_[state * maskWords_ + w];
+        }
+        if (depth == 0) {
+            firstMoveTarget_.push_back(child);
+            firstMoveSolves_.push_back(false);
+        }
+    }
+    void DeadEnd(std::size_t, int depth, std::uint32_t)
+    {
+        if (depth == 0) {
+            firstMoveTarget_.push_back(0);
+            firstMoveSolves_.push_back(false);
+        }
+    }
+    bool Expanded(std::size_t)
+    {
+        const auto& store = search_.Store();
+        if (store.Size() < options_.maxStates && !store.OverBudget(options_.maxBytes)) return false;
+        result_.exhausted = true;
+        result_.solvable = false;
+        return true;
+    }
+    bool LayerDone(int depth)
+    {
+        if (depth == 0) {
+            // Each depth-1 state is its own first move; the masks start here.
+            const std::size_t size = search_.Store().Size(), first = size - 1;
+            maskWords_ = (first + 63) / 64;
+            masks_.assign(size * maskWords_, 0);
+            for (std::size_t s = 1; s <= first; ++s) masks_[s * maskWords_ + (s - 1) / 64] |= 1ull << ((s - 1) % 64);
+            liveMask_.assign(maskWords_, 0);
+        }
+        return result_.solvable;
+    }
+
+    // Once the walk is over: the counts of first moves and one shortest solution.
+    void Finish()
+    {
+        result_.states = search_.Store().Size();
+        if (result_.exhausted) return;
+        result_.firstMoves = int(firstMoveTarget_.size());
+        if (!result_.solvable) return;
+        result_.shortest = depth_.size() > solvedFrom_ ? depth_[solvedFrom_] + 1 : 1;
+        for (std::size_t i = 0; i < firstMoveTarget_.size(); ++i) {
+            const std::size_t s = firstMoveTarget_[i];
+            const bool live = firstMoveSolves_[i] ||
+                              (s > 0 && maskWords_ > 0 && (liveMask_[(s - 1) / 64] >> ((s - 1) % 64) & 1) != 0);
+            result_.liveFirstMoves += live;
+        }
+        result_.solution = search_.PathTo(solvedFrom_, solvedVia_);
+    }
+
+private:
+    const LayeredSearch<>& search_;
+    const ExploreOptions& options_;
+    Exploration& result_;
+    std::vector<std::uint64_t> paths_{1};
+    std::vector<std::uint16_t> depth_{0};
+    std::size_t maskWords_ = 0;
+    std::vector<std::uint64_t> masks_;
+    std::vector<std::uint64_t> liveMask_;
+    std::vector<std::size_t> firstMoveTarget_; // per counted first swipe: its depth-1 state, or 0 for a dead one
+    std::vector<bool> firstMoveSolves_;
+    std::size_t solvedFrom_ = 0;
+    std::uint32_t solvedVia_ = 0;
+};
 
 } // namespace
 
@@ -29,135 +131,10 @@ Exploration Explore(const CompactLevel& level, const ExploreOptions& options)
 {
     Exploration result;
     if (level.GoalCount() == 0) return result; // nothing to walk towards: not a level the measures describe
-    StateCodec codec(level);
-    const std::size_t words = codec.Words();
-    StateStore store(words);
-    std::vector<std::uint64_t> key(words, 0), parentKey(words, 0);
-    codec.Initial(key.data());
-    store.Insert(key.data(), store.Hash(key.data()), 0, 0);
-
-    // Per state: the number of shortest swipe sequences reaching it, its depth, and the set of first moves
-    // (as the depth-1 states they lead to) that some shortest sequence to it starts with.
-    std::vector<std::uint64_t> paths{1};
-    std::vector<std::uint16_t> depth{0};
-    std::size_t maskWords = 0;
-    std::vector<std::uint64_t> masks;
-    std::vector<std::uint64_t> liveMask;
-    std::vector<std::size_t> firstMoveTarget; // per counted first swipe: its depth-1 state, or 0 for a dead one
-    std::vector<bool> firstMoveSolves;
-
-    std::vector<std::uint8_t> occ(std::size_t(level.CellCount()), Occupant::EMPTY);
-    std::vector<int> characters;
-    SwipeOutcome out;
-    LoneStep step;
-    std::size_t solvedFrom = 0;
-    std::uint32_t solvedVia = 0;
-
-    std::size_t layerStart = 0, layerEnd = 1;
-    for (int d = 0; d < options.maxMoves && layerStart < layerEnd && !result.solvable; ++d) {
-        for (std::size_t index = layerStart; index < layerEnd; ++index) {
-            std::copy(store.Key(index), store.Key(index) + words, parentKey.begin());
-            const std::uint64_t goals = codec.Goals(parentKey.data());
-            const std::size_t count = codec.Decode(parentKey.data(), occ.data(), characters);
-            const int characterCount = int(characters.size());
-            for (int cell : characters) {
-                const CreatureMovement& movement = level.Settings().For(Occupant::Type(occ[std::size_t(cell)]));
-                for (int dir = 0; dir < DIRECTION_COUNT; ++dir) {
-                    if (level.Neighbor(cell, dir) < 0) continue;
-                    // A lone step without the lists of a general outcome, as the solver takes it.
-                    const bool lone = level.SwipeAlone(occ.data(), goals, cell, dir, movement, step);
-                    if (!lone) level.Swipe(occ.data(), goals, cell, dir, out);
-                    const std::uint64_t goalsAfter = lone ? step.goalsAfter : out.goalsAfter;
-                    const bool fatalFall = lone ? step.fatalFall : out.fatalFall;
-                    const int charactersDelta = lone ? -int(step.leaves) : out.charactersDelta;
-                    const bool counts = lone ? step.counts : out.counts;
-                    const std::uint32_t via = std::uint32_t(cell << 2 | dir);
-                    if (goalsAfter == 0) {
-                        if (!result.solvable) {
-                            solvedFrom = index;
-                            solvedVia = via;
-                        }
-                        result.solvable = true;
-                        result.shortestSolutions = SaturatingAdd(result.shortestSolutions, paths[index]);
-                        if (d == 0) {
-                            firstMoveTarget.push_back(0);
-                            firstMoveSolves.push_back(true);
-                        } else {
-                            for (std::size_t w = 0; w < maskWords; ++w) liveMask[w] |= masks[index * maskWords + w];
-                        }
-                        continue;
-                    }
-                    const bool dead = fatalFall || characterCount + charactersDelta == 0;
-                    if (!counts) continue; // it changed nothing: not a move
-                    if (dead) {
-                        if (d == 0) {
-                            firstMoveTarget.push_back(0);
-                            firstMoveSolves.push_back(false);
-                        }
-                        continue;
-                    }
-                    if (lone)
-                        codec.Step(parentKey.data(), count, cell, step.leaves ? -1 : step.destination,
-                                   occ[std::size_t(cell)], step.goalsAfter, key.data());
-                    else
-                        codec.Successor(parentKey.data(), count, out, key.data());
-                    const auto [child, added] = store.Insert(key.data(), store.Hash(key.data()), std::uint32_t(index), via);
-                    if (added) {
-                        paths.push_back(paths[index]);
-                        depth.push_back(std::uint16_t(d + 1));
-                        if (d > 0) {
-                            masks.resize(masks.size() + maskWords);
-                            std::copy_n(masks.begin() + std::ptrdiff_t(index * maskWords), maskWords,
-                                        masks.end() - std::ptrdiff_t(maskWords));
-                        }
-                    } else if (depth[child] == d + 1) {
-                        paths[child] = SaturatingAdd(paths[child], paths[index]);
-                        if (d > 0)
-                            for (std::size_t w = 0; w < maskWords; ++w)
-                                masks[child * maskWords + w] |= masks[index * maskWords + w];
-                    }
-                    if (d == 0) {
-                        firstMoveTarget.push_back(child);
-                        firstMoveSolves.push_back(false);
-                    }
-                }
-            }
-            codec.Clear(occ.data());
-            if (store.Size() >= options.maxStates || store.OverBudget(options.maxBytes)) {
-                result.exhausted = true;
-                result.solvable = false;
-                result.states = store.Size();
-                return result;
-            }
-        }
-        if (d == 0) {
-            // Each depth-1 state is its own first move; the masks start here.
-            const std::size_t first = store.Size() - 1;
-            maskWords = (first + 63) / 64;
-            masks.assign(store.Size() * maskWords, 0);
-            for (std::size_t s = 1; s <= first; ++s) masks[s * maskWords + (s - 1) / 64] |= 1ull << ((s - 1) % 64);
-            liveMask.assign(maskWords, 0);
-        }
-        layerStart = layerEnd;
-        layerEnd = store.Size();
-    }
-    result.states = store.Size();
-    result.firstMoves = int(firstMoveTarget.size());
-    if (!result.solvable) return result;
-    result.shortest = depth.size() > solvedFrom ? depth[solvedFrom] + 1 : 1;
-    for (std::size_t i = 0; i < firstMoveTarget.size(); ++i) {
-        const std::size_t s = firstMoveTarget[i];
-        const bool live = firstMoveSolves[i] ||
-                          (s > 0 && maskWords > 0 && (liveMask[(s - 1) / 64] >> ((s - 1) % 64) & 1) != 0);
-        result.liveFirstMoves += live;
-    }
-    std::vector<SolverMove> moves{{level.X(int(solvedVia >> 2)), level.Z(int(solvedVia >> 2)), int(solvedVia & 3)}};
-    for (std::size_t i = solvedFrom; i != 0; i = store.Parent(i)) {
-        const std::uint32_t via = store.Via(i);
-        moves.push_back({level.X(int(via >> 2)), level.Z(int(via >> 2)), int(via & 3)});
-    }
-    std::reverse(moves.begin(), moves.end());
-    result.solution = std::move(moves);
+    LayeredSearch<> search(level);
+    Measuring visitor(search, options, result);
+    search.Run(options.maxMoves, visitor);
+    visitor.Finish();
     return result;
 }
 

@@ -1,21 +1,14 @@
 #include "solver/ShortestSolutions.h"
 #include "solver/SeededStream.h"
 
-#include "solver/Names.h"
-#include "solver/StateSpace.h"
+#include "solver/LayeredSearch.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Solver {
 
 namespace {
-
-std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b)
-{
-    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max() : a + b;
-}
 
 enum EdgeKind : std::uint8_t { TO_STATE, SOLVES };
 
@@ -26,64 +19,68 @@ struct Edge {
     std::uint8_t kind;
 };
 
+// The walk's part here: every state within the shortest solution's length with its depth and sensible moves, the
+// layer that first solves walked to its end.
+struct Graph {
+    static constexpr bool STATE_INDICES = true;
+    static constexpr bool DEAD_ENDS = false;
+
+    Graph(const LayeredSearch<>& search, const ShortestOptions& options, ShortestSolutions& result)
+        : search(search), options(options), result(result)
+    {
+    }
+
+    const LayeredSearch<>& search;
+    const ShortestOptions& options;
+    ShortestSolutions& result;
+    std::vector<std::uint16_t> depth{0};
+    // The edges of state s are edges[edgeStart[s] .. edgeStart[s + 1]); only expanded states have them.
+    std::vector<std::size_t> edgeStart{0};
+    std::vector<Edge> edges;
+
+    bool Solved(std::size_t, int, std::uint32_t via)
+    {
+        result.solvable = true;
+        edges.push_back({0, via, SOLVES});
+        return false;
+    }
+    void Reached(std::size_t, int d, std::uint32_t via, std::size_t child, bool added)
+    {
+        if (added) depth.push_back(std::uint16_t(d + 1));
+        edges.push_back({std::uint32_t(child), via, TO_STATE});
+    }
+    bool Expanded(std::size_t)
+    {
+        edgeStart.push_back(edges.size());
+        const auto& store = search.Store();
+        const std::uint64_t edgeBytes = std::uint64_t(edges.capacity()) * sizeof(Edge) * 2; // and its next growth
+        if (store.Size() < options.maxStates && edgeBytes < options.maxBytes &&
+            !store.OverBudget(options.maxBytes - edgeBytes))
+            return false;
+        result.exhausted = true;
+        result.solvable = false;
+        return true;
+    }
+    bool LayerDone(int d)
+    {
+        if (result.solvable) result.shortest = d + 1;
+        return result.solvable;
+    }
+};
+
 } // namespace
 
 ShortestSolutions FindShortestSolutions(const CompactLevel& level, const ShortestOptions& options)
 {
     ShortestSolutions result;
     if (level.GoalCount() == 0) return result;
-    StateCodec codec(level);
-    const std::size_t words = codec.Words();
-    StateStore store(words);
-    std::vector<std::uint64_t> key(words, 0), parentKey(words, 0);
-    codec.Initial(key.data());
-    store.Insert(key.data(), store.Hash(key.data()), 0, 0);
-    std::vector<std::uint16_t> depth{0};
-    // The edges of state s are edges[edgeStart[s] .. edgeStart[s + 1]); only expanded states have them.
-    std::vector<std::size_t> edgeStart{0};
-    std::vector<Edge> edges;
-
-    std::vector<std::uint8_t> occ(std::size_t(level.CellCount()), Occupant::EMPTY);
-    std::vector<int> characters;
-    SwipeOutcome out;
-    std::size_t layerStart = 0, layerEnd = 1;
-    for (int d = 0; d < options.maxMoves && layerStart < layerEnd && !result.solvable; ++d) {
-        for (std::size_t index = layerStart; index < layerEnd; ++index) {
-            std::copy(store.Key(index), store.Key(index) + words, parentKey.begin());
-            const std::uint64_t goals = codec.Goals(parentKey.data());
-            const std::size_t count = codec.Decode(parentKey.data(), occ.data(), characters);
-            const int characterCount = int(characters.size());
-            for (int cell : characters)
-                for (int dir = 0; dir < DIRECTION_COUNT; ++dir) {
-                    if (level.Neighbor(cell, dir) < 0) continue;
-                    level.Swipe(occ.data(), goals, cell, dir, out);
-                    const std::uint32_t via = std::uint32_t(cell) << 2 | std::uint32_t(dir);
-                    if (out.goalsAfter == 0) {
-                        result.solvable = true;
-                        edges.push_back({0, via, SOLVES});
-                        continue;
-                    }
-                    if (!out.counts || out.fatalFall || characterCount + out.charactersDelta == 0) continue;
-                    codec.Successor(parentKey.data(), count, out, key.data());
-                    const auto [child, added] =
-                        store.Insert(key.data(), store.Hash(key.data()), std::uint32_t(index), via);
-                    if (added) depth.push_back(std::uint16_t(d + 1));
-                    edges.push_back({std::uint32_t(child), via, TO_STATE});
-                }
-            codec.Clear(occ.data());
-            edgeStart.push_back(edges.size());
-            const std::uint64_t edgeBytes = std::uint64_t(edges.capacity()) * sizeof(Edge) * 2; // and its next growth
-            if (store.Size() >= options.maxStates || edgeBytes >= options.maxBytes ||
-                store.OverBudget(options.maxBytes - edgeBytes)) {
-                result.exhausted = true;
-                result.solvable = false;
-                return result;
-            }
-        }
-        layerStart = layerEnd;
-        layerEnd = store.Size();
-        if (result.solvable) result.shortest = d + 1;
-    }
+    LayeredSearch<> search(level);
+    Graph graph(search, options, result);
+    search.Run(options.maxMoves, graph);
+    const auto& store = search.Store();
+    const std::vector<std::uint16_t>& depth = graph.depth;
+    const std::vector<std::size_t>& edgeStart = graph.edgeStart;
+    const std::vector<Edge>& edges = graph.edges;
     if (!result.solvable) return result;
 
     // Backwards over the expanded states (children come after their parents): the number of shortest ways on
@@ -108,13 +105,12 @@ ShortestSolutions FindShortestSolutions(const CompactLevel& level, const Shortes
     result.count = ways[0];
     result.decisions = chance[0] > 0 ? -std::log2(chance[0]) : 0.0;
 
-    auto toMove = [&](std::uint32_t via) { return SolverMove{level.X(int(via >> 2)), level.Z(int(via >> 2)), int(via & 3)}; };
     auto walk = [&](auto&& pick) {
         std::vector<SolverMove> path;
         std::size_t s = 0;
         for (;;) {
             const Edge* chosen = pick(s);
-            path.push_back(toMove(chosen->via));
+            path.push_back(MoveOf(level, chosen->via));
             if (chosen->kind == SOLVES) return path;
             s = chosen->child;
         }
@@ -126,7 +122,7 @@ ShortestSolutions FindShortestSolutions(const CompactLevel& level, const Shortes
             for (std::size_t i = edgeStart[s]; i < edgeStart[s + 1]; ++i) {
                 const Edge& e = edges[i];
                 if (!live(s, e)) continue;
-                path.push_back(toMove(e.via));
+                path.push_back(MoveOf(level, e.via));
                 if (e.kind == SOLVES) result.sample.push_back(path);
                 else self(self, e.child);
                 path.pop_back();

@@ -42,7 +42,6 @@ public:
     // Whether the level's states take the one-word form.
     bool Packed() const { return packed_; }
     std::size_t Creatures() const { return creatures_; }
-    const CompactLevel& Level() const { return *level_; }
 
     // The key of the level's start.
     void Initial(std::uint64_t* key) const;
@@ -71,7 +70,8 @@ public:
         std::uint64_t lanes;  // the one-word form: the other entries, those above it moved down a lane
         std::uint64_t others; // the platforms of the other creatures
     };
-    Lifted Lift(const std::uint64_t* parent, std::size_t count, int fromCell) const
+    // Both always inlined, as SwipeAlone is, for the searches' sake.
+    [[gnu::always_inline]] Lifted Lift(const std::uint64_t* parent, std::size_t count, int fromCell) const
     {
         Lifted lifted{parent, count, fromCell, 0, 0};
         if (!packed_) return lifted;
@@ -83,7 +83,8 @@ public:
         lifted.lanes = (lanes & below) | ((lanes >> laneBits_) & ~below);
         return lifted;
     }
-    void Place(const Lifted& lifted, int toCell, std::uint8_t code, std::uint64_t goalsAfter, std::uint64_t* key) const
+    [[gnu::always_inline]] void Place(const Lifted& lifted, int toCell, std::uint8_t code, std::uint64_t goalsAfter,
+                                      std::uint64_t* key) const
     {
         if (!packed_) {
             Step(lifted.parent, lifted.count, lifted.fromCell, toCell, code, goalsAfter, key);
@@ -300,7 +301,5 @@ private:
     BulkArray<std::uint32_t> via_;
     ZeroedBlock table_;
 };
-
-using StateStore = StateStoreOf<0>;
 
 } // namespace Solver

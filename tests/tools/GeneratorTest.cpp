@@ -6,6 +6,7 @@
 #include "solver/Generator.h"
 #include "tools/LevelFiles.h"
 #include "solver/Names.h"
+#include "solver/ShortestSolutions.h"
 #include "solver/Solver.h"
 #include "solver/Symmetry.h"
 
@@ -113,6 +114,12 @@ TEST(Explorer, AgreesWithTheSolverAndABruteForceOnRandomBoards)
         EXPECT_EQ(SolutionText(e.solution), SolutionText(solved_.moves));
         const CompactGame start(level, 100);
         EXPECT_EQ(e.shortestSolutions, CountSolutions(level, start, e.shortest)) << SolutionText(e.solution);
+        // The shortest-solution walk takes the same states in the same order.
+        const ShortestSolutions all = FindShortestSolutions(level, {4, 1'000'000});
+        ASSERT_TRUE(all.solvable);
+        EXPECT_EQ(all.shortest, e.shortest);
+        EXPECT_EQ(all.count, e.shortestSolutions);
+        EXPECT_EQ(SolutionText(all.sample.front()), SolutionText(e.solution));
         // A first move is live when some shortest solution starts with it.
         int live = 0, first = 0;
         for (int cell = 0; cell < level.CellCount(); ++cell) {
