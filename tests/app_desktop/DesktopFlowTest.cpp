@@ -11,7 +11,7 @@
 #include "game/levels/LevelMovement.h"
 #include "game/slots/Slot.h"
 #include "game/ui/game/GameMenu.h"
-#include "PlayerFolder.h"
+#include "DesktopGameTest.h"
 
 #include <array>
 #include <cstdlib>
@@ -23,44 +23,23 @@ using Quillon::Levels::Core::LevelId;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-
 // The whole desktop scene, without a window: the shipped levels, a throw-away data folder.
-class DesktopScene : public ::testing::Test {
+class DesktopScene : public DesktopTests::DesktopGameTest {
 protected:
-    void SetUp() override
-    {
-        folder = DesktopTests::MakePlayerFolder("desktop");
-        Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
-    }
-    void TearDown() override
-    {
-        game.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    DesktopScene() : DesktopGameTest("desktop") {}
     void Start(const std::string& level)
     {
-        App::Options options;
-        options.level = level;
-        game = App::BuildDesktopGame(options, &queue);
+        Build(level);
         game->scene.Update(FRAME);
         // The game opens on the welcome screen: play, as a player would, and let the screen slide away.
         if (App::Screens::PressPlayOnWelcome(*game->world))
             for (int i = 0; i < 600 && game->world->screens.menus->IsTransitioning(); ++i) game->scene.Update(FRAME);
     }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) game->scene.Update(FRAME);
-    }
     // Clicks the named button of the screen showing, as a tap would; false when there is none to click.
     bool Click(const std::string& name)
     {
-        auto* menu = game->world->screens.menus->CurrentMenu();
-        if (!menu) return false;
-        for (auto* button : menu->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>())
-            if (button->GetSceneObject().Name() == name) return button->Click();
-        return false;
+        Engine::UI::Button* button = FindButton(name);
+        return button && button->Click();
     }
     // Frames until the screen has changed from the game screen and settled (at most ten seconds).
     void UntilResult()
@@ -81,10 +60,6 @@ protected:
         queue.PointerUp(w.WorldToScreen(to));
         Frames(1);
     }
-
-    std::filesystem::path folder;
-    Engine::InputQueue queue;
-    std::unique_ptr<App::DesktopGame> game;
 };
 
 TEST_F(DesktopScene, ACompletedLevelWaitsOnItsScreenUntilThePlayerGoesOn)

@@ -14,7 +14,7 @@
 #include "game/persistence/Progress.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "engine/ui/Button.h"
-#include "PlayerFolder.h"
+#include "DesktopGameTest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,8 +25,6 @@
 using Quillon::Levels::Core::LevelId;
 
 namespace {
-
-constexpr float FRAME = 1.0f / 60.0f;
 
 // Writes a small file where a picture is asked for, as the window's capture would.
 class FakeCapture : public Engine::Services::ScreenCapture {
@@ -40,46 +38,36 @@ public:
     std::vector<std::string> paths;
 };
 
-class DeveloperKeys : public ::testing::Test {
+class DeveloperKeys : public DesktopTests::DesktopGameTest {
 protected:
+    DeveloperKeys() : DesktopGameTest("developer") {}
     void SetUp() override
     {
-        folder = DesktopTests::MakePlayerFolder("developer");
-        Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
+        DesktopGameTest::SetUp();
         setenv("XDG_PICTURES_DIR", (folder / "pictures").c_str(), 1);
     }
     void TearDown() override
     {
-        game.reset();
+        DesktopGameTest::TearDown();
         Engine::Services::ScreenCapture::Install(nullptr);
         unsetenv("XDG_PICTURES_DIR");
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
     void Start(bool developer, const std::string& level = "1-1")
     {
         App::Options options;
         options.developer = developer;
         options.level = level;
-        game = App::BuildDesktopGame(options, &queue);
+        Build(options);
         Frames(1);
         if (App::Screens::PressPlayOnWelcome(*game->world))
             for (int i = 0; i < 600 && game->world->screens.menus->IsTransitioning(); ++i) Frames(1);
         Frames(30);
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) game->scene.Update(FRAME);
     }
     void Key(Engine::KeyCode key, bool ctrl = false)
     {
         queue.KeyDown(key, ctrl);
         Frames(1);
     }
-
-    std::filesystem::path folder;
-    Engine::InputQueue queue;
-    std::unique_ptr<App::DesktopGame> game;
 };
 
 TEST_F(DeveloperKeys, TheTimeScaleAndTheLanguageCycleAndTheFiguresShow)

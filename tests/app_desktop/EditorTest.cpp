@@ -20,7 +20,7 @@
 #include "game/ui/editor/EditorMenu.h"
 #include "game/ui/editor/MyLevelsMenu.h"
 #include "game/ui/main/MainMenu.h"
-#include "PlayerFolder.h"
+#include "DesktopGameTest.h"
 
 #include <atomic>
 #include <chrono>
@@ -34,18 +34,14 @@ using Game::UI::Editor::Verdict;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-
-class Editor : public ::testing::Test {
+class Editor : public DesktopTests::DesktopGameTest {
 protected:
+    Editor() : DesktopGameTest("editor") {}
     void SetUp() override
     {
-        folder = DesktopTests::MakePlayerFolder("editor");
-        Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
+        DesktopGameTest::SetUp();
         Engine::Services::Clipboard::Install(&clipboard);
-        App::Options options;
-        options.level = "1-1";
-        game = App::BuildDesktopGame(options, &queue);
+        Build("1-1");
         game->scene.Update(FRAME);
         if (App::Screens::PressPlayOnWelcome(*game->world)) Settle();
         // To the main menu, and from there into the editor, as a player goes.
@@ -57,14 +53,8 @@ protected:
     }
     void TearDown() override
     {
-        game.reset();
+        DesktopGameTest::TearDown();
         Engine::Services::Clipboard::Install(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) game->scene.Update(FRAME);
     }
     void Settle()
     {
@@ -72,18 +62,14 @@ protected:
         for (int i = 0; i < 600 && game->world->screens.menus->IsTransitioning(); ++i) Frames(1);
         Frames(20);
     }
-    std::string Screen() const { return game->world->screens.menus->CurrentMenu()->GetSceneObject().Name(); }
     Game::UI::Editor::EditorMenu& Ed() const { return *game->world->screens.editorMenu; }
     bool Click(const std::string& name)
     {
-        auto* menu = game->world->screens.menus->CurrentMenu();
-        for (auto* button : menu->GetSceneObject().GetComponentsInChildren<Engine::UI::Button>())
-            if (button->GetSceneObject().Name() == name) {
-                const bool clicked = button->Click();
-                Frames(1);
-                return clicked;
-            }
-        return false;
+        Engine::UI::Button* button = FindButton(name);
+        if (!button) return false;
+        const bool clicked = button->Click();
+        Frames(1);
+        return clicked;
     }
     // A press on the board, as a finger or the mouse makes it.
     void Press(float x, float z)
@@ -119,10 +105,7 @@ protected:
         Press(2, 2);
     }
 
-    std::filesystem::path folder;
     Engine::Services::MemoryClipboard clipboard;
-    Engine::InputQueue queue;
-    std::unique_ptr<App::DesktopGame> game;
 };
 
 TEST_F(Editor, ALevelBuiltFromNothingIsJudgedTestPlayedSavedAndFoundInMyLevels)

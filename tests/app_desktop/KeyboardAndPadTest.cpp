@@ -14,7 +14,7 @@
 #include "game/slots/Slot.h"
 #include "game/ui/game/GameMenu.h"
 #include "game/ui/hints/HintSettings.h"
-#include "PlayerFolder.h"
+#include "DesktopGameTest.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,32 +29,14 @@ using Quillon::Levels::Core::LevelId;
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-
 // The whole game scene, played with keys (or a controller) alone, from its welcome screen on.
-class KeysOnly : public ::testing::Test {
+class KeysOnly : public DesktopTests::DesktopGameTest {
 protected:
-    void SetUp() override
-    {
-        folder = DesktopTests::MakePlayerFolder("keys");
-        Engine::Resources::SetRoot(MEADOWSTEP_TEST_DATA);
-    }
-    void TearDown() override
-    {
-        game.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
+    KeysOnly() : DesktopGameTest("keys") {}
     void Build(const std::string& level)
     {
-        App::Options options;
-        options.level = level;
-        game = App::BuildDesktopGame(options, &queue);
+        DesktopGameTest::Build(level);
         Frames(2);
-    }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) game->scene.Update(FRAME);
     }
     void Settle()
     {
@@ -72,8 +54,6 @@ protected:
         queue.ControllerDown(button);
         Frames(1);
     }
-    Quillon::UI::Core::Menus& Menus() { return *game->world->screens.menus; }
-    std::string Screen() { return Menus().CurrentMenu()->GetSceneObject().Name(); }
     std::string FocusedName()
     {
         auto* focused = game->world->services.eventSystem->Focused();
@@ -111,10 +91,6 @@ protected:
         }
         FAIL() << "could not select " << x << "," << z;
     }
-
-    std::filesystem::path folder;
-    Engine::InputQueue queue;
-    std::unique_ptr<App::DesktopGame> game;
 };
 
 // The arrow that swipes each grid direction under the game's camera: Up as a finger swiping straight up.
