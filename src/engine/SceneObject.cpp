@@ -124,12 +124,6 @@ void SceneObject::SetSiblingIndex(int index)
     siblings.insert(siblings.begin() + index, std::move(self));
 }
 
-void SceneObject::SetAsLastSibling()
-{
-    const auto& siblings = parent_ ? parent_->children_ : scene_.roots_;
-    SetSiblingIndex(static_cast<int>(siblings.size()) - 1);
-}
-
 bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const
 {
     for (const SceneObject* o = parent_; o; o = o->parent_)

@@ -47,8 +47,6 @@ public:
     SceneObject* Find(const std::string& path) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsDescendantOf(const SceneObject& ancestor) const;
 
     SceneObject* CreateChild(std::string name);

@@ -44,7 +44,6 @@ public:
     bool KeyDownWithCtrl(KeyCode key) const;
     // Same questions of the current event system; false without one.
     static bool GetKeyDown(KeyCode key);
-    static bool GetKeyDownWithCtrl(KeyCode key);
     // Every key that went down in this frame, with its modifiers, in arrival order.
     const std::vector<KeyInput>& KeysThisFrame() const { return keysThisFrame_; }
 
@@ -69,7 +68,6 @@ public:
     float focusRingThickness = 6.0f;
     float focusRingOutset = 8.0f;
     void SetFocusScope(SceneObject* scope);
-    SceneObject* FocusScope() const { return focusScope_.Get(); }
     Button* Focused() const;
     // Moves the focus by step buttons (wrapping around); focuses the first (or last) when none is focused.
     void MoveFocus(int step);

@@ -20,7 +20,6 @@ public:
     }
 
     void AddStatus(RegeneratingItemStatus& boundStatus) { status = &boundStatus; }
-    RegeneratingItemStatus* Status() const { return status; }
 
     std::int32_t Remaining() const { return Bound().Remaining(); }
     void Consume() { Bound().Consume(); }

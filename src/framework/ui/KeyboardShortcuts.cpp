@@ -83,13 +83,6 @@ std::string KeyName(const Engine::KeyInput& key)
     return name + "?";
 }
 
-std::vector<std::string> KeyNames()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : Table()) names.push_back(entry.first);
-    return names;
-}
-
 std::vector<Shortcut> KeyboardShortcuts::Read(const Engine::Json& json, const std::string& source)
 {
     if (!json.is_array()) throw Engine::DataError(source + ": the shortcuts must be a list");
