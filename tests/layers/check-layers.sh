@@ -5,28 +5,8 @@
 # when there is one.
 set -u
 src=${1:?usage: check-layers.sh SRC_FOLDER}
+. "$(dirname "${BASH_SOURCE[0]}")/rooms.sh"
 cd "$src" || exit 2
-
-# The rooms a room may include from, itself included.
-allowed() {
-    case $1 in
-        engine/sdl) echo "engine/sdl engine" ;;
-        engine)     echo "engine" ;;
-        framework)  echo "framework engine" ;;
-        game)       echo "game framework engine" ;;
-        solver)     echo "solver game framework engine" ;;
-        app)        echo "app solver game framework engine/sdl engine" ;;
-        tools)      echo "tools solver game framework engine" ;;
-        *)          echo "" ;;
-    esac
-}
-
-room_of() {
-    case $1 in
-        engine/sdl/*) echo engine/sdl ;;
-        *) echo "${1%%/*}" ;;
-    esac
-}
 
 faults=0
 while IFS= read -r file; do
