@@ -1,13 +1,11 @@
 #pragma once
 #include "engine/Error.h"
+#include "engine/JsonFwd.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace Engine {
-
-// Records keep their members in declaration order when written.
-using Json = nlohmann::ordered_json;
 
 namespace JsonText {
 // Parses a JSON text; a malformed one is a DataError naming its source.

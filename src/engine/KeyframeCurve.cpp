@@ -1,5 +1,7 @@
 #include "engine/KeyframeCurve.h"
 
+#include "engine/Json.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -1,6 +1,7 @@
 #include "framework/ui/KeyboardShortcuts.h"
 
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
