@@ -9,3 +9,9 @@ namespace Engine {
 using Json = nlohmann::ordered_json;
 
 } // namespace Engine
+
+// Declares reading and writing of a record whose members its source lists with MEADOW_JSON_RECORD_SOURCE; for a
+// record that many headers name, so that they need not parse the whole JSON header for it.
+#define MEADOW_JSON_RECORD_DECLARED(Type)                                                                              \
+    void to_json(::Engine::Json& json, const Type& record);                                                            \
+    void from_json(const ::Engine::Json& json, Type& record);

@@ -1,5 +1,6 @@
 #include "engine/KeyframeCurve.h"
 
+#include "engine/Error.h"
 #include "engine/Json.h"
 
 #include <algorithm>

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/Error.h"
 #include "framework/items/RegeneratingItemStatus.h"
 
 #include <cstdint>
@@ -29,11 +28,7 @@ public:
     void TopUp() { Bound().TopUp(capacity); }
 
 private:
-    RegeneratingItemStatus& Bound() const
-    {
-        if (status == nullptr) throw Engine::ProgrammingError("Regenerating item has no status");
-        return *status;
-    }
+    RegeneratingItemStatus& Bound() const;
 
     RegeneratingItemStatus* status = nullptr;
 };

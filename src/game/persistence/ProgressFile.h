@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/JsonFwd.h"
+#include "engine/Json.h"
 #include "framework/items/RegeneratingItemStatus.h"
 #include "framework/levels/LevelId.h"
 
