@@ -32,7 +32,6 @@ public:
 
     // Where events come from; the main queue unless set (tests may give their own).
     void SetSource(InputQueue* source) { source_ = source; }
-    InputQueue& Source() const { return *source_; }
 
     // Delivers one event at once (the frame-start pass calls this for every queued event).
     void Deliver(const InputEvent& event);
