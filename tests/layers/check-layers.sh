@@ -16,6 +16,10 @@ while IFS= read -r file; do
     while IFS= read -r target; do
         [ -n "$target" ] || continue
         case $target in */*) ;; *) continue ;; esac # a header beside the file
+        # A path into a sub-folder beside the file is found before the include folders: judge where it leads.
+        if [ ! -e "$target" ] && [ -e "$(dirname "$file")/$target" ]; then
+            target=$(realpath -m --relative-to=. "$(dirname "$file")/$target")
+        fi
         to=$(room_of "$target")
         [ -d "$to" ] || continue # not one of ours
         ok=0
