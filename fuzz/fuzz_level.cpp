@@ -2,6 +2,7 @@
 #include "FuzzInput.h"
 
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "game/levels/LevelCheck.h"
 #include "game/levels/LevelReader.h"
 #include "solver/CompactBoard.h"

@@ -10,6 +10,7 @@
 #include "app/web/RunWeb.h"
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"

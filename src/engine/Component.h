@@ -25,8 +25,6 @@ public:
     bool IsEnabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
-    bool IsAwake() const { return awoken_; }
-    bool HasStarted() const { return started_; }
 
     // Scale visibility: hide by scaling the object to zero, show by scaling it back to one.
     void ScaleToZero();

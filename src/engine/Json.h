@@ -1,27 +1,14 @@
 #pragma once
-#include "engine/Error.h"
+#include "engine/JsonFwd.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
 
 namespace Engine {
 
-// Records keep their members in declaration order when written.
-using Json = nlohmann::ordered_json;
-
 namespace JsonText {
 // Parses a JSON text; a malformed one is a DataError naming its source.
-inline Json Parse(const std::string& text, const std::string& sourceName)
-{
-    try {
-        return Json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        // Syntax errors, and also numbers too large for a double (out_of_range 406) and invalid UTF-8.
-        std::string what = e.what();
-        auto colon = what.find("parse error");
-        throw DataError(sourceName + ": not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon)) + ")");
-    }
-}
+Json Parse(const std::string& text, const std::string& sourceName);
 // Compact text, as the game writes its records.
 inline std::string Compact(const Json& json) { return json.dump(); }
 } // namespace JsonText
@@ -40,6 +27,19 @@ inline std::string Compact(const Json& json) { return json.dump(); }
     template <typename BasicJsonType,                                                                                  \
               nlohmann::detail::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0>          \
     void from_json(const BasicJsonType& nlohmann_json_j, Type& nlohmann_json_t)                                        \
+    {                                                                                                                  \
+        Type nlohmann_json_default_obj;                                                                                \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))                        \
+    }
+
+// The source's half of MEADOW_JSON_RECORD_DECLARED: the same reading and writing as MEADOW_JSON_RECORD, for the
+// house's JSON type.
+#define MEADOW_JSON_RECORD_SOURCE(Type, ...)                                                                           \
+    void to_json(::Engine::Json& nlohmann_json_j, const Type& nlohmann_json_t)                                         \
+    {                                                                                                                  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                                       \
+    }                                                                                                                  \
+    void from_json(const ::Engine::Json& nlohmann_json_j, Type& nlohmann_json_t)                                       \
     {                                                                                                                  \
         Type nlohmann_json_default_obj;                                                                                \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))                        \

@@ -1,5 +1,8 @@
 #include "engine/KeyframeCurve.h"
 
+#include "engine/Error.h"
+#include "engine/Json.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

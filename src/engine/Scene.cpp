@@ -113,9 +113,7 @@ void Scene::DestroyNow(Component* component)
 void Scene::Update(float deltaTime)
 {
     deltaTime *= timeScale_;
-    deltaTime_ = deltaTime;
     time_ += deltaTime;
-    ++frameCount_;
     // By index: a handler may add another while the frame runs.
     for (std::size_t i = 0; i < frameStartHandlers_.size(); ++i) {
         FrameHandler handler = frameStartHandlers_[i];
@@ -139,10 +137,6 @@ void Scene::Update(float deltaTime)
 
     FlushRemovals();
     if (holes_ > 64 && holes_ * 2 > registry_.size()) Compact();
-    for (std::size_t i = 0; i < frameEndHandlers_.size(); ++i) {
-        FrameHandler handler = frameEndHandlers_[i];
-        handler(deltaTime);
-    }
 }
 
 std::vector<SceneObject*> Scene::Roots() const

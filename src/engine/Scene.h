@@ -43,8 +43,6 @@ public:
     }
 
     float Time() const { return time_; }
-    float DeltaTime() const { return deltaTime_; }
-    long FrameCount() const { return frameCount_; }
     // Scales the delta time handed to components (1 = real time).
     void SetTimeScale(float scale) { timeScale_ = scale; }
     float TimeScale() const { return timeScale_; }
@@ -52,8 +50,6 @@ public:
     using FrameHandler = std::function<void(float deltaTime)>;
     // Runs at the start of every frame, before any component; used to deliver queued input.
     void AddFrameStartHandler(FrameHandler handler) { frameStartHandlers_.push_back(std::move(handler)); }
-    // Runs after the components have updated and removals are done; used by presentation.
-    void AddFrameEndHandler(FrameHandler handler) { frameEndHandlers_.push_back(std::move(handler)); }
 
     // Removes every object at once (used when a scene is replaced or the game quits).
     void Clear();
@@ -83,11 +79,8 @@ private:
     std::vector<Ref<SceneObject>> removalQueue_;
     std::vector<Ref<Component>> componentRemovalQueue_;
     std::vector<FrameHandler> frameStartHandlers_;
-    std::vector<FrameHandler> frameEndHandlers_;
     float time_ = 0.0f;
-    float deltaTime_ = 0.0f;
     float timeScale_ = 1.0f;
-    long frameCount_ = 0;
     bool updating_ = false;
 };
 

@@ -105,31 +105,6 @@ SceneObject* SceneObject::Find(const std::string& path) const
     return const_cast<SceneObject*>(current);
 }
 
-int SceneObject::SiblingIndex() const
-{
-    const auto& siblings = parent_ ? parent_->children_ : scene_.roots_;
-    for (std::size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return static_cast<int>(i);
-    return -1;
-}
-
-void SceneObject::SetSiblingIndex(int index)
-{
-    auto& siblings = parent_ ? parent_->children_ : scene_.roots_;
-    int current = SiblingIndex();
-    if (current < 0) return;
-    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    auto self = std::move(siblings[current]);
-    siblings.erase(siblings.begin() + current);
-    siblings.insert(siblings.begin() + index, std::move(self));
-}
-
-void SceneObject::SetAsLastSibling()
-{
-    const auto& siblings = parent_ ? parent_->children_ : scene_.roots_;
-    SetSiblingIndex(static_cast<int>(siblings.size()) - 1);
-}
-
 bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const
 {
     for (const SceneObject* o = parent_; o; o = o->parent_)

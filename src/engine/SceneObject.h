@@ -45,10 +45,6 @@ public:
     SceneObject* FindChild(const std::string& name) const;
     // Finds a descendant by a path of names separated by '/'.
     SceneObject* Find(const std::string& path) const;
-    int SiblingIndex() const;
-    void SetSiblingIndex(int index);
-    void SetAsLastSibling();
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsDescendantOf(const SceneObject& ancestor) const;
 
     SceneObject* CreateChild(std::string name);

@@ -21,8 +21,6 @@ std::vector<StartupTimeline::Entry>& Storage()
 }
 } // namespace
 
-StartupTimeline::Clock::time_point StartupTimeline::ProcessStart() { return PROCESS_START; }
-
 double StartupTimeline::Now()
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - PROCESS_START).count();

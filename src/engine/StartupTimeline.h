@@ -18,7 +18,6 @@ public:
         double duration; // ms the step itself took (0 when it only marks a moment)
     };
 
-    static Clock::time_point ProcessStart();
     static double Now();
     // Marks a moment.
     static void Mark(const std::string& step);

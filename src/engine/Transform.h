@@ -14,7 +14,6 @@ class Transform {
 public:
     explicit Transform(SceneObject& owner) : owner_(owner) {}
 
-    SceneObject& Owner() const { return owner_; }
     Transform* Parent() const;
 
     const glm::vec3& LocalPosition() const { return localPosition_; }

@@ -1,5 +1,6 @@
 #include "solver/Daily.h"
 
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "solver/BadInput.h"
 #include "solver/StateSpace.h"

@@ -1,5 +1,6 @@
 #include "solver/Measures.h"
 
+#include "engine/Json.h"
 #include "game/characters/CreatureSettings.h"
 
 #include <cmath>

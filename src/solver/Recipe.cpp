@@ -1,6 +1,7 @@
 #include "solver/Recipe.h"
 
 #include "engine/FileSystem.h"
+#include "engine/Json.h"
 
 #include "game/characters/CreatureSettings.h"
 #include "solver/BadInput.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "game/characters/CharacterType.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
+#include "engine/Json.h"
 #include "game/editor/LevelCode.h"
 #include "game/levels/LevelCheck.h"
 #include "game/levels/LevelReader.h"

@@ -1,5 +1,7 @@
 #include "tools/GameConfiguration.h"
 
+#include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "game/moves/configuration/LegConfigurationReader.h"
 #include "tools/LevelFiles.h"

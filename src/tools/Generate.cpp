@@ -1,4 +1,5 @@
 #include "engine/FileSystem.h"
+#include "engine/Json.h"
 #include "tools/Commands.h"
 #include "tools/GameConfiguration.h"
 #include "solver/Generator.h"

@@ -1,7 +1,9 @@
 #include "tools/LevelFiles.h"
 
+#include "engine/Error.h"
 #include "engine/FileSystem.h"
 
+#include "engine/Json.h"
 #include "game/levels/LevelReader.h"
 #include "solver/CompactBoard.h"
 

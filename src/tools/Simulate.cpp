@@ -1,10 +1,11 @@
+#include "engine/Error.h"
 #include "engine/Json.h"
 #include "framework/data/Direction.h"
 #include "game/solutions/SolutionFactory.h"
+#include "solver/Names.h"
 #include "tools/Commands.h"
 #include "tools/GameConfiguration.h"
 #include "tools/LevelFiles.h"
-#include "solver/Names.h"
 
 #include <ostream>
 

@@ -1,5 +1,6 @@
 #include "tools/Stats.h"
 
+#include "engine/Json.h"
 #include "game/characters/CreatureSettings.h"
 #include "game/solutions/SolutionFactory.h"
 #include "tools/Commands.h"

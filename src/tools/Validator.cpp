@@ -1,5 +1,7 @@
 #include "tools/Validator.h"
 
+#include "engine/Error.h"
+#include "engine/Json.h"
 #include "game/levels/LevelCheck.h"
 #include "game/levels/LevelReader.h"
 #include "tools/LevelFiles.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "game/levels/LevelBlueprint.h"
 
 #include <filesystem>

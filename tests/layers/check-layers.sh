@@ -5,28 +5,8 @@
 # when there is one.
 set -u
 src=${1:?usage: check-layers.sh SRC_FOLDER}
+. "$(dirname "${BASH_SOURCE[0]}")/rooms.sh"
 cd "$src" || exit 2
-
-# The rooms a room may include from, itself included.
-allowed() {
-    case $1 in
-        engine/sdl) echo "engine/sdl engine" ;;
-        engine)     echo "engine" ;;
-        framework)  echo "framework engine" ;;
-        game)       echo "game framework engine" ;;
-        solver)     echo "solver game framework engine" ;;
-        app)        echo "app solver game framework engine/sdl engine" ;;
-        tools)      echo "tools solver game framework engine" ;;
-        *)          echo "" ;;
-    esac
-}
-
-room_of() {
-    case $1 in
-        engine/sdl/*) echo engine/sdl ;;
-        *) echo "${1%%/*}" ;;
-    esac
-}
 
 faults=0
 while IFS= read -r file; do
@@ -36,6 +16,10 @@ while IFS= read -r file; do
     while IFS= read -r target; do
         [ -n "$target" ] || continue
         case $target in */*) ;; *) continue ;; esac # a header beside the file
+        # A path into a sub-folder beside the file is found before the include folders: judge where it leads.
+        if [ ! -e "$target" ] && [ -e "$(dirname "$file")/$target" ]; then
+            target=$(realpath -m --relative-to=. "$(dirname "$file")/$target")
+        fi
         to=$(room_of "$target")
         [ -d "$to" ] || continue # not one of ours
         ok=0

@@ -1,6 +1,7 @@
 // Difficulty measures, symmetric duplicates, recipes and the generator.
 #include "ToolTestSupport.h"
 
+#include "engine/Json.h"
 #include "game/levels/LevelReader.h"
 #include "solver/Explorer.h"
 #include "solver/Generator.h"

@@ -1,6 +1,8 @@
 // Questions about a board in play: finishable within the moves left or not, how, and within a budget.
 #include "ToolTestSupport.h"
 
+#include "engine/Error.h"
+#include "engine/Json.h"
 #include "solver/Names.h"
 #include "solver/PlaySearch.h"
 

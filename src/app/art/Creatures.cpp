@@ -6,6 +6,7 @@
 #include "app/art/MeshBuilder.h"
 #include "engine/Animator.h"
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/CreatureSettings.h"
 #include "game/characters/Egg.h"

@@ -5,6 +5,8 @@
 #include "app/art/Materials.h"
 #include "app/art/MeshBuilder.h"
 #include "app/art/Motions.h"
+#include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Device.h"

@@ -1,6 +1,7 @@
 #include "engine/particles/EmitterSettings.h"
 
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailEmitter.h"
 

@@ -94,7 +94,6 @@ public:
     bool IsPlaying() const { return playing_; }
     // The emission switch: while off, a playing system spawns nothing but its live particles go on.
     void SetEmissionEnabled(bool enabled) { emissionEnabled_ = enabled; }
-    bool IsEmissionEnabled() const { return emissionEnabled_; }
     bool IsEmitting() const { return playing_ && emissionEnabled_ && !cycleOver_; }
     // True while emitting or while any particle lives.
     bool IsAlive() const { return IsEmitting() || !particles_.empty(); }
@@ -108,8 +107,6 @@ public:
 
     const std::vector<Particle>& Particles() const { return particles_; }
     std::size_t ParticleCount() const { return particles_.size(); }
-    // Seconds into the current cycle.
-    float CycleTime() const { return time_; }
     void Seed(std::uint64_t seed) { random_.Seed(seed); }
 
 protected:

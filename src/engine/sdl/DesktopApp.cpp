@@ -186,8 +186,6 @@ void DesktopApp::FinishAudio(bool wait)
     startingAudio_.score.reset();
 }
 
-void DesktopApp::WaitForAudio() { FinishAudio(true); }
-
 void DesktopApp::Close()
 {
     FinishAudio(true);

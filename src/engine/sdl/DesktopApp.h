@@ -50,9 +50,9 @@ public:
     bool IsOpen() const { return window_.IsOpen(); }
 
     // One frame: events, the scene's update with the given delta time, drawing and presenting. False once the
-    // player has closed the window (or RequestQuit was called). A frame whose picture would be the same as the
-    // one on screen is neither drawn nor presented; at rest (nothing touched and nothing busy for a while)
-    // frames that only show idle motion are presented at the runtime settings' rest rate.
+    // player has closed the window. A frame whose picture would be the same as the one on screen is neither
+    // drawn nor presented; at rest (nothing touched and nothing busy for a while) frames that only show idle
+    // motion are presented at the runtime settings' rest rate.
     bool RunFrame(Scene& scene, float deltaTime);
     // Frame time for the next frame: waits out the rest of the target frame time, then reports the time since
     // the previous call, capped at the runtime settings' maximum.
@@ -75,7 +75,6 @@ public:
     void WritePendingCaptures();
     void Present();
 
-    void RequestQuit() { quit_ = true; }
     // A face fetched on first need has arrived (the browser build); the next frame draws with it.
     static void FontsArrived();
     bool QuitRequested() const { return quit_; }
@@ -92,13 +91,8 @@ public:
 
     Window& GetWindow() { return window_; }
     Renderer& GetRenderer() { return renderer_; }
-    TextRasterizer& GetTextRasterizer() { return text_; }
     UiRenderer& GetUiRenderer() { return *ui_; }
-    MixerAudioOutput& GetAudio() { return audio_; }
     EventPump& GetEventPump() { return pump_; }
-    bool HasAudio() const { return !audioOpening_.valid() && audio_.IsOpen(); }
-    // The audio device opens on a worker while the first frames draw; this waits for it (tests, shutdown).
-    void WaitForAudio();
 
 private:
     std::vector<std::pair<std::string, Done>> captures_;

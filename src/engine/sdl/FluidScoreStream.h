@@ -25,7 +25,6 @@ public:
 
     void Render(float* stereo, std::size_t frames) override;
     PiecePlace Place() const override;
-    const Midi::Score& GetScore() const { return *score_; }
     // The first of the candidates that exists, or empty.
     static std::string FindSoundFont(const std::vector<std::string>& candidates);
     // The sound fonts the game's output tries, in order (from the music's configuration).

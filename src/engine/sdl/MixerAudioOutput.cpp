@@ -91,7 +91,7 @@ void MixerAudioOutput::Free(Converted& converted)
 int MixerAudioOutput::ToMixerVolume(float volume) const
 {
     if (muted_) return 0;
-    return std::clamp(int(volume * master_ * float(MIX_MAX_VOLUME) + 0.5f), 0, MIX_MAX_VOLUME);
+    return std::clamp(int(volume * float(MIX_MAX_VOLUME) + 0.5f), 0, MIX_MAX_VOLUME);
 }
 
 Mix_Chunk* MixerAudioOutput::ChunkFor(const std::shared_ptr<AudioClip>& clip)
@@ -161,7 +161,7 @@ void MixerAudioOutput::PlayMusic(const std::shared_ptr<AudioClip>& clip, float v
 
 void MixerAudioOutput::ApplyMusicVolume()
 {
-    if (crossfader_) crossfader_->SetVolume(muted_ ? 0.0f : std::clamp(musicVolume_ * master_, 0.0f, 1.0f));
+    if (crossfader_) crossfader_->SetVolume(muted_ ? 0.0f : std::clamp(musicVolume_, 0.0f, 1.0f));
     if (open_) Mix_Volume(MUSIC_CHANNEL, ToMixerVolume(musicVolume_));
 }
 
@@ -274,12 +274,6 @@ void MixerAudioOutput::StopMusic()
     if (crossfader_) crossfader_->Stop(0.25f);
     score_.reset();
     sounding_.reset();
-}
-
-void MixerAudioOutput::SetMasterVolume(float volume)
-{
-    master_ = std::clamp(volume, 0.0f, 1.0f);
-    ApplyMusicVolume();
 }
 
 void MixerAudioOutput::SetMuted(bool muted)

@@ -46,9 +46,7 @@ public:
     PiecePlace PlaceOf(const std::shared_ptr<const Midi::Score>& score) const;
     std::size_t StreamsPlaying() const { return crossfader_ ? crossfader_->Playing() : 0; }
 
-    // Scales everything that plays; mute silences all without forgetting the volumes.
-    void SetMasterVolume(float volume);
-    float MasterVolume() const { return master_; }
+    // Mute silences all without forgetting the volumes.
     void SetMuted(bool muted);
     bool IsMuted() const { return muted_; }
 
@@ -81,7 +79,6 @@ private:
     std::unordered_map<const AudioClip*, Converted> chunks_;
     std::shared_ptr<AudioClip> music_;
     float musicVolume_ = 1.0f;
-    float master_ = 1.0f;
     bool muted_ = false;
 
     std::unique_ptr<Crossfader> crossfader_;

@@ -22,7 +22,6 @@ public:
         std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
     }
     void RemoveAllListeners() { listeners_.clear(); }
-    std::size_t ListenerCount() const { return listeners_.size(); }
 
     void Invoke(Args... args) const
     {

@@ -144,12 +144,6 @@ bool EventSystem::GetKeyDown(KeyCode key)
     return events && events->KeyDown(key);
 }
 
-bool EventSystem::GetKeyDownWithCtrl(KeyCode key)
-{
-    const EventSystem* events = Current();
-    return events && events->KeyDownWithCtrl(key);
-}
-
 void EventSystem::SetWorldPointerTarget(Component* target)
 {
     if (target && !dynamic_cast<WorldPointerTarget*>(target))

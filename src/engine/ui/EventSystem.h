@@ -32,7 +32,6 @@ public:
 
     // Where events come from; the main queue unless set (tests may give their own).
     void SetSource(InputQueue* source) { source_ = source; }
-    InputQueue& Source() const { return *source_; }
 
     // Delivers one event at once (the frame-start pass calls this for every queued event).
     void Deliver(const InputEvent& event);
@@ -44,7 +43,6 @@ public:
     bool KeyDownWithCtrl(KeyCode key) const;
     // Same questions of the current event system; false without one.
     static bool GetKeyDown(KeyCode key);
-    static bool GetKeyDownWithCtrl(KeyCode key);
     // Every key that went down in this frame, with its modifiers, in arrival order.
     const std::vector<KeyInput>& KeysThisFrame() const { return keysThisFrame_; }
 
@@ -69,7 +67,6 @@ public:
     float focusRingThickness = 6.0f;
     float focusRingOutset = 8.0f;
     void SetFocusScope(SceneObject* scope);
-    SceneObject* FocusScope() const { return focusScope_.Get(); }
     Button* Focused() const;
     // Moves the focus by step buttons (wrapping around); focuses the first (or last) when none is focused.
     void MoveFocus(int step);

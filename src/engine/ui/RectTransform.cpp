@@ -92,13 +92,6 @@ void RectTransform::SetWidth(float width)
     sizeDelta.x = width - (anchorMax.x - anchorMin.x) * parentWidth;
 }
 
-void RectTransform::SetHeight(float height)
-{
-    const RectTransform* parent = ParentRect();
-    const float parentHeight = parent ? parent->LocalRect().Height() : 0.0f;
-    sizeDelta.y = height - (anchorMax.y - anchorMin.y) * parentHeight;
-}
-
 glm::vec2 RectTransform::AnchorReferencePoint() const
 {
     const RectTransform* parent = ParentRect();

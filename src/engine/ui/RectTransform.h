@@ -68,7 +68,6 @@ public:
     float Height() const { return LocalRect().Height(); }
     // Sets sizeDelta so that the resolved width (height) becomes the given value with the current anchors.
     void SetWidth(float width);
-    void SetHeight(float height);
 
     // The anchor reference point in the parent's local units (relative to the parent's pivot).
     glm::vec2 AnchorReferencePoint() const;

@@ -68,11 +68,4 @@ int Text::FittedFontSize(float boxWidth) const
     return size;
 }
 
-float Text::PreferredHeight() const
-{
-    if (text_.empty()) return 0.0f;
-    const auto lines = 1 + std::count(text_.begin(), text_.end(), '\n');
-    return float(lines) * TextLayout::Current().LineHeight(font, float(fontSize)) * lineSpacing;
-}
-
 } // namespace Engine::UI

@@ -51,8 +51,6 @@ public:
     // The width the current content needs on one line per '\n', from the current text layout, in local units.
     // Cached until the text, font or size changes.
     float PreferredWidth() const;
-    // Line count times the line height.
-    float PreferredHeight() const;
     // The size the text is drawn at in a box of the given width (local units): its font size, or smaller as
     // minFontSize allows when its widest line would not fit with a small margin at each side.
     int FittedFontSize(float boxWidth) const;

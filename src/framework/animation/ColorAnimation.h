@@ -17,7 +17,6 @@ public:
     Engine::Ref<Engine::UI::Graphic> graphic;
     glm::vec4 endColor{1.0f};
 
-    const glm::vec4& StartColor() const { return startColor_; }
 
 protected:
     void SetStartValues() override;

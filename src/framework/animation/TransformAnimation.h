@@ -16,7 +16,6 @@ public:
     float zeroValue = 0.0f;
     float oneValue = 1.0f;
 
-    const glm::vec3& StartValues() const { return startValues_; }
 
 protected:
     void SetStartValues() override { startValues_ = ReadCurrentValues(); }

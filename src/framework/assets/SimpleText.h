@@ -16,7 +16,6 @@ class SimpleText : public Engine::Component {
 public:
     // The language last written; null before the first write.
     const Language* CurrentLanguage() const { return currentLanguage_; }
-    Engine::UI::Text* TextElement() const { return text_.Get(); }
 
 protected:
     // Writes the element's text for the language.

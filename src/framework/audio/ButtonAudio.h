@@ -15,7 +15,6 @@ public:
     std::shared_ptr<Engine::AudioClip> audioClip;
 
     void Trigger();
-    Fx* GetFx() const { return fx_.Get(); }
 
 protected:
     void Awake() override;

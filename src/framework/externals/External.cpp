@@ -1,6 +1,7 @@
 #include "framework/externals/External.h"
 
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"

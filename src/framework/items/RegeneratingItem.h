@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/Error.h"
 #include "framework/items/RegeneratingItemStatus.h"
 
 #include <cstdint>
@@ -20,7 +19,6 @@ public:
     }
 
     void AddStatus(RegeneratingItemStatus& boundStatus) { status = &boundStatus; }
-    RegeneratingItemStatus* Status() const { return status; }
 
     std::int32_t Remaining() const { return Bound().Remaining(); }
     void Consume() { Bound().Consume(); }
@@ -30,11 +28,7 @@ public:
     void TopUp() { Bound().TopUp(capacity); }
 
 private:
-    RegeneratingItemStatus& Bound() const
-    {
-        if (status == nullptr) throw Engine::ProgrammingError("Regenerating item has no status");
-        return *status;
-    }
+    RegeneratingItemStatus& Bound() const;
 
     RegeneratingItemStatus* status = nullptr;
 };

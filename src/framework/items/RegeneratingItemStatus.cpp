@@ -1,9 +1,12 @@
 #include "framework/items/RegeneratingItemStatus.h"
 
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "framework/items/Times.h"
 
 namespace Quillon::Items {
+
+MEADOW_JSON_RECORD_SOURCE(RegeneratingItemStatus, remaining, depletionTime)
 
 void RegeneratingItemStatus::Consume()
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <cstdint>
 
@@ -27,6 +27,6 @@ public:
     void TopUp(std::int32_t capacity);
 };
 
-MEADOW_JSON_RECORD(RegeneratingItemStatus, remaining, depletionTime)
+MEADOW_JSON_RECORD_DECLARED(RegeneratingItemStatus)
 
 } // namespace Quillon::Items

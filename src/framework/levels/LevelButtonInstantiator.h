@@ -33,7 +33,6 @@ public:
 
     void ConfigureForCurrentLevel(const Core::LevelId& currentLevelId);
     void SetSelectedLevelPack(int packNo) { selectedLevelPackNo = packNo; }
-    int GetSelectedLevelPack() const { return selectedLevelPackNo; }
 
     // The button of level index + 1 of the selected pack; fails with "Current level not set" before
     // ConfigureForCurrentLevel.

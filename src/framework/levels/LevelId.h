@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,7 +37,7 @@ public:
     friend bool operator==(const LevelId& a, const LevelId& b) { return a.Equals(b); }
 };
 
-MEADOW_JSON_RECORD(LevelId, packNo, levelNo)
+MEADOW_JSON_RECORD_DECLARED(LevelId)
 
 // How a level is shown in level selection.
 enum class LevelState : std::int32_t { COMPLETED = 0, UNLOCKED = 1, UNLOCKABLE = 2, LOCKED = 3 };

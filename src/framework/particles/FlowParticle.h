@@ -33,8 +33,6 @@ public:
     void EnsureDestroyed();
 
     State GetState() const { return state_; }
-    // The particle's scene object while it flies; empty before and after.
-    Engine::SceneObject* ParticleObject() const { return particleObject_.Get(); }
     const glm::vec3& OriginOffset() const { return originOffset_; }
 
 private:

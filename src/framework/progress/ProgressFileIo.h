@@ -114,8 +114,6 @@ public:
     // The latest write failed, or the store the data folder is copied to did; cleared by the next success.
     bool IsFailing() const { return failing_.load() || Engine::FileSystem::StoreFailing(); }
 
-    const std::filesystem::path& MainFilePath() const { return mainFilePath_; }
-    const std::filesystem::path& BackupFilePath() const { return backupFilePath_; }
 
 private:
     void Prepare()

@@ -24,9 +24,7 @@ public:
     float GetSpillTime() const { return lingerTimer_ ? lingerTimer_->GetSpillTime() : loopTimer_.GetSpillTime(); }
 
     State GetState() const { return state_; }
-    int Loops() const { return loops_; }
     int LoopsRemaining() const { return loopsRemaining_; }
-    const ProgressTimer& GetLoopTimer() const { return loopTimer_; }
 
 private:
     int loops_;

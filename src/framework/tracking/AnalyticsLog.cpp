@@ -2,6 +2,7 @@
 
 #include "engine/Background.h"
 #include "engine/Clock.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 #include <cstdio>

@@ -1,5 +1,6 @@
 #include "framework/tracking/AppAnalytics.h"
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/services/AnalyticsService.h"
 
@@ -11,5 +12,7 @@ void AppAnalytics::Report(const std::string& eventName, const Engine::Json& para
     Engine::Log::Info("Analytics - " + eventName + " " + parameters.dump());
     Engine::Services::AnalyticsService::Current().Send(eventName, parameters);
 }
+
+void AppAnalytics::Report(const std::string& eventName) const { Report(eventName, Engine::Json::object()); }
 
 } // namespace Quillon::Tracking

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Component.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 
 #include <string>
 
@@ -13,7 +13,9 @@ public:
     bool isEnabled = false;
 
     // Sends the event to the installed analytics service when enabled; logs it either way.
-    void Report(const std::string& eventName, const Engine::Json& parameters = Engine::Json::object()) const;
+    void Report(const std::string& eventName, const Engine::Json& parameters) const;
+    // An event without parameters (an empty object).
+    void Report(const std::string& eventName) const;
 
 protected:
     void Awake() override { isEnabled = true; }

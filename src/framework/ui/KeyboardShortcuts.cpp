@@ -1,6 +1,7 @@
 #include "framework/ui/KeyboardShortcuts.h"
 
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -81,13 +82,6 @@ std::string KeyName(const Engine::KeyInput& key)
     for (const auto& [keyName, code] : Table())
         if (code == key.key) return name + keyName;
     return name + "?";
-}
-
-std::vector<std::string> KeyNames()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : Table()) names.push_back(entry.first);
-    return names;
 }
 
 std::vector<Shortcut> KeyboardShortcuts::Read(const Engine::Json& json, const std::string& source)

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/Component.h"
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "engine/Ref.h"
 #include "engine/input/Input.h"
 
@@ -15,8 +15,6 @@ class Menus;
 // A key with its modifiers, written as "R", "ctrl+z", "Backspace", "Escape", "shift+F11" (case does not matter).
 std::optional<Engine::KeyInput> ParseKeyName(const std::string& name);
 std::string KeyName(const Engine::KeyInput& key);
-// Every key name ParseKeyName knows, without modifiers.
-std::vector<std::string> KeyNames();
 
 // One key that presses a named button of the current screen.
 struct Shortcut {

@@ -1,5 +1,6 @@
 #include "framework/ui/Menus.h"
 
+#include "engine/Error.h"
 #include "engine/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
@@ -147,5 +148,7 @@ void Menus::SetVeilColor(const glm::vec4& color)
 {
     if (auto* image = veil.Get()) image->color = color;
 }
+
+void Menus::FailNoMenuOfType(const char* typeName) { Engine::Fail("No menu of type: ", typeName); }
 
 } // namespace Quillon::UI::Core

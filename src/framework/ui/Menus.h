@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/Component.h"
-#include "engine/Error.h"
 #include "engine/Ref.h"
 #include "framework/data/ColorSpan.h"
 #include "framework/timers/ProgressTimer.h"
@@ -40,7 +39,7 @@ public:
     {
         for (const auto& ref : allMenus)
             if (T* menu = dynamic_cast<T*>(ref.Get())) return *menu;
-        Engine::Fail("No menu of type: ", typeid(T).name());
+        FailNoMenuOfType(typeid(T).name());
     }
     template <typename T> void Transition(const MenuTransitionDefinition* callDefinition = nullptr)
     {
@@ -68,6 +67,7 @@ protected:
     void Update(float deltaTime) override;
 
 private:
+    [[noreturn]] static void FailNoMenuOfType(const char* typeName);
     struct TransitionDetails {
         const MenuTransitionDefinition* definition = nullptr;
         bool reverse = false;

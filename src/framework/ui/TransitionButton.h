@@ -22,7 +22,6 @@ public:
     void HideAnimating();
 
     State GetState() const { return state; }
-    const std::optional<Transformations>& InFlight() const { return transformations; }
 
 protected:
     void Awake() override;

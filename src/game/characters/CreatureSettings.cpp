@@ -1,6 +1,7 @@
 #include "game/characters/CreatureSettings.h"
 
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "game/characters/CrawlMovement.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Error.h"
 #include "engine/FileSystem.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "game/levels/LevelCheck.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/Json.h"
+#include "engine/JsonFwd.h"
 #include "framework/levels/LevelId.h"
 #include "game/levels/Level.h"
 

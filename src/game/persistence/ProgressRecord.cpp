@@ -1,6 +1,7 @@
 #include "game/persistence/ProgressRecord.h"
 
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "framework/items/Times.h"
 
 #include <algorithm>

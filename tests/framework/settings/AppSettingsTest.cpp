@@ -1,4 +1,5 @@
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/RuntimeSettings.h"
 #include "engine/Scene.h"
 #include "framework/settings/AppSettings.h"

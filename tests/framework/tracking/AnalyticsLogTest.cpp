@@ -1,5 +1,7 @@
 #include "framework/tracking/AnalyticsLog.h"
 
+#include "engine/Json.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

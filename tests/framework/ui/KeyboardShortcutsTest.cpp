@@ -1,4 +1,5 @@
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "framework/ui/KeyboardShortcuts.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 #include "../moves/TestBoard.h"
 
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "game/characters/CrawlMovement.h"
 #include "game/characters/CreatureSettings.h"

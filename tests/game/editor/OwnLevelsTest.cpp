@@ -1,4 +1,5 @@
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "game/editor/OwnLevels.h"
 #include "game/levels/LevelReader.h"
 

@@ -1,3 +1,5 @@
+#include "engine/Error.h"
+#include "engine/Json.h"
 #include "framework/levels/LevelId.h"
 #include "game/levels/LevelBlueprint.h"
 

@@ -1,4 +1,5 @@
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "game/levels/LevelReader.h"
 

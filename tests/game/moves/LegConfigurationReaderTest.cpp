@@ -1,5 +1,6 @@
 // The leg configuration data: the shipped file reads and carries the right leg types; bad data is named.
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 #include "game/moves/configuration/LegConfigurationReader.h"
 

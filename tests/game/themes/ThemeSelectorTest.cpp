@@ -1,3 +1,5 @@
+#include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Scene.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/themes/LevelSpecificBackground.h"

@@ -1,6 +1,7 @@
 #include "game/moves/configuration/LegConfigurationReader.h"
 
 #include "engine/Error.h"
+#include "engine/Json.h"
 #include "engine/Resources.h"
 
 #include <cmath>
