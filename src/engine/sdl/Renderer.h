@@ -23,6 +23,9 @@ namespace Engine::Sdl {
 
 // Draws the 3D part of a scene: every active mesh renderer through the main camera, lit by the scene's light.
 // Opaque materials first, then transparent ones back to front. Needs a current OpenGL 3.3 core context.
+// Its parts: gathering and drawing here and in Renderer.cpp; readying drawing states in RendererPreparation.cpp;
+// the static geometry's picture in RendererStaticLayer.cpp; the kept frame and what changed in
+// RendererKeptFrame.cpp; particles and trails in RendererEffects.cpp; the GLSL in RendererShaders.cpp.
 class Renderer {
 public:
     struct Stats {
