@@ -20,7 +20,10 @@
 #include "framework/externals/External.h"
 #include "framework/ui/ColorEnabledIndicator.h"
 #include "framework/ui/Menus.h"
+#include "game/guidance/Pointer.h"
+#include "game/guidance/Pointers.h"
 #include "game/ui/controls/ControlsMenu.h"
+#include "game/ui/game/GameMenu.h"
 #include "game/ui/language/LanguageMenu.h"
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/rate/RateMenu.h"
@@ -258,6 +261,17 @@ bool PlayBusy(const DesktopGame& game)
         || (w->inputManager && w->inputManager->GetState() == Game::Levels::InputManager::State::SWIPING);
 }
 
+// The tutorial's or a hint's hand, tapping on the game screen.
+bool GuidanceShowing(const DesktopGame& game)
+{
+    const Level::LevelScene* w = game.world.get();
+    if (!w || !w->pointers || !w->menus || !w->gameMenu) return false;
+    const Game::Guidance::Pointer* pointer = w->pointers->CurrentPointer();
+    return pointer && pointer->GetState() == Game::Guidance::Pointer::State::ANIMATING
+        && pointer->GetSceneObject().ActiveInHierarchy()
+        && w->menus->CurrentMenu() == static_cast<const Quillon::UI::Core::Menu*>(w->gameMenu);
+}
+
 bool PreparationDone(const DesktopGame& game)
 {
     auto done = [](const auto& future) {
@@ -341,6 +355,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     } uninstallCapture;
     std::unique_ptr<DesktopGame> game = std::make_unique<DesktopGame>();
     app.busy = [g = game.get()] { return PlayBusy(*g); };
+    app.watched = [g = game.get()] { return GuidanceShowing(*g); };
     BuildStartUpScene(*game, o);
     Engine::StartupTimeline::Mark("loading scene built");
     Engine::Scene& scene = game->scene;
