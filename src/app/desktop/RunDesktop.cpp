@@ -1,5 +1,9 @@
 #include "app/desktop/RunDesktop.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/ScratchDataFolder.h"
 #include "engine/Background.h"
 #include "engine/ConfigReader.h"
@@ -302,6 +306,13 @@ int RunDesktop(const Options& o) { return RunDesktop(o, {}); }
 
 int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
 {
+#ifdef __GLIBC__
+    // Large blocks (a theme's sky, a level's meshes) come from and go back to the system whole. The allocator
+    // would otherwise raise that threshold after the first such block is freed and keep the rest in its heap,
+    // where every theme visited leaves its share behind.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     const bool capture = !o.screenshot.empty();
     const bool profile = o.profile;
     Engine::Sdl::DesktopOptions desktop;
