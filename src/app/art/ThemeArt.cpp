@@ -284,6 +284,8 @@ std::shared_ptr<Game::Assets::Theme> MakeTheme(const ThemeLook& look, int uCount
     theme->backgroundMaterial->texture =
         PaintedWhenShown(look.name + " background", PICTURE_WIDTH * uCount, PICTURE_HEIGHT * vCount,
                          [look, uCount, vCount] { return MakeBackgroundAtlas(look, uCount, vCount); });
+    // The sky always fills the window, larger than its texels: it needs no smaller levels.
+    theme->backgroundMaterial->texture->mipmaps = false;
     theme->backgroundMaterial->lit = false;
     theme->backgroundMaterial->depthWrite = false;
     return theme;

@@ -34,6 +34,8 @@ struct Texture {
     int height = 0;
     std::vector<std::uint8_t> rgba;
     bool smooth = true;
+    // Smooth art always shown larger than its texels (a sky filling the window) needs no smaller levels.
+    bool mipmaps = true;
     std::uint64_t version = 0;
     // Painted-later art whose pixels the renderer lets go once it holds its own copy: they are painted again
     // if that copy is ever freed and the texture shows again.

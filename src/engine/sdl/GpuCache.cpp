@@ -121,7 +121,7 @@ GLuint GpuCache::UploadTexture(const Texture& texture, GLuint existing)
         }
     };
     upload(0, texture.width, texture.height, texture.rgba.data());
-    if (texture.smooth) {
+    if (texture.smooth && texture.mipmaps) {
         // The smaller levels are made here rather than by glGenerateMipmap: a software renderer builds and
         // compiles a drawing pipeline for that the first time, a tenth of a second before the first picture.
         int width = texture.width, height = texture.height, level = 0;
@@ -137,9 +137,10 @@ GLuint GpuCache::UploadTexture(const Texture& texture, GLuint existing)
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
+        const GLint filter = texture.smooth ? GL_LINEAR : GL_NEAREST;
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     }
     Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

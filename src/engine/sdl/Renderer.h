@@ -54,7 +54,7 @@ public:
     // kind) on the first draw that uses it, several milliseconds each. Prepare queues a material's state, as the
     // next scene will draw it; each PrepareStep (one a frame, while another scene shows) draws two queued states
     // with a one-pixel triangle that the next frame clears, so that the scene's first frame finds it ready.
-    // Only the texture's size and smoothness count: its pixels are neither painted nor uploaded.
+    // Only the texture's size, smoothness and smaller levels count: its pixels are neither painted nor uploaded.
     void Prepare(const Material& material);
     void PrepareStep();
     bool Preparing() const { return !prepared_.empty() || warmLayer_; }
@@ -169,7 +169,7 @@ private:
     struct DrawingState {
         Material material;
         int textureWidth = 0, textureHeight = 0;
-        bool smooth = true;
+        bool smooth = true, mipmaps = true;
     };
     std::vector<DrawingState> prepared_;
 

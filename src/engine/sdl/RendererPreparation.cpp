@@ -26,6 +26,7 @@ void Renderer::Prepare(const Material& material)
         state.textureWidth = material.texture->width;
         state.textureHeight = material.texture->height;
         state.smooth = material.texture->smooth;
+        state.mipmaps = material.texture->mipmaps;
     }
     prepared_.push_back(std::move(state));
 }
@@ -53,6 +54,7 @@ void Renderer::PrepareState()
         standIn.width = side(state.textureWidth);
         standIn.height = side(state.textureHeight);
         standIn.smooth = state.smooth;
+        standIn.mipmaps = state.mipmaps;
         standIn.rgba.assign(std::size_t(standIn.width * standIn.height * 4), 0);
         texture = GpuCache::UploadTexture(standIn);
     }
