@@ -215,7 +215,6 @@ private:
     ShaderProgram keptProgram_;
     int keptWidth_ = 0, keptHeight_ = 0;
     bool keptValid_ = false, keptUnsupported_ = false, keptScissor_ = false;
-    enum class KeptCopy { UNTRIED, BLOCK, DRAWN } keptCopy_ = KeptCopy::UNTRIED; // how it goes into the window
     Region clip_;
     GLuint target_ = 0;
     int effectParticles_ = 0;

@@ -186,19 +186,6 @@ void Renderer::EndKeptFrame()
     Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
     keptValid_ = true;
     stats_.keptFrame = true;
-    // A plain copy into the window costs a software renderer a block copy where drawing it in shades every
-    // pixel; a window that will not take the copy gets it drawn.
-    if (keptCopy_ != KeptCopy::DRAWN) {
-        const bool first = keptCopy_ == KeptCopy::UNTRIED;
-        for (int i = 0; first && i < 8 && Gl::GetError() != GL_NO_ERROR; ++i) {
-        }
-        Gl::BindFramebuffer(GL_READ_FRAMEBUFFER, keptFramebuffer_);
-        Gl::BlitFramebuffer(0, 0, keptWidth_, keptHeight_, 0, 0, keptWidth_, keptHeight_, GL_COLOR_BUFFER_BIT,
-            GL_NEAREST);
-        Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (first) keptCopy_ = Gl::GetError() == GL_NO_ERROR ? KeptCopy::BLOCK : KeptCopy::DRAWN;
-        if (keptCopy_ == KeptCopy::BLOCK) return;
-    }
     Gl::Viewport(0, 0, keptWidth_, keptHeight_);
     Gl::Disable(GL_BLEND);
     Gl::Disable(GL_CULL_FACE);
