@@ -48,6 +48,8 @@ figures() {
   local run=("$@")
   local dir="$tmp/$label"
   mkdir -p "$dir"
+  local loadBefore
+  loadBefore=$(cut -d' ' -f1-3 /proc/loadavg)
   for i in $(seq "$repeats"); do
     timed "$dir/floor-$i.txt" "${run[@]}" "$floor" --font "$font"
     timed "$dir/game-$i.txt" "${run[@]}" "$game" --resources "$here/data" --profile
@@ -63,6 +65,8 @@ figures() {
   gameSlowest=$(cat "$dir"/game-*.txt | sed -n 's/^slowest frame after the first[^:]*: \([0-9.]*\).*/\1/p' | median)
   gameRss=$(cat "$dir"/game-*.txt | field 'peak resident memory:' | median)
   echo "== $label: start-up (median of $repeats runs, game and floor alternating)"
+  # Other work on the machine moves every figure: the load the runs met is part of the result.
+  printf '  load average before the runs: %s\n' "$loadBefore"
   printf '  floor: first frame %s ms from main, %s ms from exec; peak memory %s MB\n' "$floorMain" "$floorExec" "$floorRss"
   printf '  game:  first frame %s ms from main (%sx the floor), %s ms from exec (%sx the floor; goal under 1.3x: %s)\n' \
     "$gameMain" "$(ratio "$gameMain" "$floorMain")" "$gameExec" "$(ratio "$gameExec" "$floorExec")" \
@@ -108,6 +112,7 @@ figures() {
     done
     echo "  (tables: $dir/all-1280x720.txt, $dir/all-1920x1080.txt)"
   fi
+  printf '  load average after the runs: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
 }
 
 figures "all cores"

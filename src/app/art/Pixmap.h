@@ -68,13 +68,23 @@ public:
                     px[i] = std::uint8_t(float(px[i]) * (1.0f - a) + std::clamp(color[i], 0.0f, 1.0f) * 255.0f * a + 0.5f);
             }
     }
-    std::shared_ptr<Engine::Texture> ToTexture(const std::string& name) const
+    std::shared_ptr<Engine::Texture> ToTexture(const std::string& name) const&
     {
         auto texture = std::make_shared<Engine::Texture>();
         texture->name = name;
         texture->width = width_;
         texture->height = height_;
         texture->rgba = rgba_;
+        return texture;
+    }
+    // The same, handing over the pixels instead of copying them.
+    std::shared_ptr<Engine::Texture> ToTexture(const std::string& name) &&
+    {
+        auto texture = std::make_shared<Engine::Texture>();
+        texture->name = name;
+        texture->width = width_;
+        texture->height = height_;
+        texture->rgba = std::move(rgba_);
         return texture;
     }
 

@@ -91,7 +91,8 @@ constexpr int PICTURE_WIDTH = 128 * PICTURE_SCALE, PICTURE_HEIGHT = 192 * PICTUR
 constexpr int PAINTING_THREADS = 4;
 
 // A texture of the given size whose pixels `make` paints when it is first drawn: a theme's art costs nothing
-// until a level of the theme shows.
+// until a level of the theme shows, and once the renderer holds its copy the pixels go, so a theme left behind
+// keeps nothing here (they are painted again if it comes back after the renderer has let its copy go).
 std::shared_ptr<Engine::Texture> PaintedWhenShown(const std::string& name, int width, int height,
                                                   std::function<std::shared_ptr<Engine::Texture>()> make)
 {
@@ -99,6 +100,7 @@ std::shared_ptr<Engine::Texture> PaintedWhenShown(const std::string& name, int w
     texture->name = name;
     texture->width = width;
     texture->height = height;
+    texture->releaseAfterUpload = true;
     texture->PaintLater([make = std::move(make)](Engine::Texture& self) { self.rgba = std::move(make()->rgba); });
     return texture;
 }
@@ -133,7 +135,7 @@ std::shared_ptr<Engine::Texture> MakeTileTexture(const ThemeLook& look)
             if (y > S - 16 + int(3.0f * Noise(float(x) * 0.7f, 0, seed))) soil = glm::mix(look.grassDark, look.grass, n);
             p.Set(2 * S + x, y, soil);
         }
-    return p.ToTexture(look.name + " tiles");
+    return std::move(p).ToTexture(look.name + " tiles");
 }
 
 std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int uCount, int vCount)
@@ -205,7 +207,7 @@ std::shared_ptr<Engine::Texture> MakeBackgroundAtlas(const ThemeLook& look, int 
         }));
     for (int picture = 0; picture < pictures; picture += threads) paint(picture);
     for (auto& helper : helpers) helper.get();
-    return p.ToTexture(look.name + " background");
+    return std::move(p).ToTexture(look.name + " background");
 }
 
 Engine::Template MakeSlotTemplate(const ThemeLook& look)
@@ -282,6 +284,8 @@ std::shared_ptr<Game::Assets::Theme> MakeTheme(const ThemeLook& look, int uCount
     theme->backgroundMaterial->texture =
         PaintedWhenShown(look.name + " background", PICTURE_WIDTH * uCount, PICTURE_HEIGHT * vCount,
                          [look, uCount, vCount] { return MakeBackgroundAtlas(look, uCount, vCount); });
+    // The sky always fills the window, larger than its texels: it needs no smaller levels.
+    theme->backgroundMaterial->texture->mipmaps = false;
     theme->backgroundMaterial->lit = false;
     theme->backgroundMaterial->depthWrite = false;
     return theme;

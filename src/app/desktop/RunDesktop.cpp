@@ -1,5 +1,9 @@
 #include "app/desktop/RunDesktop.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/ScratchDataFolder.h"
 #include "engine/Background.h"
 #include "engine/ConfigReader.h"
@@ -20,7 +24,10 @@
 #include "framework/externals/External.h"
 #include "framework/ui/ColorEnabledIndicator.h"
 #include "framework/ui/Menus.h"
+#include "game/guidance/Pointer.h"
+#include "game/guidance/Pointers.h"
 #include "game/ui/controls/ControlsMenu.h"
+#include "game/ui/game/GameMenu.h"
 #include "game/ui/language/LanguageMenu.h"
 #include "game/ui/main/MainMenu.h"
 #include "game/ui/rate/RateMenu.h"
@@ -261,6 +268,17 @@ bool PlayBusy(const DesktopGame& game)
            (w->play.inputManager && w->play.inputManager->GetState() == Game::Levels::InputManager::State::SWIPING);
 }
 
+// The tutorial's or a hint's hand, tapping on the game screen.
+bool GuidanceShowing(const DesktopGame& game)
+{
+    const Level::LevelScene* w = game.world.get();
+    if (!w || !w->pointers || !w->menus || !w->gameMenu) return false;
+    const Game::Guidance::Pointer* pointer = w->pointers->CurrentPointer();
+    return pointer && pointer->GetState() == Game::Guidance::Pointer::State::ANIMATING
+        && pointer->GetSceneObject().ActiveInHierarchy()
+        && w->menus->CurrentMenu() == static_cast<const Quillon::UI::Core::Menu*>(w->gameMenu);
+}
+
 bool PreparationDone(const DesktopGame& game)
 {
     auto done = [](const auto& future) {
@@ -291,6 +309,13 @@ int RunDesktop(const Options& o) { return RunDesktop(o, {}); }
 
 int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
 {
+#ifdef __GLIBC__
+    // Large blocks (a theme's sky, a level's meshes) come from and go back to the system whole. The allocator
+    // would otherwise raise that threshold after the first such block is freed and keep the rest in its heap,
+    // where every theme visited leaves its share behind.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
     const bool capture = !o.screenshot.empty();
     const bool profile = o.profile;
     Engine::Sdl::DesktopOptions desktop;
@@ -339,6 +364,7 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
     } uninstallCapture;
     std::unique_ptr<DesktopGame> game = std::make_unique<DesktopGame>();
     app.busy = [g = game.get()] { return PlayBusy(*g); };
+    app.watched = [g = game.get()] { return GuidanceShowing(*g); };
     BuildStartUpScene(*game, o);
     Engine::StartupTimeline::Mark("loading scene built");
     Engine::Scene& scene = game->scene;

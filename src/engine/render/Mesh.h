@@ -34,7 +34,12 @@ struct Texture {
     int height = 0;
     std::vector<std::uint8_t> rgba;
     bool smooth = true;
+    // Smooth art always shown larger than its texels (a sky filling the window) needs no smaller levels.
+    bool mipmaps = true;
     std::uint64_t version = 0;
+    // Painted-later art whose pixels the renderer lets go once it holds its own copy: they are painted again
+    // if that copy is ever freed and the texture shows again.
+    bool releaseAfterUpload = false;
 
     // Art that costs time to paint can be painted on first need: width and height are known at once, `rgba` is
     // filled by the painter the first time EnsurePainted runs (the renderer calls it before uploading; a worker
@@ -42,6 +47,9 @@ struct Texture {
     void PaintLater(std::function<void(Texture&)> painter);
     void EnsurePainted();
     bool IsPainted() const;
+    // Drops the pixels of painted-later art, to be painted anew on the next EnsurePainted; no other thread may
+    // be painting it.
+    void Unpaint();
 
 private:
     struct Painting {
@@ -68,6 +76,15 @@ inline void Texture::EnsurePainted()
 }
 
 inline bool Texture::IsPainted() const { return !painting_ || painting_->done; }
+
+inline void Texture::Unpaint()
+{
+    if (!painting_ || !painting_->done) return;
+    auto again = std::make_shared<Painting>();
+    again->painter = painting_->painter;
+    painting_ = std::move(again);
+    std::vector<std::uint8_t>().swap(rgba);
+}
 
 enum class BlendMode { OPAQUE, ALPHA, ADDITIVE };
 

@@ -278,14 +278,18 @@ bool DesktopApp::RenderIfChanged(const Scene& scene)
     const bool must = drawEveryFrame_ || redraw_ || !shown_ || frames_ == 0 || renderer_.Preparing();
     const RuntimeSettings& settings = RuntimeSettings::Current();
     bool resting = !must && settings.restFrameRate > 0 && now - lastActive_ >= double(settings.restAfter);
-    resting_ = resting;
+    // The rest rate is for idle motion in the world: an interface animation and a guidance hand keep the
+    // full rate, though their frames are drawn in part like any other at rest.
+    resting_ = resting && overlay == shownOverlay_ && !(watched && watched());
     if (!must) {
         if (world == shownWorld_ && overlay == shownOverlay_) return false;
         // A little slack, so that a frame paced a hair early is not put off by a whole frame.
-        if (resting && now - lastDrawn_ < 0.9 / double(settings.restFrameRate)) return false;
+        if (resting_ && now - lastDrawn_ < 0.9 / double(settings.restFrameRate)) return false;
     }
     bool drawn = true;
-    if (resting) {
+    // Nothing touched and nothing busy this frame: only what changed is drawn again, at the full rate too.
+    bool kept = !must && lastActive_ < now;
+    if (kept) {
         // Idle motion is small: only the parts of the picture that changed are drawn again, into a kept copy
         // of the frame that then goes into the window whole.
         std::vector<Renderer::Region> parts;
@@ -311,10 +315,10 @@ bool DesktopApp::RenderIfChanged(const Scene& scene)
             if (ui_) ui_->FinishFrame();
             renderer_.EndKeptFrame();
         } else {
-            resting = false;
+            kept = false;
         }
     }
-    if (!resting) {
+    if (!kept) {
         renderer_.Draw(w, h);
         if (ui_) ui_->Draw(w, h);
         renderer_.LeaveKeptFrame();

@@ -84,6 +84,9 @@ public:
     // True while the game plays something the player follows (a move, a screen sliding): frames keep the full
     // rate, as they do for a while after any input.
     std::function<bool()> busy;
+    // True while something moves that the player follows though play is at rest (a guidance hand): its frames
+    // keep the full rate, drawn in part like any other frame at rest.
+    std::function<bool()> watched;
     // RunFrame draws every frame, changed or not (frame time measurements).
     void SetDrawEveryFrame(bool always) { drawEveryFrame_ = always; }
     // Frames presented since the window opened.

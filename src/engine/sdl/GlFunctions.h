@@ -50,6 +50,7 @@
     X(PFNGLGENTEXTURESPROC, GenTextures, glGenTextures)                                                              \
     X(PFNGLBINDTEXTUREPROC, BindTexture, glBindTexture)                                                              \
     X(PFNGLTEXIMAGE2DPROC, TexImage2D, glTexImage2D)                                                                 \
+    X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D, glTexSubImage2D)                                                        \
     X(PFNGLTEXPARAMETERIPROC, TexParameteri, glTexParameteri)                                                        \
     X(PFNGLDELETETEXTURESPROC, DeleteTextures, glDeleteTextures)                                                     \
     X(PFNGLACTIVETEXTUREPROC, ActiveTexture, glActiveTexture)                                                        \

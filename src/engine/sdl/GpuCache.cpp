@@ -71,7 +71,11 @@ const GpuMesh* GpuCache::Get(const std::shared_ptr<Mesh>& mesh)
 }
 
 namespace {
-// The next smaller mip level by a 2 x 2 box filter (the last row or column of an odd side counted twice).
+constexpr std::size_t UPLOAD_BAND_BYTES = 256 * 1024;
+
+// The next smaller mip level by a 2 x 2 box filter, rows from the top as the engine holds them. Rows pair up
+// from the bottom (GL's first row) and an odd side's last row or column counts twice, so the levels are those
+// of the picture as uploaded.
 std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int width, int height, int& outWidth,
                                    int& outHeight)
 {
@@ -79,7 +83,8 @@ std::vector<std::uint8_t> HalfSize(const std::vector<std::uint8_t>& rgba, int wi
     outHeight = std::max(1, height / 2);
     std::vector<std::uint8_t> half(std::size_t(outWidth) * std::size_t(outHeight) * 4);
     for (int y = 0; y < outHeight; ++y) {
-        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+        const int up = outHeight - 1 - y; // this row counted from the bottom
+        const int y0 = height - 1 - std::min(2 * up, height - 1), y1 = height - 1 - std::min(2 * up + 1, height - 1);
         for (int x = 0; x < outWidth; ++x) {
             const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
             const std::uint8_t* a = &rgba[(std::size_t(y0) * std::size_t(width) + std::size_t(x0)) * 4];
@@ -99,33 +104,43 @@ GLuint GpuCache::UploadTexture(const Texture& texture, GLuint existing)
     GLuint id = existing;
     if (!id) Gl::GenTextures(1, &id);
     Gl::BindTexture(GL_TEXTURE_2D, id);
-    const std::size_t row = std::size_t(texture.width) * 4;
-    std::vector<std::uint8_t> flipped(row * std::size_t(texture.height));
-    for (int y = 0; y < texture.height; ++y)
-        std::copy_n(texture.rgba.data() + row * std::size_t(texture.height - 1 - y), row,
-            flipped.data() + row * std::size_t(y));
     Gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    Gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-        flipped.data());
-    if (texture.smooth) {
+    // Turned over into place a band of rows at a time: a large picture needs no whole second copy.
+    auto upload = [](int level, int width, int height, const std::uint8_t* pixels) {
+        const std::size_t row = std::size_t(width) * 4;
+        const int band = std::max(1, int(UPLOAD_BAND_BYTES / row));
+        Gl::TexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        std::vector<std::uint8_t> flipped(row * std::size_t(std::min(band, height)));
+        for (int top = 0; top < height; top += band) {
+            const int rows = std::min(band, height - top);
+            // GL row r of the band holds the picture's row (top + rows - 1 - r).
+            for (int r = 0; r < rows; ++r)
+                std::copy_n(pixels + row * std::size_t(top + rows - 1 - r), row, flipped.data() + row * std::size_t(r));
+            Gl::TexSubImage2D(GL_TEXTURE_2D, level, 0, height - top - rows, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                flipped.data());
+        }
+    };
+    upload(0, texture.width, texture.height, texture.rgba.data());
+    if (texture.smooth && texture.mipmaps) {
         // The smaller levels are made here rather than by glGenerateMipmap: a software renderer builds and
         // compiles a drawing pipeline for that the first time, a tenth of a second before the first picture.
         int width = texture.width, height = texture.height, level = 0;
-        std::vector<std::uint8_t> pixels = std::move(flipped);
+        std::vector<std::uint8_t> pixels;
         while (width > 1 || height > 1) {
             int w = 0, h = 0;
-            pixels = HalfSize(pixels, width, height, w, h);
+            pixels = HalfSize(level == 0 ? texture.rgba : pixels, width, height, w, h);
             width = w;
             height = h;
-            Gl::TexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            upload(++level, width, height, pixels.data());
         }
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {
+        const GLint filter = texture.smooth ? GL_LINEAR : GL_NEAREST;
         Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     }
     Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     Gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -134,20 +149,25 @@ GLuint GpuCache::UploadTexture(const Texture& texture, GLuint existing)
 
 GLuint GpuCache::Get(const std::shared_ptr<Texture>& texture)
 {
-    if (texture) texture->EnsurePainted();
-    if (!texture || texture->width <= 0 || texture->height <= 0
+    if (!texture) return 0;
+    // Up to date on the GPU: the engine's pixels may already be gone.
+    if (auto it = textures_.find(texture.get());
+        it != textures_.end() && it->second.version == texture->version && it->second.owner.lock() == texture) {
+        it->second.lastUsed = frame_;
+        return it->second.id;
+    }
+    texture->EnsurePainted();
+    if (texture->width <= 0 || texture->height <= 0
         || texture->rgba.size() < std::size_t(texture->width) * std::size_t(texture->height) * 4)
         return 0;
     auto [it, inserted] = textures_.try_emplace(texture.get());
     TextureEntry& entry = it->second;
-    bool stale = !inserted && entry.owner.lock() != texture;
-    if (inserted || stale || entry.version != texture->version) {
-        entry.owner = texture;
-        entry.version = texture->version;
-        entry.id = UploadTexture(*texture, entry.id);
-        ++uploads_;
-    }
+    entry.owner = texture;
+    entry.version = texture->version;
+    entry.id = UploadTexture(*texture, entry.id);
+    ++uploads_;
     entry.lastUsed = frame_;
+    if (texture->releaseAfterUpload) texture->Unpaint();
     return entry.id;
 }
 

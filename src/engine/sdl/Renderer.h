@@ -23,6 +23,9 @@ namespace Engine::Sdl {
 
 // Draws the 3D part of a scene: every active mesh renderer through the main camera, lit by the scene's light.
 // Opaque materials first, then transparent ones back to front. Needs a current OpenGL 3.3 core context.
+// Its parts: gathering and drawing here and in Renderer.cpp; readying drawing states in RendererPreparation.cpp;
+// the static geometry's picture in RendererStaticLayer.cpp; the kept frame and what changed in
+// RendererKeptFrame.cpp; particles and trails in RendererEffects.cpp; the GLSL in RendererShaders.cpp.
 class Renderer {
 public:
     struct Stats {
@@ -51,7 +54,7 @@ public:
     // kind) on the first draw that uses it, several milliseconds each. Prepare queues a material's state, as the
     // next scene will draw it; each PrepareStep (one a frame, while another scene shows) draws two queued states
     // with a one-pixel triangle that the next frame clears, so that the scene's first frame finds it ready.
-    // Only the texture's size and smoothness count: its pixels are neither painted nor uploaded.
+    // Only the texture's size, smoothness and smaller levels count: its pixels are neither painted nor uploaded.
     void Prepare(const Material& material);
     void PrepareStep();
     bool Preparing() const { return !prepared_.empty() || warmLayer_; }
@@ -166,7 +169,7 @@ private:
     struct DrawingState {
         Material material;
         int textureWidth = 0, textureHeight = 0;
-        bool smooth = true;
+        bool smooth = true, mipmaps = true;
     };
     std::vector<DrawingState> prepared_;
 

@@ -106,8 +106,8 @@ bool TextRasterizer::Open(std::string* error)
 
 void TextRasterizer::Close()
 {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, entry] : fonts_)
+        if (entry.font) TTF_CloseFont(entry.font);
     fonts_.clear();
     patternFaces_.clear();
     files_.clear();
@@ -146,7 +146,7 @@ bool TextRasterizer::FontsArrived()
         any = true;
         for (auto it = fonts_.begin(); it != fonts_.end();) {
             if (it->first.first == int(face)) {
-                if (it->second) TTF_CloseFont(it->second);
+                if (it->second.font) TTF_CloseFont(it->second.font);
                 it = fonts_.erase(it);
             } else {
                 ++it;
@@ -164,9 +164,22 @@ const std::string& TextRasterizer::FontFile(FontFace face) const
 
 bool TextRasterizer::FaceOpened(FontFace face) const
 {
-    for (const auto& [key, font] : fonts_)
-        if (key.first == int(face) && font) return true;
+    for (const auto& [key, entry] : fonts_)
+        if (key.first == int(face) && entry.font) return true;
     return false;
+}
+
+void TextRasterizer::Tick()
+{
+    ++tick_;
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (tick_ - it->second.lastUsed > CLOSE_AFTER_TICKS) {
+            if (it->second.font) TTF_CloseFont(it->second.font);
+            it = fonts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 int TextRasterizer::FaceForPattern(const std::string& pattern)
@@ -196,11 +209,14 @@ TTF_Font* TextRasterizer::Font(int face, int pixelSize)
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
     auto key = std::make_pair(face, pixelSize);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.lastUsed = tick_;
+        return it->second.font;
+    }
     TTF_Font* font = TTF_OpenFont(files_[std::size_t(face)].c_str(), pixelSize);
     if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     else Log::Warning("Display - cannot open font " + files_[std::size_t(face)]);
-    fonts_[key] = font;
+    fonts_[key] = {font, tick_};
     if (!font && face != int(FontFace::LATIN)) return Font(int(FontFace::LATIN), pixelSize);
     return font;
 }

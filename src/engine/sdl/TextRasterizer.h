@@ -63,6 +63,11 @@ public:
     // Faces that stood in for a font still on its way are looked up again; true when there were any (the
     // texts drawn with them are to be drawn again).
     bool FontsArrived();
+    // Once a frame: a face at a size no text has asked for in CLOSE_AFTER_TICKS ticks is closed (the faces of
+    // a language screen's names, a language no longer in use), to open again when a text needs it.
+    void Tick();
+    static constexpr std::uint64_t CLOSE_AFTER_TICKS = 600;
+    std::size_t OpenFontCount() const { return fonts_.size(); }
 
     TextSize Measure(std::string_view text, const TextStyle& style);
     TextBitmap Render(std::string_view text, const TextStyle& style);
@@ -101,7 +106,12 @@ private:
     mutable std::vector<bool> resolved_;
     mutable std::vector<bool> waiting_; // faces standing in with the Latin one until their file arrives
     std::map<std::string, int> patternFaces_;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::pair<int, int>, OpenFont> fonts_;
+    std::uint64_t tick_ = 0;
 };
 
 // UTF-8 to code points with the byte offset of each; a bad byte reads as U+FFFD.

@@ -124,6 +124,7 @@ void UiRenderer::FinishFrame()
     // The elements may go before the next frame gathers again.
     drawables_.clear();
     Evict();
+    text_.Tick();
 }
 
 void UiRenderer::DrawImage(const UI::UiDrawable& d)

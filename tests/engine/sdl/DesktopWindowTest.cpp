@@ -373,6 +373,97 @@ TEST_F(SingleSampleDesktop, TexturesLongUnusedAreFreedAndUploadedAgainWhenTheySh
     EXPECT_EQ(cache.Uploads(), uploads + 1);
 }
 
+// Painted art that lets go of its pixels once uploaded keeps showing from the GPU's copy, and is painted again
+// only when it shows after that copy was freed.
+TEST_F(SingleSampleDesktop, ReleasedArtShowsFromTheGpuAndIsPaintedAgainOnlyAfterItWasFreed)
+{
+    AddCameraAndLight();
+    MeshRenderer* cube = AddCube("Themed", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 1.2f);
+    auto texture = std::make_shared<Texture>();
+    texture->width = 3;
+    texture->height = 5; // odd sides: the smaller levels' rows pair up as uploaded
+    texture->releaseAfterUpload = true;
+    int paints = 0;
+    texture->PaintLater([&paints](Texture& self) {
+        ++paints;
+        self.rgba.assign(std::size_t(self.width * self.height * 4), 0);
+        for (std::size_t i = 0; i < self.rgba.size(); i += 4) self.rgba[i] = self.rgba[i + 3] = 255;
+    });
+    cube->material->texture = texture;
+    const int w = app.GetWindow().DrawableWidth(), h = app.GetWindow().DrawableHeight();
+    const Pixels first = Frame();
+    EXPECT_EQ(paints, 1);
+    EXPECT_TRUE(texture->rgba.empty()) << "the pixels went once uploaded";
+    const Pixels again = Frame();
+    EXPECT_EQ(paints, 1) << "shown from the GPU's copy";
+    EXPECT_EQ(first.rgba, again.rgba);
+    const glm::u8vec4 centre = At(again, w / 2, h / 2);
+    EXPECT_GT(int(centre.x), int(centre.y) + 40) << "the red art shows";
+
+    cube->GetSceneObject().SetActive(false);
+    for (std::uint64_t i = 0; i <= GpuCache::UNUSED_FRAMES; ++i) Frame();
+    EXPECT_EQ(app.GetRenderer().Cache().TextureCount(), 0u);
+    cube->GetSceneObject().SetActive(true);
+    const Pixels back = Frame();
+    EXPECT_EQ(paints, 2) << "painted again once its copy was freed";
+    EXPECT_TRUE(texture->rgba.empty());
+    EXPECT_EQ(back.rgba, first.rgba);
+}
+
+// At rest the world's idle motion shows at the rest rate; a change in the interface and motion the player
+// follows (a guidance hand) are drawn at once, frame after frame.
+TEST_F(SingleSampleDesktop, AtRestInterfaceAnimationsAndFollowedMotionKeepTheFullRate)
+{
+    const RuntimeSettings saved = RuntimeSettings::Current();
+    RuntimeSettings::Current().restFrameRate = 1;
+    RuntimeSettings::Current().restAfter = 0.0f;
+    AddCameraAndLight();
+    MeshRenderer* idle = AddCube("Idle", {0.0f, 0.0f, 0.0f}, {0.2f, 0.8f, 0.2f, 1.0f}, 0.5f);
+    auto* canvasObject = scene.CreateObject("Canvas");
+    UI::RectTransform::Of(*canvasObject);
+    canvasObject->AddComponent<UI::Canvas>()->referenceResolution = {600.0f, 1000.0f};
+    auto* badge = scene.CreateObject("Badge", canvasObject);
+    UI::RectTransform::Of(*badge).sizeDelta = {80.0f, 80.0f};
+    auto* image = badge->AddComponent<UI::Image>();
+    image->color = {0.9f, 0.2f, 0.2f, 1.0f};
+    bool followed = false;
+    app.watched = [&followed] { return followed; };
+    auto frame = [&] {
+        app.PollEvents();
+        scene.Update(1.0f / 60.0f);
+        const bool drawn = app.RenderIfChanged(scene);
+        if (drawn) app.Present();
+        return drawn;
+    };
+    for (int i = 0; i < 3; ++i) frame();
+    struct Case {
+        const char* what;
+        std::function<void(int)> change;
+        bool watchedMotion;
+        bool everyFrame;
+    };
+    const std::vector<Case> cases = {
+        {"idle motion in the world", [&](int i) { idle->GetSceneObject().GetTransform().SetPosition({0.01f * float(i), 0, 0}); }, false, false},
+        {"an interface animation", [&](int i) { image->color.y = 0.2f + 0.01f * float(i); }, false, true},
+        {"followed motion", [&](int i) { idle->GetSceneObject().GetTransform().SetPosition({0, 0.01f * float(i), 0}); }, true, true},
+    };
+    for (const Case& c : cases) {
+        followed = c.watchedMotion;
+        // The first change after a second of nothing is drawn whatever it is.
+        SDL_Delay(1100);
+        c.change(1);
+        EXPECT_TRUE(frame()) << c.what;
+        int drawn = 0;
+        for (int i = 2; i < 6; ++i) {
+            c.change(i);
+            drawn += frame() ? 1 : 0;
+        }
+        EXPECT_EQ(drawn, c.everyFrame ? 4 : 0) << c.what;
+    }
+    app.watched = nullptr;
+    RuntimeSettings::Current() = saved;
+}
+
 TEST_F(SingleSampleDesktop, StaticGeometryComesFromAKeptPictureThatMatchesDrawingIt)
 {
     AddCameraAndLight();

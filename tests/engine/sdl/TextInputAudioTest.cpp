@@ -120,6 +120,28 @@ TEST_F(TextFixture, TheLargeFacesOpenOnlyForTextsThatNeedThem)
     EXPECT_TRUE(text.FaceOpened(FontFace::KOREAN));
 }
 
+// A face no text has asked for in a while (the language screen's names in their own scripts) is closed, and
+// opens again, drawing the same, when a text needs it.
+TEST_F(TextFixture, FacesLongUnusedCloseAndOpenAgainWhenNeeded)
+{
+    TextStyle style;
+    style.pixelSize = 28;
+    const TextBitmap japanese = text.Render("日本語", style);
+    text.Render("한국어", style);
+    ASSERT_TRUE(text.FaceOpened(FontFace::CJK));
+    for (std::uint64_t i = 0; i <= TextRasterizer::CLOSE_AFTER_TICKS; ++i) {
+        text.Render("Settings", style);
+        text.Tick();
+    }
+    EXPECT_TRUE(text.FaceOpened(FontFace::LATIN)) << "in use";
+    EXPECT_FALSE(text.FaceOpened(FontFace::CJK));
+    EXPECT_FALSE(text.FaceOpened(FontFace::KOREAN));
+    const TextBitmap again = text.Render("日本語", style);
+    EXPECT_TRUE(text.FaceOpened(FontFace::CJK));
+    EXPECT_EQ(again.width, japanese.width);
+    EXPECT_EQ(again.rgba, japanese.rgba);
+}
+
 TEST_F(TextFixture, MixedScriptsSplitIntoRunsWithNeutralsJoiningTheirNeighbours)
 {
     auto runs = text.SplitRuns("12 ด่าน OK", -1, 24);
