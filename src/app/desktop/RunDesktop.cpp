@@ -272,11 +272,11 @@ bool PlayBusy(const DesktopGame& game)
 bool GuidanceShowing(const DesktopGame& game)
 {
     const Level::LevelScene* w = game.world.get();
-    if (!w || !w->pointers || !w->menus || !w->gameMenu) return false;
-    const Game::Guidance::Pointer* pointer = w->pointers->CurrentPointer();
+    if (!w || !w->play.pointers || !w->screens.menus || !w->screens.gameMenu) return false;
+    const Game::Guidance::Pointer* pointer = w->play.pointers->CurrentPointer();
     return pointer && pointer->GetState() == Game::Guidance::Pointer::State::ANIMATING
         && pointer->GetSceneObject().ActiveInHierarchy()
-        && w->menus->CurrentMenu() == static_cast<const Quillon::UI::Core::Menu*>(w->gameMenu);
+        && w->screens.menus->CurrentMenu() == static_cast<const Quillon::UI::Core::Menu*>(w->screens.gameMenu);
 }
 
 bool PreparationDone(const DesktopGame& game)
