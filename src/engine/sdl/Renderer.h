@@ -219,8 +219,13 @@ private:
     GLuint target_ = 0;
     int effectParticles_ = 0;
     glm::vec3 lightDirection_{0.0f}, lightColor_{1.0f}, ambient_{0.4f};
-    ShaderProgram overlayProgram_;
-    GLint oProjection_ = -1, oColor_ = -1, oUseTexture_ = -1, oTexture_ = -1;
+    // The interface's programs, [textured], and the one in use.
+    struct OverlayVariant {
+        ShaderProgram program;
+        GLint uProjection = -1, uColor = -1, uTexture = -1;
+    };
+    OverlayVariant overlayVariants_[2];
+    int overlayVariant_ = -1;
     GLuint overlayArray_ = 0, overlayBuffer_ = 0;
     GLuint dynamicArray_ = 0, dynamicBuffer_ = 0;
     std::vector<Item> opaque_;
