@@ -105,7 +105,7 @@ void Renderer::Shutdown()
     if (!initialised_) return;
     ReleaseLayer();
     ReleaseKeptFrame();
-    keptProgram_.Release();
+    colorCopyProgram_.Release();
     layerProgram_.Release();
     if (layerArray_) Gl::DeleteVertexArrays(1, &layerArray_);
     layerArray_ = 0;
