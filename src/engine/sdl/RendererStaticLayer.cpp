@@ -132,8 +132,8 @@ bool Renderer::FindDepthParts()
         for (const Region& r : gatheredEffectRegions_) mark(r);
     if (marked * 4 > columns * rows * 3) return false;
     depthParts_.clear();
-    std::size_t rowStart = 0; // the parts that end at the row above
     for (int row = 0; row < rows; ++row) {
+        // The parts so far; those that grow down to this row end where it starts.
         const std::size_t previousEnd = depthParts_.size();
         for (int column = 0; column < columns;) {
             if (!depthTiles_[std::size_t(row * columns + column)]) {
@@ -143,8 +143,7 @@ bool Renderer::FindDepthParts()
             int end = column;
             while (end < columns && depthTiles_[std::size_t(row * columns + end)]) ++end;
             const Region run{column * TILE, row * TILE, std::min(end * TILE, width), std::min((row + 1) * TILE, height)};
-            auto above = std::find_if(depthParts_.begin() + std::ptrdiff_t(rowStart),
-                depthParts_.begin() + std::ptrdiff_t(previousEnd),
+            auto above = std::find_if(depthParts_.begin(), depthParts_.begin() + std::ptrdiff_t(previousEnd),
                 [&](const Region& r) { return r.x0 == run.x0 && r.x1 == run.x1 && r.y1 == run.y0; });
             if (above != depthParts_.begin() + std::ptrdiff_t(previousEnd))
                 above->y1 = run.y1;
@@ -152,7 +151,6 @@ bool Renderer::FindDepthParts()
                 depthParts_.push_back(run);
             column = end;
         }
-        rowStart = previousEnd;
     }
     return true;
 }
