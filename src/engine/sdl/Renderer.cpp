@@ -71,11 +71,14 @@ void Renderer::Initialise()
 {
     // The 3D program waits for WarmUp or the first 3D frame: the first picture (a loading screen) needs only
     // the interface's.
-    overlayProgram_.Build(Shaders::OVERLAY_VERTEX, Shaders::OVERLAY_FRAGMENT);
-    oProjection_ = overlayProgram_.Uniform("uProjection");
-    oColor_ = overlayProgram_.Uniform("uColor");
-    oUseTexture_ = overlayProgram_.Uniform("uUseTexture");
-    oTexture_ = overlayProgram_.Uniform("uTexture");
+    for (int textured = 0; textured < 2; ++textured) {
+        OverlayVariant& v = overlayVariants_[textured];
+        const std::string head = std::string("#version 330 core\n#define TEXTURED ") + (textured ? "1" : "0") + "\n";
+        v.program.Build((head + Shaders::OVERLAY_VERTEX).c_str(), (head + Shaders::OVERLAY_FRAGMENT).c_str());
+        v.uProjection = v.program.Uniform("uProjection");
+        v.uColor = v.program.Uniform("uColor");
+        v.uTexture = v.program.Uniform("uTexture");
+    }
 
     Gl::GenVertexArrays(1, &overlayArray_);
     Gl::GenBuffers(1, &overlayBuffer_);
@@ -102,14 +105,14 @@ void Renderer::Shutdown()
     if (!initialised_) return;
     ReleaseLayer();
     ReleaseKeptFrame();
-    keptProgram_.Release();
+    colorCopyProgram_.Release();
     layerProgram_.Release();
     if (layerArray_) Gl::DeleteVertexArrays(1, &layerArray_);
     layerArray_ = 0;
     cache_.Clear();
     for (MeshVariant& v : meshVariants_) v.program.Release();
     currentVariant_ = nullptr;
-    overlayProgram_.Release();
+    for (OverlayVariant& v : overlayVariants_) v.program.Release();
     Gl::DeleteVertexArrays(1, &overlayArray_);
     Gl::DeleteBuffers(1, &overlayBuffer_);
     Gl::DeleteVertexArrays(1, &dynamicArray_);
@@ -377,10 +380,13 @@ void Renderer::BeginOverlay(int width, int height)
     Gl::DepthMask(GL_FALSE);
     Gl::Enable(GL_BLEND);
     Gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    overlayProgram_.Use();
-    glm::mat4 projection = glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f);
-    Gl::UniformMatrix4fv(oProjection_, 1, GL_FALSE, glm::value_ptr(projection));
-    Gl::Uniform1i(oTexture_, 0);
+    const glm::mat4 projection = glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f);
+    for (OverlayVariant& v : overlayVariants_) {
+        v.program.Use();
+        Gl::UniformMatrix4fv(v.uProjection, 1, GL_FALSE, glm::value_ptr(projection));
+        Gl::Uniform1i(v.uTexture, 0);
+    }
+    overlayVariant_ = 1;
     Gl::ActiveTexture(GL_TEXTURE0);
     Gl::BindVertexArray(overlayArray_);
     Gl::BindBuffer(GL_ARRAY_BUFFER, overlayBuffer_);
@@ -397,8 +403,13 @@ void Renderer::DrawOverlayQuad(const glm::vec2 corners[4], const glm::vec4& colo
         data[i * 4 + 3] = uvs ? uvs[i].y : 0.0f;
     }
     Gl::BufferSubData(GL_ARRAY_BUFFER, 0, sizeof(data), data);
-    Gl::Uniform4fv(oColor_, 1, glm::value_ptr(color));
-    Gl::Uniform1i(oUseTexture_, texture ? 1 : 0);
+    const int textured = texture ? 1 : 0;
+    OverlayVariant& v = overlayVariants_[textured];
+    if (overlayVariant_ != textured) {
+        v.program.Use();
+        overlayVariant_ = textured;
+    }
+    Gl::Uniform4fv(v.uColor, 1, glm::value_ptr(color));
     if (texture) Gl::BindTexture(GL_TEXTURE_2D, texture);
     Gl::DrawArrays(GL_TRIANGLE_FAN, 0, 4);
     ++stats_.drawCalls;

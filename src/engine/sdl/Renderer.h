@@ -147,7 +147,11 @@ private:
     void FindRegions();
     void PrepareState();
     void WarmLayer();
-    void DrawLayer();
+    // The layer into the frame: whole, or its colour everywhere and its depth only in the parts of the frame
+    // that the items and effects drawn over it may reach.
+    void DrawLayer(bool whole);
+    bool FindDepthParts();
+    void BuildColorCopy();
     void DrawItem(const Item& item);
     void DrawOpaque(const std::vector<Item>& items);
     void DrawEffects();
@@ -212,15 +216,22 @@ private:
     std::unordered_map<const Mesh*, MeshBounds> bounds_;
     // The kept copy of the whole frame drawn at rest, and the framebuffer drawing goes to (0: the window's).
     GLuint keptFramebuffer_ = 0, keptColor_ = 0, keptDepth_ = 0;
-    ShaderProgram keptProgram_;
+    // Copies a picture's colour alone over the whole viewport: the kept frame into the window, the static
+    // layer where nothing is drawn over it.
+    ShaderProgram colorCopyProgram_;
     int keptWidth_ = 0, keptHeight_ = 0;
     bool keptValid_ = false, keptUnsupported_ = false, keptScissor_ = false;
     Region clip_;
     GLuint target_ = 0;
     int effectParticles_ = 0;
     glm::vec3 lightDirection_{0.0f}, lightColor_{1.0f}, ambient_{0.4f};
-    ShaderProgram overlayProgram_;
-    GLint oProjection_ = -1, oColor_ = -1, oUseTexture_ = -1, oTexture_ = -1;
+    // The interface's programs, [textured], and the one in use.
+    struct OverlayVariant {
+        ShaderProgram program;
+        GLint uProjection = -1, uColor = -1, uTexture = -1;
+    };
+    OverlayVariant overlayVariants_[2];
+    int overlayVariant_ = -1;
     GLuint overlayArray_ = 0, overlayBuffer_ = 0;
     GLuint dynamicArray_ = 0, dynamicBuffer_ = 0;
     std::vector<Item> opaque_;
@@ -241,6 +252,8 @@ private:
     bool warmLayer_ = false;
     int lastWidth_ = 0, lastHeight_ = 0;
     std::vector<LayerEntry> layerEntries_;
+    std::vector<Region> depthParts_;
+    std::vector<std::uint8_t> depthTiles_;
     View layerView_; // the kept picture's
     View lastView_;  // the last frame's
     std::vector<Item> transparent_;

@@ -154,13 +154,7 @@ bool Renderer::BeginKeptFrame(int width, int height)
         keptWidth_ = width;
         keptHeight_ = height;
     }
-    if (!keptProgram_.Id()) {
-        keptProgram_.Build(Shaders::LAYER_VERTEX, Shaders::FRAME_FRAGMENT);
-        keptProgram_.Use();
-        Gl::Uniform1i(keptProgram_.Uniform("uFrame"), 0);
-        currentVariant_ = nullptr;
-        if (!layerArray_) Gl::GenVertexArrays(1, &layerArray_);
-    }
+    BuildColorCopy();
     target_ = keptFramebuffer_;
     Gl::BindFramebuffer(GL_FRAMEBUFFER, target_);
     return true;
@@ -190,7 +184,7 @@ void Renderer::EndKeptFrame()
     Gl::Disable(GL_BLEND);
     Gl::Disable(GL_CULL_FACE);
     Gl::Disable(GL_DEPTH_TEST);
-    keptProgram_.Use();
+    colorCopyProgram_.Use();
     currentVariant_ = nullptr;
     Gl::ActiveTexture(GL_TEXTURE0);
     Gl::BindTexture(GL_TEXTURE_2D, keptColor_);
@@ -198,6 +192,16 @@ void Renderer::EndKeptFrame()
     Gl::DrawArrays(GL_TRIANGLES, 0, 3);
     Gl::BindVertexArray(0);
     Gl::Enable(GL_DEPTH_TEST);
+}
+
+void Renderer::BuildColorCopy()
+{
+    if (colorCopyProgram_.Id()) return;
+    colorCopyProgram_.Build(Shaders::LAYER_VERTEX, Shaders::FRAME_FRAGMENT);
+    colorCopyProgram_.Use();
+    Gl::Uniform1i(colorCopyProgram_.Uniform("uFrame"), 0);
+    currentVariant_ = nullptr;
+    if (!layerArray_) Gl::GenVertexArrays(1, &layerArray_);
 }
 
 void Renderer::ReleaseKeptFrame()

@@ -55,7 +55,7 @@ void main()
 }
 )";
 
-const char* const OVERLAY_VERTEX = R"(#version 330 core
+const char* const OVERLAY_VERTEX = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 uniform mat4 uProjection;
@@ -67,16 +67,19 @@ void main()
 }
 )";
 
-const char* const OVERLAY_FRAGMENT = R"(#version 330 core
+// The interface's programs come in two, textured or not: a software renderer runs a texture look-up under a
+// switch that is off all the same, and a full-window veil or panel must not pay for one.
+const char* const OVERLAY_FRAGMENT = R"(
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform int uUseTexture;
 out vec4 fragColor;
 void main()
 {
     vec4 c = uColor;
-    if (uUseTexture != 0) c *= texture(uTexture, vUv);
+#if TEXTURED
+    c *= texture(uTexture, vUv);
+#endif
     fragColor = c;
 }
 )";

@@ -7,7 +7,7 @@ namespace Engine::Sdl::Shaders {
 // switches before each.
 extern const char* const MESH_VERTEX;
 extern const char* const MESH_FRAGMENT;
-// The interface's flat and textured quads.
+// The interface's flat and textured quads, without their first lines: the version and the TEXTURED switch.
 extern const char* const OVERLAY_VERTEX;
 extern const char* const OVERLAY_FRAGMENT;
 // One triangle over the whole viewport, sampling a picture the size of the window.

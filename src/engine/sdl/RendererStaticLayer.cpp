@@ -6,6 +6,8 @@
 #include "engine/StartupTimeline.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 // The static layer: a picture of the static geometry that held still, with its depth, copied into each frame.
 namespace Engine::Sdl {
 
@@ -60,25 +62,97 @@ bool Renderer::MakeLayerBuffers(int width, int height)
     return true;
 }
 
-void Renderer::DrawLayer()
+void Renderer::DrawLayer(bool whole)
 {
     Gl::Viewport(0, 0, layerWidth_, layerHeight_);
     Gl::Disable(GL_BLEND);
     Gl::Disable(GL_CULL_FACE);
-    Gl::Enable(GL_DEPTH_TEST);
-    Gl::DepthFunc(GL_ALWAYS);
-    Gl::DepthMask(GL_TRUE);
-    layerProgram_.Use();
     currentVariant_ = nullptr;
     Gl::ActiveTexture(GL_TEXTURE1);
     Gl::BindTexture(GL_TEXTURE_2D, layerDepth_);
     Gl::ActiveTexture(GL_TEXTURE0);
     Gl::BindTexture(GL_TEXTURE_2D, layerColor_);
     Gl::BindVertexArray(layerArray_);
-    Gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    // Writing depth makes the software renderer take a slower path for every pixel, and its depth counts only
+    // where something is drawn over the layer: the colour goes in everywhere alone, then colour and depth in
+    // the parts that the frame's moving items and effects may reach, which write the same colour again. A
+    // part of the frame being drawn again at rest is small already and is copied whole.
+    const bool split = !whole && !keptScissor_ && FindDepthParts();
+    if (split) {
+        BuildColorCopy();
+        Gl::Disable(GL_DEPTH_TEST);
+        colorCopyProgram_.Use();
+        Gl::DrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+    }
+    Gl::Enable(GL_DEPTH_TEST);
+    Gl::DepthFunc(GL_ALWAYS);
+    Gl::DepthMask(GL_TRUE);
+    layerProgram_.Use();
+    if (split) {
+        Gl::Enable(GL_SCISSOR_TEST);
+        for (const Region& part : depthParts_) {
+            Gl::Scissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+            Gl::DrawArrays(GL_TRIANGLES, 0, 3);
+            ++stats_.drawCalls;
+        }
+        Gl::Disable(GL_SCISSOR_TEST);
+    } else {
+        Gl::DrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats_.drawCalls;
+    }
     Gl::BindVertexArray(0);
     Gl::DepthFunc(GL_LEQUAL);
-    ++stats_.drawCalls;
+}
+
+bool Renderer::FindDepthParts()
+{
+    // The screen bounds of what is drawn over the layer, in tiles of the software renderer's own size, as one
+    // rectangle for each run of tiles in a row, grown downwards while the next rows hold the same run. False
+    // when they cover most of the frame: then a single pass does.
+    constexpr int TILE = 64;
+    const int width = layerWidth_, height = layerHeight_;
+    const int columns = (width + TILE - 1) / TILE, rows = (height + TILE - 1) / TILE;
+    depthTiles_.assign(std::size_t(columns * rows), 0);
+    int marked = 0;
+    auto mark = [&](const Region& r) {
+        const int x0 = std::max(r.x0, 0), y0 = std::max(r.y0, 0);
+        const int x1 = std::min(r.x1, width), y1 = std::min(r.y1, height);
+        if (x1 <= x0 || y1 <= y0) return;
+        for (int row = y0 / TILE; row <= (y1 - 1) / TILE; ++row)
+            for (int column = x0 / TILE; column <= (x1 - 1) / TILE; ++column) {
+                std::uint8_t& tile = depthTiles_[std::size_t(row * columns + column)];
+                marked += tile ? 0 : 1;
+                tile = 1;
+            }
+    };
+    for (const Item& item : opaque_) mark(item.region);
+    for (const Item& item : transparent_) mark(item.region);
+    if (!effectVertices_.empty())
+        for (const Region& r : gatheredEffectRegions_) mark(r);
+    if (marked * 4 > columns * rows * 3) return false;
+    depthParts_.clear();
+    for (int row = 0; row < rows; ++row) {
+        // The parts so far; those that grow down to this row end where it starts.
+        const std::size_t previousEnd = depthParts_.size();
+        for (int column = 0; column < columns;) {
+            if (!depthTiles_[std::size_t(row * columns + column)]) {
+                ++column;
+                continue;
+            }
+            int end = column;
+            while (end < columns && depthTiles_[std::size_t(row * columns + end)]) ++end;
+            const Region run{column * TILE, row * TILE, std::min(end * TILE, width), std::min((row + 1) * TILE, height)};
+            auto above = std::find_if(depthParts_.begin(), depthParts_.begin() + std::ptrdiff_t(previousEnd),
+                [&](const Region& r) { return r.x0 == run.x0 && r.x1 == run.x1 && r.y1 == run.y0; });
+            if (above != depthParts_.begin() + std::ptrdiff_t(previousEnd))
+                above->y1 = run.y1;
+            else
+                depthParts_.push_back(run);
+            column = end;
+        }
+    }
+    return true;
 }
 
 void Renderer::WarmLayer()
@@ -101,7 +175,15 @@ void Renderer::WarmLayer()
     Gl::DepthMask(GL_TRUE);
     Gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-    DrawLayer();
+    DrawLayer(true);
+    // And the colour alone, as most frames copy it.
+    BuildColorCopy();
+    Gl::Disable(GL_DEPTH_TEST);
+    colorCopyProgram_.Use();
+    Gl::BindVertexArray(layerArray_);
+    Gl::DrawArrays(GL_TRIANGLES, 0, 3);
+    Gl::BindVertexArray(0);
+    Gl::Enable(GL_DEPTH_TEST);
     StartupTimeline::Step("static layer's copy prepared", started);
 }
 
@@ -144,7 +226,7 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
         layerValid_ = true;
         stats_.staticLayerDrawn = true;
     }
-    DrawLayer();
+    DrawLayer(false);
     stats_.staticItems = int(items.size());
     return true;
 }
@@ -154,6 +236,9 @@ void Renderer::Settle()
     stats_ = Stats{};
     cache_.Collect();
     if (!gathered_) return;
+    // Where each item lands, while the items still match what was gathered: the static layer's depth goes
+    // only where the moving ones are drawn.
+    FindRegions();
     ++frame_;
     // Static geometry that has just moved (a tile bobbing under a creature, a level flying in) is drawn with
     // the rest until it holds still again; what held still since the last frame goes into the kept picture.

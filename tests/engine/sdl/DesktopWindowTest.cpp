@@ -66,6 +66,19 @@ glm::u8vec4 At(const Pixels& p, int x, int y)
     return {px[0], px[1], px[2], px[3]};
 }
 
+// Pixels whose colour differs by more than one step in any channel.
+std::size_t DifferingPixels(const Pixels& a, const Pixels& b)
+{
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c)
+            if (std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])) > 1) {
+                ++differing;
+                break;
+            }
+    return differing;
+}
+
 bool Near(glm::u8vec4 a, glm::vec4 b, int tolerance = 6)
 {
     for (int i = 0; i < 3; ++i)
@@ -485,13 +498,7 @@ TEST_F(SingleSampleDesktop, StaticGeometryComesFromAKeptPictureThatMatchesDrawin
 
     // The same frame, but for single pixels along edges: an offscreen buffer runs upright where the window runs
     // upside down, and the rasteriser's rule for pixels on an edge then picks the other side now and then.
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < direct.rgba.size(); i += 4)
-        for (std::size_t c = 0; c < 3; ++c)
-            if (std::abs(int(direct.rgba[i + c]) - int(kept.rgba[i + c])) > 1) {
-                ++differing;
-                break;
-            }
+    const std::size_t differing = DifferingPixels(direct, kept);
     EXPECT_LT(differing, direct.rgba.size() / 4 / 200) << "drawn directly, the frame is the same";
 
     // Moving it or moving the camera: drawn directly while it moves, then a new picture. Recoloured, it is
@@ -527,6 +534,29 @@ TEST_F(SingleSampleDesktop, StaticGeometryComesFromAKeptPictureThatMatchesDrawin
     wall->staticGeometry = false;
     Frame();
     EXPECT_EQ(renderer.LastStats().staticItems, 1) << "the wall, no longer static, is drawn directly";
+}
+
+// The kept picture's depth is put back only where moving things are drawn, so what a creature left in the depth
+// buffer must not hide it when it steps behind a wall.
+TEST_F(SingleSampleDesktop, ACreatureSteppingBehindTheKeptPictureShowsAsWhenDrawnDirectly)
+{
+    AddCameraAndLight();
+    MeshRenderer* wall = AddCube("Wall", {-0.6f, 0.0f, 0.0f}, {0.8f, 0.3f, 0.1f, 1.0f}, 1.5f);
+    wall->staticGeometry = true;
+    MeshRenderer* creature = AddCube("Creature", {0.6f, 0.2f, -2.0f}, {0.1f, 0.8f, 0.2f, 1.0f}, 1.2f);
+    const Renderer& renderer = app.GetRenderer();
+    for (int i = 0; i < 3; ++i) Frame();
+    creature->GetSceneObject().GetTransform().SetPosition({0.6f, 0.2f, 1.5f});
+    Frame();
+    Pixels kept = Frame();
+    ASSERT_EQ(renderer.LastStats().staticItems, 1) << "the wall comes from the kept picture";
+    wall->staticGeometry = false;
+    Pixels direct = Frame();
+    ASSERT_EQ(renderer.LastStats().staticItems, 0);
+    // Edge pixels aside (see above), the two are the same; the creature's old depth left in place hides a
+    // few thousand of its pixels.
+    const std::size_t differing = DifferingPixels(direct, kept);
+    EXPECT_LT(differing, direct.rgba.size() / 4 / 2000);
 }
 
 // At rest (nothing touched for restAfter seconds) a frame whose picture changed only in places is drawn there
