@@ -57,7 +57,6 @@ public:
     void AddPart(Engine::SceneObject& object, const PartMotion& motion);
 
     float MovingBlend() const { return moving_; }
-    float SquashProgress() const { return squash_; }
 
 protected:
     void Update(float deltaTime) override;

@@ -46,7 +46,6 @@ struct Texture {
     // may call it earlier). Safe to call from several threads.
     void PaintLater(std::function<void(Texture&)> painter);
     void EnsurePainted();
-    bool IsPainted() const;
     // Drops the pixels of painted-later art, to be painted anew on the next EnsurePainted; no other thread may
     // be painting it.
     void Unpaint();
@@ -75,7 +74,6 @@ inline void Texture::EnsurePainted()
     });
 }
 
-inline bool Texture::IsPainted() const { return !painting_ || painting_->done; }
 
 inline void Texture::Unpaint()
 {
