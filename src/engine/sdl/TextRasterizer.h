@@ -67,7 +67,6 @@ public:
     // a language screen's names, a language no longer in use), to open again when a text needs it.
     void Tick();
     static constexpr std::uint64_t CLOSE_AFTER_TICKS = 600;
-    std::size_t OpenFontCount() const { return fonts_.size(); }
 
     TextSize Measure(std::string_view text, const TextStyle& style);
     TextBitmap Render(std::string_view text, const TextStyle& style);
