@@ -10,7 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libssl-dev libpng-dev libfontconfig-dev libfreetype-dev libharfbuzz-dev
   fonts-dejavu-core fonts-thai-tlwg fonts-droid-fallback fonts-nanum
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth openssl openbox xdotool
+  xvfb xauth openssl openbox xdotool x11-utils imagemagick
   help2man file desktop-file-utils appstream
 )
 # Only `make fuzz` needs clang (libFuzzer and its sanitizer runtimes come with it).
