@@ -22,6 +22,27 @@ void Edit(const std::string& screen, const std::string& from, const std::string&
     std::ofstream(path) << json;
 }
 
+// One change to a shipped layout, and the message the scene's build must stop with.
+struct LayoutEdit {
+    const char* screen;
+    const char* from;
+    const char* to;
+    std::string message;
+};
+
+void ExpectTheBuildToStop(const LayoutEdit& edit)
+{
+    SCOPED_TRACE(std::string(edit.from) + " -> " + edit.to);
+    PlayTests::LevelHarness h;
+    Edit(edit.screen, edit.from, edit.to);
+    try {
+        h.Start();
+        ADD_FAILURE() << "the scene was built";
+    } catch (const Engine::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find(edit.message), std::string::npos) << e.what();
+    }
+}
+
 } // namespace
 
 // A misspelt member anywhere in a screen layout (in an element, in its wide variant, at the file's root, in a
@@ -29,13 +50,7 @@ void Edit(const std::string& screen, const std::string& from, const std::string&
 // and the element laid out by the code's own default.
 TEST(LayoutMembers, AnUnknownMemberStopsTheSceneBuildNamingTheFileAndTheMember)
 {
-    struct Case {
-        const char* screen;
-        const char* from;
-        const char* to;
-        const char* message;
-    };
-    const Case cases[] = {
+    const LayoutEdit cases[] = {
         {"game", "\"bobDistance\": 26", "\"bobDistanse\": 26",
          "config/screens/game.json: member \"attentionArrow.bobDistanse\" is unknown"},
         {"editor", "\"spacing\": 178", "\"spaceing\": 178",
@@ -49,17 +64,7 @@ TEST(LayoutMembers, AnUnknownMemberStopsTheSceneBuildNamingTheFileAndTheMember)
         {"main", "\"packButton\": {", "\"packButton\": { \"elasticity\": 0.1,",
          "config/screens/main.json: member \"packButton.elasticity\" is unknown"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
-        PlayTests::LevelHarness h;
-        Edit(c.screen, c.from, c.to);
-        try {
-            h.Start();
-            ADD_FAILURE() << "the scene was built";
-        } catch (const Engine::DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-    }
+    for (const LayoutEdit& edit : cases) ExpectTheBuildToStop(edit);
 }
 
 // A member the shipped layouts carry is required, a number, a colour, a text or a count alike: left out, the start
@@ -80,46 +85,20 @@ TEST(LayoutMembers, AMissingMemberStopsTheSceneBuild)
         {"main", "\"hiddenY\": 540, ", "hiddenY"},
         {"language", "\"columns\": 2,", "columns"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.cut);
-        PlayTests::LevelHarness h;
-        Edit(c.screen, c.cut, "");
-        try {
-            h.Start();
-            ADD_FAILURE() << "the scene was built";
-        } catch (const Engine::DataError& e) {
-            const std::string expected =
-                "config/screens/" + std::string(c.screen) + ".json: member \"" + c.member + "\" is missing";
-            EXPECT_NE(std::string(e.what()).find(expected), std::string::npos) << e.what();
-        }
-    }
+    for (const Case& c : cases)
+        ExpectTheBuildToStop({c.screen, c.cut, "",
+                              "config/screens/" + std::string(c.screen) + ".json: member \"" + c.member + "\" is missing"});
 }
 
 // The builders' own colours and numbers are held to what the screen can show, checked while the scene is built: a
 // colour channel of 7 or a distance of 1e300 stops the start instead of being drawn saturated or as infinity.
 TEST(LayoutMembers, ABuildersColourOrNumberOutOfRangeStopsTheSceneBuild)
 {
-    struct Case {
-        const char* screen;
-        const char* from;
-        const char* to;
-        const char* message;
-    };
-    const Case cases[] = {
+    const LayoutEdit cases[] = {
         {"main", "\"currentEdgeColor\": [1.0, 0.98, 0.6, 1.0]", "\"currentEdgeColor\": [1.0, 0.98, 7, 1.0]",
          "config/screens/main.json: \"currentEdgeColor\" must hold numbers from 0 to 1"},
         {"game", "\"bobDistance\": 26", "\"bobDistance\": 1e300",
          "config/screens/game.json: \"bobDistance\" must be a number from -1000000 to 1000000"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
-        PlayTests::LevelHarness h;
-        Edit(c.screen, c.from, c.to);
-        try {
-            h.Start();
-            ADD_FAILURE() << "the scene was built";
-        } catch (const Engine::DataError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-    }
+    for (const LayoutEdit& edit : cases) ExpectTheBuildToStop(edit);
 }
