@@ -29,7 +29,7 @@ const std::map<std::string, std::map<std::string, std::set<std::string>>> FILES 
      {
          {"",
           {"analytics", "analyticsMaxBytes", "fps", "keepScreenAwake", "links", "maxDeltaTime", "multiTouch",
-           "privacyPolicyUrl", "restAfter", "restFps", "websiteUrl"}},
+           "privacyPolicyUrl", "restAfter", "restAnimationFps", "restFps", "websiteUrl"}},
          {"links", {"socialMediaAppId", "socialMediaAppUrl", "socialMediaUrl", "storeUrl"}},
      }},
     {"config/art.json",

@@ -13,6 +13,9 @@ struct RuntimeSettings {
     // shown this many times a second; 0: at the full rate. Input brings the full rate back at once.
     int restFrameRate = 0;
     float restAfter = 2.0f;
+    // At rest, the rate for an interface animation and for motion the player follows (a guidance hand): high
+    // enough that it cannot be told from the full rate; 0: the full rate.
+    int restAnimationFrameRate = 0;
     bool multiTouch = true;
     // True: the screen never dims while the game runs; false: the system's own sleep setting applies.
     bool keepScreenAwake = true;

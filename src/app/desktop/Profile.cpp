@@ -203,7 +203,8 @@ std::vector<Quillon::Levels::Core::LevelId> ShippedLevels()
 }
 
 // The frame loop as in play, nothing touched, for the given time: processor time as a share of one core and
-// frames presented a second, over the whole stretch and over its second half (when rest has set in).
+// frames presented a second, over the whole stretch and over its second half (when rest has set in), and how
+// much of the window a presented frame sent to the screen.
 void Rest(Engine::Sdl::DesktopApp& app, DesktopGame& game, const char* what, int seconds)
 {
     app.SetDrawEveryFrame(false);
@@ -213,6 +214,7 @@ void Rest(Engine::Sdl::DesktopApp& app, DesktopGame& game, const char* what, int
     };
     auto mark = [&] { return Mark{Timeline::Now(), ProcessorMs(), app.PresentedFrames()}; };
     const Mark start = mark();
+    double sent = 0.0; // pixels sent to the screen
     Mark half{};
     bool halfway = false;
     while (!app.QuitRequested()) {
@@ -222,15 +224,20 @@ void Rest(Engine::Sdl::DesktopApp& app, DesktopGame& game, const char* what, int
             halfway = true;
         }
         if (elapsed >= seconds * 1000.0) break;
+        const long before = app.PresentedFrames();
         app.RunFrame(game.scene, app.NextDeltaTime());
+        if (app.PresentedFrames() > before) sent += double(app.LastPresentedPixels());
         Engine::SceneLoader::ApplyPending(game.scene);
     }
     const Mark end = mark();
     auto share = [](const Mark& a, const Mark& b) { return (b.processor - a.processor) / (b.at - a.at) * 100.0; };
     auto rate = [](const Mark& a, const Mark& b) { return double(b.presented - a.presented) / (b.at - a.at) * 1000.0; };
+    const long frames = end.presented - start.presented;
+    const double window = double(app.GetWindow().DrawableWidth()) * double(app.GetWindow().DrawableHeight());
     std::printf("at rest on %s for %d s: %.1f%% of one core, %.1f frames presented a second (second half: %.1f%%, "
-                "%.1f frames a second)\n",
-        what, seconds, share(start, end), rate(start, end), share(half, end), rate(half, end));
+                "%.1f frames a second); a presented frame sent %.1f%% of the window on average\n",
+        what, seconds, share(start, end), rate(start, end), share(half, end), rate(half, end),
+        frames > 0 && window > 0.0 ? sent / double(frames) / window * 100.0 : 0.0);
     std::fflush(stdout);
     app.SetDrawEveryFrame(true);
 }

@@ -312,9 +312,10 @@ int RunDesktop(const Options& o, const std::vector<ScriptedSwipe>& swipes)
 #ifdef __GLIBC__
     // Large blocks (a theme's sky, a level's meshes) come from and go back to the system whole. The allocator
     // would otherwise raise that threshold after the first such block is freed and keep the rest in its heap,
-    // where every theme visited leaves its share behind.
+    // where every theme visited leaves its share behind. The heap's free top is kept up to a few megabytes:
+    // giving back every last block made each frame at rest shrink and grow the heap again.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
 #endif
     const bool capture = !o.screenshot.empty();
     const bool profile = o.profile;

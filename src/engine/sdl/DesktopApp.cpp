@@ -18,6 +18,28 @@ namespace Engine::Sdl {
 namespace {
 double Seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
+constexpr int MOST_PRESENTS = 4;
+
+std::int64_t Area(const Renderer::Region& r) { return std::int64_t(r.x1 - r.x0) * (r.y1 - r.y0); }
+
+// The two parts whose union adds the least area join until at most `most` are left.
+void JoinParts(std::vector<Renderer::Region>& parts, int most)
+{
+    while (int(parts.size()) > most) {
+        std::size_t a = 0, b = 1;
+        std::int64_t best = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                Renderer::Region u = parts[i];
+                u.Add(parts[j]);
+                const std::int64_t added = Area(u) - Area(parts[i]) - Area(parts[j]);
+                if (added < best) best = added, a = i, b = j;
+            }
+        parts[a].Add(parts[b]);
+        parts.erase(parts.begin() + std::ptrdiff_t(b));
+    }
+}
+
 // The changed rectangles as a few larger ones on a grid of cells, each drawn in its own pass; false when they
 // cover so much of the picture (or come in so many pieces) that drawing it whole costs less.
 bool MergeParts(std::vector<Renderer::Region>& parts, int width, int height)
@@ -54,24 +76,10 @@ bool MergeParts(std::vector<Renderer::Region>& parts, int width, int height)
                 for (int k = x; k < end; ++k) cells[std::size_t(row * columns + k)] = 2;
             parts.push_back({x * CELL, y * CELL, std::min(width, end * CELL), std::min(height, below * CELL)});
         }
-    // Each pass costs its draws whatever its size: the two parts whose union adds the least area join until
-    // few enough are left.
-    auto area = [](const Renderer::Region& r) { return std::int64_t(r.x1 - r.x0) * (r.y1 - r.y0); };
-    while (int(parts.size()) > MOST_PASSES) {
-        std::size_t a = 0, b = 1;
-        std::int64_t best = std::numeric_limits<std::int64_t>::max();
-        for (std::size_t i = 0; i < parts.size(); ++i)
-            for (std::size_t j = i + 1; j < parts.size(); ++j) {
-                Renderer::Region u = parts[i];
-                u.Add(parts[j]);
-                const std::int64_t added = area(u) - area(parts[i]) - area(parts[j]);
-                if (added < best) best = added, a = i, b = j;
-            }
-        parts[a].Add(parts[b]);
-        parts.erase(parts.begin() + std::ptrdiff_t(b));
-    }
+    // Each pass costs its draws whatever its size.
+    JoinParts(parts, MOST_PASSES);
     std::int64_t covered = 0;
-    for (const Renderer::Region& r : parts) covered += area(r);
+    for (const Renderer::Region& r : parts) covered += Area(r);
     return covered * 2 <= std::int64_t(width) * height;
 }
 } // namespace
@@ -262,6 +270,7 @@ void DesktopApp::Render(const Scene& scene)
     renderer_.Render(scene, w, h);
     if (ui_) ui_->Render(scene, w, h);
     renderer_.LeaveKeptFrame();
+    presentInParts_ = false;
     // The next frame of the frame loop is drawn whatever it shows.
     shown_ = false;
 }
@@ -277,14 +286,16 @@ bool DesktopApp::RenderIfChanged(const Scene& scene)
     if (inputSeen_ || renderer_.Preparing() || (busy && busy())) lastActive_ = now;
     const bool must = drawEveryFrame_ || redraw_ || !shown_ || frames_ == 0 || renderer_.Preparing();
     const RuntimeSettings& settings = RuntimeSettings::Current();
-    bool resting = !must && settings.restFrameRate > 0 && now - lastActive_ >= double(settings.restAfter);
-    // The rest rate is for idle motion in the world: an interface animation and a guidance hand keep the
-    // full rate, though their frames are drawn in part like any other at rest.
-    resting_ = resting && overlay == shownOverlay_ && !(watched && watched());
+    const bool resting = !must && now - lastActive_ >= double(settings.restAfter);
+    // The rest rate is for idle motion in the world; an interface animation and a guidance hand have a rate
+    // of their own, near the full one. Their frames are drawn in part like any other at rest.
+    const bool animating = overlay != shownOverlay_ || (watched && watched());
+    restRate_ = resting ? (animating ? settings.restAnimationFrameRate : settings.restFrameRate) : 0;
+    resting_ = restRate_ > 0;
     if (!must) {
         if (world == shownWorld_ && overlay == shownOverlay_) return false;
         // A little slack, so that a frame paced a hair early is not put off by a whole frame.
-        if (resting_ && now - lastDrawn_ < 0.9 / double(settings.restFrameRate)) return false;
+        if (resting_ && now - lastDrawn_ < 0.9 / double(restRate_)) return false;
     }
     bool drawn = true;
     // Nothing touched and nothing busy this frame: only what changed is drawn again, at the full rate too.
@@ -293,10 +304,11 @@ bool DesktopApp::RenderIfChanged(const Scene& scene)
         // Idle motion is small: only the parts of the picture that changed are drawn again, into a kept copy
         // of the frame that then goes into the window whole.
         std::vector<Renderer::Region> parts;
-        bool partial = renderer_.ChangedRegions(parts) && overlay == shownOverlay_ && MergeParts(parts, w, h);
+        bool partial = renderer_.ChangedRegions(parts) && (!ui_ || ui_->ChangedRegions(parts, w, h))
+            && MergeParts(parts, w, h);
         if (partial && parts.empty()) {
             drawn = false;
-        } else if (renderer_.BeginKeptFrame(w, h)) {
+        } else if (renderer_.BeginKeptFrame(w, h, window_.CanPresentParts())) {
             if (!renderer_.KeptFrameValid()) partial = false;
             renderer_.Settle();
             if (partial) {
@@ -314,6 +326,16 @@ bool DesktopApp::RenderIfChanged(const Scene& scene)
             }
             if (ui_) ui_->FinishFrame();
             renderer_.EndKeptFrame();
+            presentInParts_ = window_.CanPresentParts();
+            presentParts_ = partial ? parts : std::vector<Renderer::Region>{{0, 0, w, h}};
+            for (Renderer::Region& part : presentParts_) {
+                part.x0 = std::max(part.x0, 0);
+                part.y0 = std::max(part.y0, 0);
+                part.x1 = std::min(part.x1, w);
+                part.y1 = std::min(part.y1, h);
+            }
+            // Each part sent waits on the window system: a few larger ones cost less than many small.
+            JoinParts(presentParts_, MOST_PRESENTS);
         } else {
             kept = false;
         }
@@ -322,8 +344,10 @@ bool DesktopApp::RenderIfChanged(const Scene& scene)
         renderer_.Draw(w, h);
         if (ui_) ui_->Draw(w, h);
         renderer_.LeaveKeptFrame();
+        presentInParts_ = false;
     }
     renderer_.ShowGathered();
+    if (ui_) ui_->ShowGathered(w, h);
     shownWorld_ = world;
     shownOverlay_ = overlay;
     shown_ = true;
@@ -343,9 +367,20 @@ bool DesktopApp::Screenshot(const std::string& path, std::string* error)
 
 void DesktopApp::Present()
 {
-    window_.Swap();
+    if (presentInParts_) {
+        lastPixels_ = 0;
+        for (const Renderer::Region& part : presentParts_) {
+            window_.PresentPart(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+            lastPixels_ += long(part.x1 - part.x0) * long(part.y1 - part.y0);
+        }
+    } else {
+        window_.Swap();
+        lastPixels_ = long(window_.DrawableWidth()) * long(window_.DrawableHeight());
+    }
     ++presented_;
-    // Once the first picture is up, the 3D shaders are compiled for the frames to come.
+    // Once the first picture is up, the 3D shaders are compiled for the frames to come, drawing into the
+    // window's back buffer.
+    if (frames_ == 0 || renderer_.Preparing()) renderer_.LeaveKeptFrame();
     if (frames_ == 0)
         renderer_.WarmUp();
     else
@@ -362,7 +397,7 @@ float DesktopApp::NextDeltaTime()
     if (WAITS_FOR_FRAME && settings.targetFrameRate > 0 && paced_) {
         double frame = 1.0 / double(settings.targetFrameRate);
         // At rest the scene itself moves on at the rest rate, and any event (input above all) ends the wait.
-        if (resting_ && settings.restFrameRate > 0) frame = std::max(frame, 1.0 / double(settings.restFrameRate));
+        if (resting_) frame = std::max(frame, 1.0 / double(restRate_));
         for (;;) {
             double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
             if (elapsed >= frame) break;

@@ -91,6 +91,8 @@ public:
     void SetDrawEveryFrame(bool always) { drawEveryFrame_ = always; }
     // Frames presented since the window opened.
     long PresentedFrames() const { return presented_; }
+    // The pixels the last frame sent to the screen: the whole window when swapped, less when sent in parts.
+    long LastPresentedPixels() const { return lastPixels_; }
 
     Window& GetWindow() { return window_; }
     Renderer& GetRenderer() { return renderer_; }
@@ -153,8 +155,14 @@ private:
     bool inputSeen_ = false;
     bool drawEveryFrame_ = false;
     bool resting_ = false; // the last frame found the game at rest
+    int restRate_ = 0;     // and the rate it is shown at then
     double lastActive_ = 0.0, lastDrawn_ = 0.0;
     long presented_ = 0;
+    // A frame at rest goes to the screen in the parts that changed, where the window can take parts; the
+    // window's back buffer is then the kept picture, which the next such frame draws over in parts.
+    std::vector<Renderer::Region> presentParts_;
+    bool presentInParts_ = false;
+    long lastPixels_ = 0;
 };
 
 } // namespace Engine::Sdl

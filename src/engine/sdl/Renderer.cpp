@@ -227,6 +227,7 @@ std::uint64_t Renderer::Gather(const Scene& scene, int width, int height)
     trails_.clear();
     effectVertices_.clear();
     effectGroups_.clear();
+    effectsUploaded_ = false;
     trailVertices_ = 0;
     effectParticles_ = 0;
     gathered_ = camera && width > 0 && height > 0;

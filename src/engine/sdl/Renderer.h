@@ -87,8 +87,9 @@ public:
     // Drawing at rest: the frame goes into a kept copy of the whole frame, and EndKeptFrame copies that into
     // the window. While the copy is up to date (KeptFrameValid) it may be drawn in parts: Settle once, then
     // for each part ClipTo it and DrawPass (items wholly outside are left out), the interface likewise. False
-    // where such a framebuffer cannot be made (a multisampled window): then draw directly.
-    bool BeginKeptFrame(int width, int height);
+    // where such a framebuffer cannot be made (a multisampled window): then draw directly. inWindow: the
+    // window's back buffer is the kept copy, as where it goes to the screen in parts and keeps what it holds.
+    bool BeginKeptFrame(int width, int height, bool inWindow = false);
     bool KeptFrameValid() const { return keptValid_; }
     void ClipTo(const Region* region);
     void EndKeptFrame();
@@ -199,6 +200,9 @@ private:
     std::vector<GatheredItem> gatheredItems_;
     std::uint64_t gatheredView_ = 0, gatheredEffects_ = 0;
     std::vector<Region> gatheredEffectRegions_;
+    // Where each of those regions' vertices end in the effects' vertices, and whether those went up this frame.
+    std::vector<std::size_t> effectRegionEnds_;
+    bool effectsUploaded_ = false;
     std::vector<std::size_t> effectGroups_; // where each trail's vertices end
     std::size_t trailVertices_ = 0;          // the particles' quads follow the trails
     int gatheredWidth_ = 0, gatheredHeight_ = 0;
@@ -220,7 +224,7 @@ private:
     // layer where nothing is drawn over it.
     ShaderProgram colorCopyProgram_;
     int keptWidth_ = 0, keptHeight_ = 0;
-    bool keptValid_ = false, keptUnsupported_ = false, keptScissor_ = false;
+    bool keptValid_ = false, keptUnsupported_ = false, keptScissor_ = false, keptInWindow_ = false;
     Region clip_;
     GLuint target_ = 0;
     int effectParticles_ = 0;

@@ -129,10 +129,34 @@ void Renderer::DrawEffects()
     Gl::BindTexture(GL_TEXTURE_2D, particleTexture_);
     Gl::BindVertexArray(dynamicArray_);
     Gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
-    Gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(effectVertices_.size() * sizeof(Vertex)), effectVertices_.data(),
-        GL_STREAM_DRAW);
-    Gl::DrawArrays(GL_TRIANGLES, 0, GLsizei(effectVertices_.size()));
-    ++stats_.drawCalls;
+    // Once a frame, however many parts it is drawn in.
+    if (!effectsUploaded_) {
+        Gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(effectVertices_.size() * sizeof(Vertex)), effectVertices_.data(),
+            GL_STREAM_DRAW);
+        effectsUploaded_ = true;
+    }
+    if (!keptScissor_ || effectRegionEnds_.size() != gatheredEffectRegions_.size()) {
+        Gl::DrawArrays(GL_TRIANGLES, 0, GLsizei(effectVertices_.size()));
+        ++stats_.drawCalls;
+        return;
+    }
+    // Drawing part of the frame: only the trails and particles that reach into it, in runs.
+    auto draw = [&](std::size_t from, std::size_t to) {
+        if (to <= from) return;
+        Gl::DrawArrays(GL_TRIANGLES, GLint(from), GLsizei(to - from));
+        ++stats_.drawCalls;
+    };
+    std::size_t start = 0, runStart = 0;
+    bool inRun = false;
+    for (std::size_t i = 0; i < gatheredEffectRegions_.size(); ++i) {
+        const Region& r = gatheredEffectRegions_[i];
+        const bool reaches = !r.Empty() && r.x1 > clip_.x0 && r.x0 < clip_.x1 && r.y1 > clip_.y0 && r.y0 < clip_.y1;
+        if (reaches && !inRun) runStart = start;
+        if (!reaches && inRun) draw(runStart, start);
+        inRun = reaches;
+        start = effectRegionEnds_[i];
+    }
+    if (inRun) draw(runStart, start);
 }
 
 } // namespace Engine::Sdl

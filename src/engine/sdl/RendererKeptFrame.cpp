@@ -95,6 +95,7 @@ void Renderer::FindRegions()
         gatheredEffectRegions_.push_back(r);
         start = end;
     }
+    effectRegionEnds_ = std::move(ends);
     std::size_t index = 0;
     for (auto* items : {&opaque_, &transparent_})
         for (Item& it : *items) it.region = gatheredItems_[index++].region;
@@ -139,22 +140,25 @@ void Renderer::ShowGathered()
     shownKnown_ = true;
 }
 
-bool Renderer::BeginKeptFrame(int width, int height)
+bool Renderer::BeginKeptFrame(int width, int height, bool inWindow)
 {
     if (keptUnsupported_ || !initialised_) return false;
-    if (!keptFramebuffer_ || keptWidth_ != width || keptHeight_ != height) {
+    if (keptInWindow_ != inWindow || keptWidth_ != width || keptHeight_ != height
+        || (!inWindow && !keptFramebuffer_)) {
         ReleaseKeptFrame();
         GLint sampleBuffers = 0;
         Gl::GetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
-        if (sampleBuffers > 0 || !MakeColorAndDepth(width, height, WindowDepthFormat(), keptFramebuffer_, keptColor_,
-                                     keptDepth_)) {
+        if (sampleBuffers > 0
+            || (!inWindow
+                && !MakeColorAndDepth(width, height, WindowDepthFormat(), keptFramebuffer_, keptColor_, keptDepth_))) {
             keptUnsupported_ = true;
             return false;
         }
         keptWidth_ = width;
         keptHeight_ = height;
+        keptInWindow_ = inWindow;
     }
-    BuildColorCopy();
+    if (!inWindow) BuildColorCopy();
     target_ = keptFramebuffer_;
     Gl::BindFramebuffer(GL_FRAMEBUFFER, target_);
     return true;
@@ -181,6 +185,8 @@ void Renderer::EndKeptFrame()
     keptValid_ = true;
     stats_.keptFrame = true;
     Gl::Viewport(0, 0, keptWidth_, keptHeight_);
+    // Kept in the window's own buffer: it is there already.
+    if (keptInWindow_) return;
     Gl::Disable(GL_BLEND);
     Gl::Disable(GL_CULL_FACE);
     Gl::Disable(GL_DEPTH_TEST);

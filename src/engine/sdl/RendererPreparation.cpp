@@ -88,6 +88,7 @@ void Renderer::PrepareState()
     }
     Gl::BindVertexArray(dynamicArray_);
     Gl::BindBuffer(GL_ARRAY_BUFFER, dynamicBuffer_);
+    effectsUploaded_ = false;
     Gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(corners)), corners, GL_STREAM_DRAW);
     Gl::DrawArrays(GL_TRIANGLES, 0, 3);
     // The static layer's buffers have formats of their own, and code is compiled for each; only opaque

@@ -206,7 +206,7 @@ bool Renderer::CopyStaticLayer(const std::vector<Item>& items, int width, int he
     }
     if (!layerValid_) {
         // The layer is always drawn whole, whatever part of the frame is being drawn.
-        const bool scissored = target_ && keptScissor_;
+        const bool scissored = keptScissor_;
         if (scissored) {
             Gl::Disable(GL_SCISSOR_TEST);
             keptScissor_ = false;

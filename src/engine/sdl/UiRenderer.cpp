@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Engine::Sdl {
 namespace {
@@ -55,30 +56,107 @@ void UiRenderer::Render(const Scene& scene, int width, int height)
 std::uint64_t UiRenderer::Gather(const Scene& scene)
 {
     drawables_ = UI::Canvas::CollectAll(scene);
+    quadsReady_ = false;
+    elements_.clear();
     FrameSignature signature;
     for (const UI::UiDrawable& d : drawables_) {
         if (d.color.w <= 0.0f) continue;
-        signature.Add(d.screenCorners);
-        signature.Add(d.color);
-        signature.Add(d.pixelScale);
+        FrameSignature own;
+        // Its place in the drawing order: what lies over what.
+        own.Add(elements_.size());
+        own.Add(d.screenCorners);
+        own.Add(d.color);
+        own.Add(d.pixelScale);
         if (d.image) {
             const UI::Image& image = *d.image;
-            signature.Add(image.texture.get());
-            signature.Add(image.texture ? image.texture->version : 0);
-            signature.Add(image.uvRect);
-            signature.Add(image.preserveAspect);
+            own.Add(image.texture.get());
+            own.Add(image.texture ? image.texture->version : 0);
+            own.Add(image.uvRect);
+            own.Add(image.preserveAspect);
         } else if (d.text) {
             const UI::Text& text = *d.text;
             const UI::Canvas* canvas = text.GetRectTransform().GetCanvas();
-            signature.Add(std::string_view(text.GetText()));
-            signature.Add(std::string_view(text.font));
-            signature.Add(text.fontSize);
-            signature.Add(text.alignment);
-            signature.Add(text.lineSpacing);
-            signature.Add(canvas ? canvas->ScaleFactor() : 1.0f);
+            own.Add(std::string_view(text.GetText()));
+            own.Add(std::string_view(text.font));
+            own.Add(text.fontSize);
+            own.Add(text.alignment);
+            own.Add(text.lineSpacing);
+            own.Add(canvas ? canvas->ScaleFactor() : 1.0f);
         }
+        signature.Add(own.Value());
+        Element e;
+        e.key = d.image ? static_cast<const void*>(d.image) : static_cast<const void*>(d.text);
+        e.hash = own.Value();
+        e.drawable = &d;
+        elements_.push_back(e);
     }
     return signature.Value();
+}
+
+void UiRenderer::PrepareQuads()
+{
+    if (quadsReady_) return;
+    quadsReady_ = true;
+    quads_.clear();
+    for (Element& e : elements_) {
+        e.first = quads_.size();
+        if (!e.drawable) continue;
+        const UI::UiDrawable& d = *e.drawable;
+        if (d.image)
+            ImageQuads(d);
+        else if (d.text)
+            TextQuads(d);
+        e.lo = glm::vec2(std::numeric_limits<float>::max());
+        e.hi = glm::vec2(std::numeric_limits<float>::lowest());
+        for (std::size_t q = e.first; q < quads_.size(); ++q)
+            for (const glm::vec2& c : quads_[q].corners) {
+                e.lo = glm::min(e.lo, c);
+                e.hi = glm::max(e.hi, c);
+            }
+    }
+}
+
+bool UiRenderer::ChangedRegions(std::vector<Renderer::Region>& changed, int width, int height)
+{
+    if (!shownKnown_ || shownWidth_ != width || shownHeight_ != height) return false;
+    PrepareQuads();
+    auto add = [&](const glm::vec2& lo, const glm::vec2& hi) {
+        if (lo.x > hi.x) return;
+        // Rows from the bottom, and a pixel or two beyond for filtering and rounding.
+        Renderer::Region r{int(std::floor(lo.x)) - 2, height - int(std::ceil(hi.y)) - 2, int(std::ceil(hi.x)) + 2,
+            height - int(std::floor(lo.y)) + 2};
+        r.x0 = std::max(r.x0, 0);
+        r.y0 = std::max(r.y0, 0);
+        r.x1 = std::min(r.x1, width);
+        r.y1 = std::min(r.y1, height);
+        if (!r.Empty()) changed.push_back(r);
+    };
+    std::size_t matched = 0;
+    for (const Element& e : elements_) {
+        auto it = shown_.find(e.key);
+        if (it != shown_.end()) ++matched;
+        if (it != shown_.end() && it->second.hash == e.hash) continue;
+        add(e.lo, e.hi);
+        if (it != shown_.end()) add(it->second.lo, it->second.hi);
+    }
+    // Elements that were shown and are gone.
+    if (matched < shown_.size()) {
+        std::unordered_map<const void*, bool> present;
+        for (const Element& e : elements_) present[e.key] = true;
+        for (const auto& [key, shown] : shown_)
+            if (!present.count(key)) add(shown.lo, shown.hi);
+    }
+    return true;
+}
+
+void UiRenderer::ShowGathered(int width, int height)
+{
+    PrepareQuads();
+    shown_.clear();
+    for (const Element& e : elements_) shown_[e.key] = {e.hash, e.lo, e.hi};
+    shownWidth_ = width;
+    shownHeight_ = height;
+    shownKnown_ = true;
 }
 
 void UiRenderer::Draw(int width, int height)
@@ -89,45 +167,50 @@ void UiRenderer::Draw(int width, int height)
 
 void UiRenderer::DrawPass(int width, int height, const glm::vec4* clip)
 {
-    clip_ = clip;
     if (!drawing_) ++frame_;
     drawing_ = true;
-    if (!drawables_.empty()) {
-        renderer_.BeginOverlay(width, height);
-        for (const UI::UiDrawable& d : drawables_) {
-            if (d.color.w <= 0.0f) continue;
-            if (d.image) DrawImage(d);
-            else if (d.text) DrawText(d);
+    PrepareQuads();
+    if (quads_.empty()) return;
+    renderer_.BeginOverlay(width, height);
+    for (const Quad& q : quads_) {
+        // Drawing part of the frame: a quad wholly outside it is left out.
+        if (clip) {
+            glm::vec2 lo = q.corners[0], hi = q.corners[0];
+            for (int i = 1; i < 4; ++i) {
+                lo = glm::min(lo, q.corners[i]);
+                hi = glm::max(hi, q.corners[i]);
+            }
+            if (hi.x <= clip->x || lo.x >= clip->z || hi.y <= clip->y || lo.y >= clip->w) continue;
         }
-        renderer_.EndOverlay();
+        renderer_.DrawOverlayQuad(q.corners, q.color, q.texture, q.uvs);
     }
-    clip_ = nullptr;
+    renderer_.EndOverlay();
 }
 
-void UiRenderer::DrawQuad(const glm::vec2 corners[4], const glm::vec4& color, GLuint texture, const glm::vec2 uvs[4])
+void UiRenderer::AddQuad(const glm::vec2 corners[4], const glm::vec4& color, GLuint texture, const glm::vec2 uvs[4])
 {
-    // Drawing part of the frame: a quad wholly outside it is left out.
-    if (clip_) {
-        glm::vec2 lo = corners[0], hi = corners[0];
-        for (int i = 1; i < 4; ++i) {
-            lo = glm::min(lo, corners[i]);
-            hi = glm::max(hi, corners[i]);
-        }
-        if (hi.x <= clip_->x || lo.x >= clip_->z || hi.y <= clip_->y || lo.y >= clip_->w) return;
+    Quad q;
+    for (int i = 0; i < 4; ++i) {
+        q.corners[i] = corners[i];
+        q.uvs[i] = uvs[i];
     }
-    renderer_.DrawOverlayQuad(corners, color, texture, uvs);
+    q.color = color;
+    q.texture = texture;
+    quads_.push_back(q);
 }
 
 void UiRenderer::FinishFrame()
 {
     drawing_ = false;
-    // The elements may go before the next frame gathers again.
+    // The elements may go before the next frame gathers again; what they looked like and where stays, to be
+    // marked shown.
     drawables_.clear();
+    for (Element& e : elements_) e.drawable = nullptr;
     Evict();
     text_.Tick();
 }
 
-void UiRenderer::DrawImage(const UI::UiDrawable& d)
+void UiRenderer::ImageQuads(const UI::UiDrawable& d)
 {
     const UI::Image& image = *d.image;
     GLuint texture = renderer_.Cache().Get(image.texture);
@@ -154,10 +237,10 @@ void UiRenderer::DrawImage(const UI::UiDrawable& d)
     const glm::vec4& r = image.uvRect;
     float top = 1.0f - r.y, bottom = 1.0f - (r.y + r.w);
     glm::vec2 uvs[4] = {{r.x, top}, {r.x + r.z, top}, {r.x + r.z, bottom}, {r.x, bottom}};
-    DrawQuad(corners, d.color, texture, uvs);
+    AddQuad(corners, d.color, texture, uvs);
 }
 
-void UiRenderer::DrawText(const UI::UiDrawable& d)
+void UiRenderer::TextQuads(const UI::UiDrawable& d)
 {
     const UI::Text& text = *d.text;
     if (text.GetText().empty() || text.fontSize <= 0) return;
@@ -237,9 +320,9 @@ void UiRenderer::DrawText(const UI::UiDrawable& d)
         if (upright)
             for (glm::vec2& c : shade) c = glm::round(c);
         const float fade = text.color.w > 0.0f ? std::min(1.0f, d.color.w / text.color.w) : 1.0f;
-        DrawQuad(shade, glm::vec4(glm::vec3(text.shade), text.shade.w * fade), 0, uvs);
+        AddQuad(shade, glm::vec4(glm::vec3(text.shade), text.shade.w * fade), 0, uvs);
     }
-    if (drawGlyphs) DrawQuad(corners, d.color, entry.texture, uvs);
+    if (drawGlyphs) AddQuad(corners, d.color, entry.texture, uvs);
 }
 
 void UiRenderer::Evict()

@@ -151,6 +151,7 @@ bool Window::Open(const WindowOptions& options, std::string* error)
     const GLubyte* renderer = Gl::GetString(GL_RENDERER);
     rendererName_ = renderer ? reinterpret_cast<const char*>(renderer) : "";
     SetVsync(options.vsync);
+    presenter_.Open(window_);
     Log::Info("Display - " + std::string(driver ? driver : "?") + " video, OpenGL renderer " + rendererName_ + ", "
         + std::to_string(samples_) + " samples");
     return true;
@@ -158,6 +159,7 @@ bool Window::Open(const WindowOptions& options, std::string* error)
 
 void Window::Close()
 {
+    presenter_.Close();
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/sdl/SubBufferPresenter.h"
 #include "engine/sdl/WindowPlacement.h"
 
 #include <string>
@@ -56,6 +57,10 @@ public:
     // Window size in screen coordinates (ignored in full screen).
     void SetSize(int width, int height);
     void Swap();
+    // Whether a part of the back buffer can go to the screen on its own (PresentPart), leaving the back buffer
+    // as it is; rows from the bottom.
+    bool CanPresentParts() const { return presenter_.Available(); }
+    void PresentPart(int x, int y, int width, int height) { presenter_.Present(x, y, width, height); }
 
     // The frame buffer in pixels (larger than the window's own size on high-density screens).
     int DrawableWidth() const;
@@ -83,6 +88,7 @@ private:
     bool videoStarted_ = false;
     std::string rendererName_;
     WindowPlacement normal_;
+    SubBufferPresenter presenter_;
 };
 
 } // namespace Engine::Sdl

@@ -34,6 +34,7 @@ void AppSettings::Configure(const Engine::Json& settings, const std::string& sou
     fps = checked.IntOr("fps", fps, 1, 1000);
     maxDeltaTime = checked.Has("maxDeltaTime") ? checked.Positive("maxDeltaTime", 10.0f) : maxDeltaTime;
     restFps = checked.IntOr("restFps", restFps, 0, 1000);
+    restAnimationFps = checked.IntOr("restAnimationFps", restAnimationFps, 0, 1000);
     restAfter = checked.Has("restAfter") ? checked.Positive("restAfter", 3600.0f) : restAfter;
     Take(settings, "multiTouch", multiTouch, source);
     Take(settings, "keepScreenAwake", keepScreenAwake, source);
@@ -85,6 +86,7 @@ void AppSettings::Apply() const
     runtime.targetFrameRate = fps;
     runtime.maximumDeltaTime = maxDeltaTime;
     runtime.restFrameRate = restFps;
+    runtime.restAnimationFrameRate = restAnimationFps;
     runtime.restAfter = restAfter;
     runtime.multiTouch = multiTouch;
     runtime.keepScreenAwake = keepScreenAwake;

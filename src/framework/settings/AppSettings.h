@@ -19,6 +19,7 @@ public:
     float maxDeltaTime = 1.0f / 3.0f;
     // Idle motion's frame rate at rest, and the seconds without input or play before rest (see RuntimeSettings).
     int restFps = 0;
+    int restAnimationFps = 0;
     float restAfter = 2.0f;
     bool multiTouch = true;
     bool keepScreenAwake = true;

@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
+#include "WindowPicture.h"
+
 #include <SDL.h>
 #include <chrono>
 #include <cstdlib>
@@ -424,11 +426,12 @@ TEST_F(SingleSampleDesktop, ReleasedArtShowsFromTheGpuAndIsPaintedAgainOnlyAfter
 }
 
 // At rest the world's idle motion shows at the rest rate; a change in the interface and motion the player
-// follows (a guidance hand) are drawn at once, frame after frame.
-TEST_F(SingleSampleDesktop, AtRestInterfaceAnimationsAndFollowedMotionKeepTheFullRate)
+// follows (a guidance hand) at a rate of their own, here the full one: frame after frame.
+TEST_F(SingleSampleDesktop, AtRestInterfaceAnimationsAndFollowedMotionHaveARateOfTheirOwn)
 {
     const RuntimeSettings saved = RuntimeSettings::Current();
     RuntimeSettings::Current().restFrameRate = 1;
+    RuntimeSettings::Current().restAnimationFrameRate = 0;
     RuntimeSettings::Current().restAfter = 0.0f;
     AddCameraAndLight();
     MeshRenderer* idle = AddCube("Idle", {0.0f, 0.0f, 0.0f}, {0.2f, 0.8f, 0.2f, 1.0f}, 0.5f);
@@ -453,15 +456,20 @@ TEST_F(SingleSampleDesktop, AtRestInterfaceAnimationsAndFollowedMotionKeepTheFul
         const char* what;
         std::function<void(int)> change;
         bool watchedMotion;
+        int animationRate;
         bool everyFrame;
     };
     const std::vector<Case> cases = {
-        {"idle motion in the world", [&](int i) { idle->GetSceneObject().GetTransform().SetPosition({0.01f * float(i), 0, 0}); }, false, false},
-        {"an interface animation", [&](int i) { image->color.y = 0.2f + 0.01f * float(i); }, false, true},
-        {"followed motion", [&](int i) { idle->GetSceneObject().GetTransform().SetPosition({0, 0.01f * float(i), 0}); }, true, true},
+        {"idle motion in the world", [&](int i) { idle->GetSceneObject().GetTransform().SetPosition({0.01f * float(i), 0, 0}); }, false, 0, false},
+        {"an interface animation", [&](int i) { image->color.y = 0.2f + 0.01f * float(i); }, false, 0, true},
+        {"followed motion", [&](int i) { idle->GetSceneObject().GetTransform().SetPosition({0, 0.01f * float(i), 0}); }, true, 0, true},
+        // A rate of their own: frames that come sooner are put off, like idle motion's.
+        {"an interface animation at one frame a second", [&](int i) { image->color.x = 0.9f - 0.01f * float(i); }, false, 1, false},
+        {"followed motion at one frame a second", [&](int i) { idle->GetSceneObject().GetTransform().SetPosition({0.01f * float(i), 0.01f * float(i), 0}); }, true, 1, false},
     };
     for (const Case& c : cases) {
         followed = c.watchedMotion;
+        RuntimeSettings::Current().restAnimationFrameRate = c.animationRate;
         // The first change after a second of nothing is drawn whatever it is.
         SDL_Delay(1100);
         c.change(1);
@@ -635,6 +643,78 @@ TEST_F(SingleSampleDesktop, AtRestOnlyWhatChangedIsDrawnAgainAndTheFrameMatchesD
         EXPECT_LT(same(partial, whole), 50u) << "change " << i;
         settle();
     }
+    RuntimeSettings::Current() = saved;
+}
+
+// Where the window takes parts of the back buffer on their own, a frame at rest goes to the screen only where
+// it changed: what the window shows after a run of such frames is the whole picture.
+TEST_F(SingleSampleDesktop, AtRestThePartsSentToTheScreenAddUpToTheWholePicture)
+{
+    if (!app.GetWindow().CanPresentParts()) GTEST_SKIP() << "the window takes no parts";
+    const RuntimeSettings saved = RuntimeSettings::Current();
+    // No rest rate: every frame that changed is drawn, none put off.
+    RuntimeSettings::Current().restFrameRate = 0;
+    RuntimeSettings::Current().restAfter = 0.0f;
+    AddCameraAndLight();
+    AddCube("Wall", {0.0f, 0.0f, 1.0f}, {0.8f, 0.3f, 0.1f, 1.0f}, 1.5f)->staticGeometry = true;
+    MeshRenderer* west = AddCube("West", {-0.9f, -0.6f, -1.0f}, {0.1f, 0.8f, 0.2f, 1.0f}, 0.5f);
+    MeshRenderer* east = AddCube("East", {0.9f, -0.2f, -1.0f}, {0.2f, 0.2f, 0.9f, 1.0f}, 0.5f);
+    // Over them an interface: a panel sliding across and a counter that changes now and then.
+    auto* canvasObject = scene.CreateObject("Canvas");
+    UI::RectTransform::Of(*canvasObject);
+    canvasObject->AddComponent<UI::Canvas>()->referenceResolution = {600.0f, 1000.0f};
+    auto* panel = scene.CreateObject("Panel", canvasObject);
+    auto& panelRect = UI::RectTransform::Of(*panel);
+    panelRect.anchorMin = panelRect.anchorMax = panelRect.pivot = {0.0f, 1.0f};
+    panelRect.sizeDelta = {120.0f, 90.0f};
+    panel->AddComponent<UI::Image>()->color = {0.95f, 0.85f, 0.2f, 0.7f};
+    auto* counterObject = scene.CreateObject("Counter", canvasObject);
+    auto& counterRect = UI::RectTransform::Of(*counterObject);
+    counterRect.anchorMin = counterRect.anchorMax = counterRect.pivot = {1.0f, 0.0f};
+    counterRect.sizeDelta = {160.0f, 60.0f};
+    auto* counter = counterObject->AddComponent<UI::Text>();
+    counter->fontSize = 40;
+    counter->color = {0.1f, 0.1f, 0.1f, 1.0f};
+    counter->SetText("0");
+    // And sparks drifting across the whole picture, each drawn only in the parts it reaches into.
+    auto* sparks = scene.CreateObject("Sparks");
+    sparks->GetTransform().SetPosition({-1.5f, 1.0f, 0.0f});
+    auto* particles = sparks->AddComponent<ParticleSystem>();
+    particles->Seed(7);
+    particles->startColorA = particles->startColorB = {1.0f, 0.9f, 0.1f, 1.0f};
+    particles->startSize = {0.15f, 0.15f};
+    particles->Emit(30);
+    Frame();
+    // The drawing states are prepared over the first frames, which are drawn whole.
+    for (int i = 0; i < 100 && app.GetRenderer().Preparing(); ++i) Frame();
+    int inParts = 0;
+    Pixels swapped;
+    const int w = app.GetWindow().DrawableWidth(), h = app.GetWindow().DrawableHeight();
+    // Each cube wanders on its own and the panel slides, so each frame sends a few small parts; one frame is
+    // drawn whole between.
+    for (int i = 0; i < 24; ++i) {
+        west->GetSceneObject().GetTransform().SetPosition({-0.9f + 0.05f * float(i), -0.6f, -1.0f});
+        east->GetSceneObject().GetTransform().SetPosition({0.9f, -0.2f + 0.04f * float(i % 7), -1.0f});
+        panelRect.SetAnchoredPosition({12.0f * float(i), -5.0f * float(i % 5)});
+        if (i % 4 == 3) counter->SetText(std::to_string(i * 37));
+        if (i == 9) swapped = Frame();
+        app.PollEvents();
+        scene.Update(1.0f / 60.0f);
+        ASSERT_TRUE(app.RenderIfChanged(scene)) << "frame " << i;
+        app.Present();
+        if (app.LastPresentedPixels() < long(w) * long(h) / 2) ++inParts;
+    }
+    EXPECT_GE(inParts, 20) << "most frames went to the screen in parts";
+    Gl::Finish();
+    const std::optional<Pixels> shown = WindowPicture(app.GetWindow().Handle());
+    if (!shown) GTEST_SKIP() << "the window's picture cannot be read back";
+    // The same moment drawn whole (the sparks would move on with another update).
+    app.Render(scene);
+    const Pixels whole = ReadFrameBuffer(w, h);
+    app.Present();
+    EXPECT_LT(DifferingPixels(*shown, whole), 50u);
+    // And the window moved on from the last picture swapped in whole.
+    EXPECT_GT(DifferingPixels(*shown, swapped), 500u);
     RuntimeSettings::Current() = saved;
 }
 
