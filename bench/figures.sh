@@ -4,9 +4,11 @@
 # Start-up runs alternate between the game and the floor (a bare SDL2 window with an OpenGL 3.3 core context and
 # one SDL_ttf text, presented once), REPEATS times each (5 unless given), and report medians, timed both from
 # main and from exec (the moment just before the program is started). Without a display it starts a virtual
-# one. FIGURES_LEVELS=0 leaves out the tables of every shipped level (a few minutes each), FIGURES_REST=0 the
-# minute at rest, FIGURES_TWO_CORES=0 the same figures again on two cores with the software renderer on two
-# threads.
+# one. The figures are taken on five cores (all of them on a machine with fewer than seven), then again on two
+# with the software renderer on two threads; beside them, where it is installed, the desktop puzzle
+# collection's Inertia at rest. FIGURES_LEVELS=0 leaves out the tables of every shipped level (a few minutes
+# each), FIGURES_REST=0 the minute at rest, FIGURES_TWO_CORES=0 the two-core figures; FIGURES_REST_SECONDS sets
+# the time on each screen at rest (20).
 set -euo pipefail
 build=${1:?usage: bench/figures.sh BUILD_DIR [REPEATS]}
 repeats=${2:-5}
@@ -78,13 +80,34 @@ figures() {
     "$gameRss" "$(ratio "$gameRss" "$floorRss")" "$(verdict "$gameRss" 100)"
 
   if [ "${FIGURES_REST:-1}" != 0 ]; then
-    echo "== $label: at rest, 20 s untouched on each screen at 600x1000 (goal under 10% of one core)"
-    "${run[@]}" "$game" --resources "$here/data" --size 600x1000 --profile-rest 20 > "$dir/rest.txt" 2>/dev/null
-    sed -n 's/^at rest on \(.*\) for [0-9]* s: \([0-9.]*\)% of one core, \([0-9.]*\) frames presented a second (second half: \([0-9.]*\)%.*/\1|\2|\3|\4/p' \
-      "$dir/rest.txt" | while IFS='|' read -r screen share fps half; do
-        printf '  %-20s %5s%% of one core over the 20 s (%s), %s frames presented a second; %s%% in its second half\n' \
-          "$screen" "$share" "$(verdict "$share" 10)" "$fps" "$half"
+    echo "== $label: at rest, ${FIGURES_REST_SECONDS:-20} s untouched on each screen at 600x1000 (goal under 10% of one core)"
+    "${run[@]}" "$game" --resources "$here/data" --size 600x1000 --profile-rest "${FIGURES_REST_SECONDS:-20}" > "$dir/rest.txt" 2>/dev/null
+    sed -n 's/^at rest on \(.*\) for [0-9]* s: \([0-9.]*\)% of one core, \([0-9.]*\) frames presented a second (second half: \([0-9.]*\)%.*sent \([0-9.]*\)% of the window.*/\1|\2|\3|\4|\5/p' \
+      "$dir/rest.txt" | while IFS='|' read -r screen share fps half sent; do
+        printf '  %-20s %5s%% of one core over the whole time (%s), %s frames presented a second; %s%% in its second half; a frame sent %s%% of the window\n' \
+          "$screen" "$share" "$(verdict "$share" 10)" "$fps" "$half" "$sent"
       done
+  fi
+
+  # The desktop puzzle collection's Inertia, where it is installed, as a comparison: its memory once its window
+  # is up and its processor time untouched for the same 20 s.
+  local inertia
+  inertia=$(command -v sgt-inertia || ls /usr/games/sgt-inertia 2>/dev/null || true)
+  if [ -n "$inertia" ] && [ "${FIGURES_REST:-1}" != 0 ]; then
+    "${run[@]}" "$inertia" >/dev/null 2>&1 &
+    local pid=$!
+    sleep 2
+    local ticks0 ticks1 hz rss
+    hz=$(getconf CLK_TCK)
+    ticks0=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0)
+    sleep "${FIGURES_REST_SECONDS:-20}"
+    ticks1=$(awk '{ print $14 + $15 }' "/proc/$pid/stat" 2>/dev/null || echo 0)
+    rss=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$pid/status" 2>/dev/null || echo nan)
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "== $label: Inertia (the desktop puzzle collection's), for comparison"
+    awk -v a="$ticks0" -v b="$ticks1" -v hz="$hz" -v s="${FIGURES_REST_SECONDS:-20}" -v rss="$rss" 'BEGIN {
+      printf "  at rest %.1f%% of one core over %s s untouched; peak memory %s MB\n", (b - a) / hz / s * 100, s, rss }'
   fi
 
   if [ "${FIGURES_LEVELS:-1}" != 0 ]; then
@@ -115,7 +138,12 @@ figures() {
   printf '  load average after the runs: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
 }
 
-figures "all cores"
+# Five cores where the machine has them (the figures' usual setting), else all of them.
+if command -v taskset >/dev/null && [ "$(nproc)" -ge 7 ]; then
+  figures "five cores" taskset -c 2-6
+else
+  figures "all cores"
+fi
 if [ "${FIGURES_TWO_CORES:-1}" != 0 ] && command -v taskset >/dev/null; then
   figures "two cores" env LP_NUM_THREADS=2 taskset -c 0,1
 fi
