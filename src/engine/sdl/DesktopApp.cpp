@@ -114,6 +114,7 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     // Touches arrive as touches; the mouse copies SDL would add are dropped by the pump anyway.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    text_.FindLatinAhead();
     double since = StartupTimeline::Now();
     if (!window_.Open(options.window, error)) return false;
     // Game controllers are optional: without the subsystem the game plays on with keyboard and pointer.

@@ -1,5 +1,6 @@
 #include "engine/sdl/TextRasterizer.h"
 
+#include "engine/Background.h"
 #include "engine/Log.h"
 
 #include <SDL.h>
@@ -89,7 +90,7 @@ bool TextRasterizer::Open(std::string* error)
     // each look-up costs the first frame a few milliseconds.
     files_.assign(FONT_FACE_COUNT, std::string());
     resolved_.assign(FONT_FACE_COUNT, false);
-    files_[std::size_t(FontFace::LATIN)] = FindFontFile(FontFace::LATIN);
+    files_[std::size_t(FontFace::LATIN)] = latinAhead_.valid() ? latinAhead_.get() : FindFontFile(FontFace::LATIN);
     resolved_[std::size_t(FontFace::LATIN)] = true;
     if (files_[std::size_t(FontFace::LATIN)].empty()) {
         if (error) *error = "No Latin font found";
@@ -102,6 +103,11 @@ bool TextRasterizer::Open(std::string* error)
     if (!shapes_) Log::Warning("Display - SDL_ttf has no HarfBuzz; Thai marks may not be placed correctly");
     open_ = true;
     return true;
+}
+
+void TextRasterizer::FindLatinAhead()
+{
+    if (!latinAhead_.valid()) latinAhead_ = RunInBackground([] { return FindFontFile(FontFace::LATIN); });
 }
 
 void TextRasterizer::Close()

@@ -2,6 +2,7 @@
 #include "engine/sdl/Fonts.h"
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ public:
     // Needs no display. False (with the reason) when SDL_ttf cannot start or no Latin font exists; a missing
     // Thai or CJK face only logs a warning, and such text falls back to the Latin face.
     bool Open(std::string* error = nullptr);
+    // Starts looking the Latin face up on a worker, for the next Open to take: the look-up costs a few
+    // milliseconds, which the window's opening can hide.
+    void FindLatinAhead();
     void Close();
     bool IsOpen() const { return open_; }
     // True when SDL_ttf shapes through HarfBuzz.
@@ -102,6 +106,7 @@ private:
 
     // Per face; the built-in faces are found on first use.
     mutable std::vector<std::string> files_;
+    std::future<std::string> latinAhead_;
     mutable std::vector<bool> resolved_;
     mutable std::vector<bool> waiting_; // faces standing in with the Latin one until their file arrives
     std::map<std::string, int> patternFaces_;
