@@ -18,7 +18,7 @@ namespace Engine::Sdl {
 namespace {
 double Seconds() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
 
-constexpr int MOST_PRESENTS = 4;
+constexpr int MOST_PRESENTS = 8;
 
 std::int64_t Area(const Renderer::Region& r) { return std::int64_t(r.x1 - r.x0) * (r.y1 - r.y0); }
 
