@@ -131,6 +131,21 @@ protected:
         r->material = Plain();
         return r;
     }
+    // A canvas laid out for a 600 by 1000 screen.
+    SceneObject* AddCanvas()
+    {
+        auto* canvasObject = scene.CreateObject("Canvas");
+        UI::RectTransform::Of(*canvasObject);
+        canvasObject->AddComponent<UI::Canvas>()->referenceResolution = {600.0f, 1000.0f};
+        return canvasObject;
+    }
+    // A wall of the kept picture and two cubes before it, west and east.
+    std::pair<MeshRenderer*, MeshRenderer*> AddWallAndCubes()
+    {
+        AddCube("Wall", {0.0f, 0.0f, 1.0f}, {0.8f, 0.3f, 0.1f, 1.0f}, 1.5f)->staticGeometry = true;
+        return {AddCube("West", {-0.9f, -0.6f, -1.0f}, {0.1f, 0.8f, 0.2f, 1.0f}, 0.5f),
+                AddCube("East", {0.9f, -0.2f, -1.0f}, {0.2f, 0.2f, 0.9f, 1.0f}, 0.5f)};
+    }
     Pixels Frame()
     {
         app.PollEvents();
@@ -270,9 +285,7 @@ std::pair<int, int> InkSpan(const Pixels& p, int top, int bottom)
 
 TEST_F(DesktopFixture, ScaledTextsShrinkWithTheirQuadWithoutRasterisingAgain)
 {
-    auto* canvasObject = scene.CreateObject("Canvas");
-    UI::RectTransform::Of(*canvasObject);
-    canvasObject->AddComponent<UI::Canvas>()->referenceResolution = {600.0f, 1000.0f};
+    auto* canvasObject = AddCanvas();
     UI::Text* texts[2];
     for (int i = 0; i < 2; ++i) {
         auto* o = scene.CreateObject("Label", canvasObject);
@@ -435,9 +448,7 @@ TEST_F(SingleSampleDesktop, AtRestInterfaceAnimationsAndFollowedMotionHaveARateO
     RuntimeSettings::Current().restAfter = 0.0f;
     AddCameraAndLight();
     MeshRenderer* idle = AddCube("Idle", {0.0f, 0.0f, 0.0f}, {0.2f, 0.8f, 0.2f, 1.0f}, 0.5f);
-    auto* canvasObject = scene.CreateObject("Canvas");
-    UI::RectTransform::Of(*canvasObject);
-    canvasObject->AddComponent<UI::Canvas>()->referenceResolution = {600.0f, 1000.0f};
+    auto* canvasObject = AddCanvas();
     auto* badge = scene.CreateObject("Badge", canvasObject);
     UI::RectTransform::Of(*badge).sizeDelta = {80.0f, 80.0f};
     auto* image = badge->AddComponent<UI::Image>();
@@ -575,13 +586,9 @@ TEST_F(SingleSampleDesktop, AtRestOnlyWhatChangedIsDrawnAgainAndTheFrameMatchesD
     RuntimeSettings::Current().restFrameRate = 1000;
     RuntimeSettings::Current().restAfter = 0.0f;
     AddCameraAndLight();
-    AddCube("Wall", {0.0f, 0.0f, 1.0f}, {0.8f, 0.3f, 0.1f, 1.0f}, 1.5f)->staticGeometry = true;
-    MeshRenderer* west = AddCube("West", {-0.9f, -0.6f, -1.0f}, {0.1f, 0.8f, 0.2f, 1.0f}, 0.5f);
-    MeshRenderer* east = AddCube("East", {0.9f, -0.2f, -1.0f}, {0.2f, 0.2f, 0.9f, 1.0f}, 0.5f);
+    auto [west, east] = AddWallAndCubes();
     // A translucent panel over the west cube: the interface is drawn again over what changed under it.
-    auto* canvasObject = scene.CreateObject("Canvas");
-    UI::RectTransform::Of(*canvasObject);
-    canvasObject->AddComponent<UI::Canvas>()->referenceResolution = {600.0f, 1000.0f};
+    auto* canvasObject = AddCanvas();
     auto* panel = scene.CreateObject("Panel", canvasObject);
     auto& rect = UI::RectTransform::Of(*panel);
     rect.anchorMin = rect.anchorMax = {0.0f, 0.5f};
@@ -656,13 +663,9 @@ TEST_F(SingleSampleDesktop, AtRestThePartsSentToTheScreenAddUpToTheWholePicture)
     RuntimeSettings::Current().restFrameRate = 0;
     RuntimeSettings::Current().restAfter = 0.0f;
     AddCameraAndLight();
-    AddCube("Wall", {0.0f, 0.0f, 1.0f}, {0.8f, 0.3f, 0.1f, 1.0f}, 1.5f)->staticGeometry = true;
-    MeshRenderer* west = AddCube("West", {-0.9f, -0.6f, -1.0f}, {0.1f, 0.8f, 0.2f, 1.0f}, 0.5f);
-    MeshRenderer* east = AddCube("East", {0.9f, -0.2f, -1.0f}, {0.2f, 0.2f, 0.9f, 1.0f}, 0.5f);
+    auto [west, east] = AddWallAndCubes();
     // Over them an interface: a panel sliding across and a counter that changes now and then.
-    auto* canvasObject = scene.CreateObject("Canvas");
-    UI::RectTransform::Of(*canvasObject);
-    canvasObject->AddComponent<UI::Canvas>()->referenceResolution = {600.0f, 1000.0f};
+    auto* canvasObject = AddCanvas();
     auto* panel = scene.CreateObject("Panel", canvasObject);
     auto& panelRect = UI::RectTransform::Of(*panel);
     panelRect.anchorMin = panelRect.anchorMax = panelRect.pivot = {0.0f, 1.0f};
