@@ -90,3 +90,13 @@ if(MEADOWSTEP_XVFB_RUN)
   set_tests_properties(screenshot_bad_value_in_any_config_file PROPERTIES
     TIMEOUT 180 PASS_REGULAR_EXPRESSION "bad values refused: ok")
 endif()
+
+# At rest a frame is drawn into the window's own back buffer and goes to the screen only where it changed: that
+# needs a real X window, whose picture the test reads back from the server. The other tests at rest run there too.
+if(MEADOWSTEP_XVFB_RUN)
+  add_test(NAME screenshot_frames_at_rest_in_an_x_window
+    COMMAND ${MEADOWSTEP_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
+      $<TARGET_FILE:test_engine_sdl> --gtest_filter=SingleSampleDesktop.AtRest*)
+  set_tests_properties(screenshot_frames_at_rest_in_an_x_window PROPERTIES TIMEOUT 120
+    FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+endif()
