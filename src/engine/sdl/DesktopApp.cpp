@@ -170,7 +170,7 @@ bool DesktopApp::Open(const DesktopOptions& options, std::string* error)
     frames_ = 0;
     presented_ = 0;
     shown_ = false;
-    resting_ = false;
+    restRate_ = 0;
     redraw_ = false;
     lastActive_ = lastDrawn_ = Seconds();
     return true;
@@ -292,18 +292,18 @@ bool DesktopApp::RenderIfChanged(const Scene& scene)
     // of their own, near the full one. Their frames are drawn in part like any other at rest.
     const bool animating = overlay != shownOverlay_ || (watched && watched());
     restRate_ = resting ? (animating ? settings.restAnimationFrameRate : settings.restFrameRate) : 0;
-    resting_ = restRate_ > 0;
     if (!must) {
         if (world == shownWorld_ && overlay == shownOverlay_) return false;
         // A little slack, so that a frame paced a hair early is not put off by a whole frame.
-        if (resting_ && now - lastDrawn_ < 0.9 / double(restRate_)) return false;
+        if (restRate_ > 0 && now - lastDrawn_ < 0.9 / double(restRate_)) return false;
     }
     bool drawn = true;
     // Nothing touched and nothing busy this frame: only what changed is drawn again, at the full rate too.
     bool kept = !must && lastActive_ < now;
     if (kept) {
-        // Idle motion is small: only the parts of the picture that changed are drawn again, into a kept copy
-        // of the frame that then goes into the window whole.
+        // Idle motion is small: only the parts of the picture that changed are drawn again, over a kept copy of
+        // the frame. Where the window takes parts, that copy is its own back buffer and only the parts go to
+        // the screen; elsewhere it is a framebuffer of its own that goes into the window whole.
         std::vector<Renderer::Region> parts;
         bool partial = renderer_.ChangedRegions(parts) && (!ui_ || ui_->ChangedRegions(parts, w, h))
             && MergeParts(parts, w, h);
@@ -328,13 +328,8 @@ bool DesktopApp::RenderIfChanged(const Scene& scene)
             if (ui_) ui_->FinishFrame();
             renderer_.EndKeptFrame();
             presentInParts_ = window_.CanPresentParts();
+            // The merged parts lie within the picture already.
             presentParts_ = partial ? parts : std::vector<Renderer::Region>{{0, 0, w, h}};
-            for (Renderer::Region& part : presentParts_) {
-                part.x0 = std::max(part.x0, 0);
-                part.y0 = std::max(part.y0, 0);
-                part.x1 = std::min(part.x1, w);
-                part.y1 = std::min(part.y1, h);
-            }
             // Each part sent waits on the window system: a few larger ones cost less than many small.
             JoinParts(presentParts_, MOST_PRESENTS);
         } else {
@@ -379,9 +374,7 @@ void DesktopApp::Present()
         lastPixels_ = long(window_.DrawableWidth()) * long(window_.DrawableHeight());
     }
     ++presented_;
-    // Once the first picture is up, the 3D shaders are compiled for the frames to come, drawing into the
-    // window's back buffer.
-    if (frames_ == 0 || renderer_.Preparing()) renderer_.LeaveKeptFrame();
+    // Once the first picture is up, the 3D shaders are compiled for the frames to come.
     if (frames_ == 0)
         renderer_.WarmUp();
     else
@@ -398,12 +391,12 @@ float DesktopApp::NextDeltaTime()
     if (WAITS_FOR_FRAME && settings.targetFrameRate > 0 && paced_) {
         double frame = 1.0 / double(settings.targetFrameRate);
         // At rest the scene itself moves on at the rest rate, and any event (input above all) ends the wait.
-        if (resting_) frame = std::max(frame, 1.0 / double(restRate_));
+        if (restRate_ > 0) frame = std::max(frame, 1.0 / double(restRate_));
         for (;;) {
             double elapsed = double(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
             if (elapsed >= frame) break;
             double rest = frame - elapsed;
-            if (resting_) {
+            if (restRate_ > 0) {
                 if (SDL_WaitEventTimeout(nullptr, std::max(1, int(rest * 1000.0)))) break;
                 continue;
             }

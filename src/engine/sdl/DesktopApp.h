@@ -154,8 +154,7 @@ private:
     bool redraw_ = false;
     bool inputSeen_ = false;
     bool drawEveryFrame_ = false;
-    bool resting_ = false; // the last frame found the game at rest
-    int restRate_ = 0;     // and the rate it is shown at then
+    int restRate_ = 0; // the rate the last frame found the game shown at, at rest; 0: not at rest
     double lastActive_ = 0.0, lastDrawn_ = 0.0;
     long presented_ = 0;
     // A frame at rest goes to the screen in the parts that changed, where the window can take parts; the

@@ -34,6 +34,8 @@ void Renderer::Prepare(const Material& material)
 void Renderer::PrepareStep()
 {
     if (!initialised_) return;
+    // Preparing draws into the window's back buffer: where that is the kept picture, it is one no longer.
+    if ((warmLayer_ || !prepared_.empty()) && keptInWindow_) keptValid_ = false;
     // Two drawing states a frame, each a few milliseconds; the static layer's two parts ride along with the
     // first two frames.
     if (warmLayer_) WarmLayer();

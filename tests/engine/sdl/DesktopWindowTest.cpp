@@ -139,6 +139,28 @@ protected:
         canvasObject->AddComponent<UI::Canvas>()->referenceResolution = {600.0f, 1000.0f};
         return canvasObject;
     }
+    // An image on the canvas, pinned at `anchor` (also its pivot), of the given size and colour.
+    UI::RectTransform& AddPanel(SceneObject* canvasObject, glm::vec2 anchor, glm::vec2 size, glm::vec4 color)
+    {
+        auto* panel = scene.CreateObject("Panel", canvasObject);
+        auto& rect = UI::RectTransform::Of(*panel);
+        rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+        rect.sizeDelta = size;
+        panel->AddComponent<UI::Image>()->color = color;
+        return rect;
+    }
+    // Thirty yellow sparks of the given size, thrown from the upper left.
+    ParticleSystem* AddSparks(float size)
+    {
+        auto* sparks = scene.CreateObject("Sparks");
+        sparks->GetTransform().SetPosition({-1.5f, 1.0f, 0.0f});
+        auto* particles = sparks->AddComponent<ParticleSystem>();
+        particles->Seed(7);
+        particles->startColorA = particles->startColorB = {1.0f, 0.9f, 0.1f, 1.0f};
+        particles->startSize = {size, size};
+        particles->Emit(30);
+        return particles;
+    }
     // A wall of the kept picture and two cubes before it, west and east.
     std::pair<MeshRenderer*, MeshRenderer*> AddWallAndCubes()
     {
@@ -349,13 +371,7 @@ TEST_F(DesktopFixture, TransparentAndParticlesBlendOverTheScene)
     MeshRenderer* glass = AddCube("Glass", {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f, 0.5f}, 1.0f);
     glass->material = Plain(BlendMode::ALPHA);
     glass->material->lit = false;
-    auto* sparks = scene.CreateObject("Sparks");
-    sparks->GetTransform().SetPosition({-1.5f, 1.0f, 0.0f});
-    auto* particles = sparks->AddComponent<ParticleSystem>();
-    particles->Seed(7);
-    particles->startColorA = particles->startColorB = {1.0f, 0.9f, 0.1f, 1.0f};
-    particles->startSize = {0.4f, 0.4f};
-    particles->Emit(30);
+    AddSparks(0.4f);
     Pixels p = Frame();
     WritePng((std::filesystem::temp_directory_path() / "meadowstep_blend_test.png").string(), p);
     EXPECT_GT(app.GetRenderer().LastStats().particles, 0);
@@ -588,13 +604,7 @@ TEST_F(SingleSampleDesktop, AtRestOnlyWhatChangedIsDrawnAgainAndTheFrameMatchesD
     AddCameraAndLight();
     auto [west, east] = AddWallAndCubes();
     // A translucent panel over the west cube: the interface is drawn again over what changed under it.
-    auto* canvasObject = AddCanvas();
-    auto* panel = scene.CreateObject("Panel", canvasObject);
-    auto& rect = UI::RectTransform::Of(*panel);
-    rect.anchorMin = rect.anchorMax = {0.0f, 0.5f};
-    rect.pivot = {0.0f, 0.5f};
-    rect.sizeDelta = {260.0f, 400.0f};
-    panel->AddComponent<UI::Image>()->color = {0.1f, 0.1f, 0.3f, 0.5f};
+    AddPanel(AddCanvas(), {0.0f, 0.5f}, {260.0f, 400.0f}, {0.1f, 0.1f, 0.3f, 0.5f});
 
     const int w = app.GetWindow().DrawableWidth(), h = app.GetWindow().DrawableHeight();
     auto restFrame = [&] {
@@ -666,11 +676,7 @@ TEST_F(SingleSampleDesktop, AtRestThePartsSentToTheScreenAddUpToTheWholePicture)
     auto [west, east] = AddWallAndCubes();
     // Over them an interface: a panel sliding across and a counter that changes now and then.
     auto* canvasObject = AddCanvas();
-    auto* panel = scene.CreateObject("Panel", canvasObject);
-    auto& panelRect = UI::RectTransform::Of(*panel);
-    panelRect.anchorMin = panelRect.anchorMax = panelRect.pivot = {0.0f, 1.0f};
-    panelRect.sizeDelta = {120.0f, 90.0f};
-    panel->AddComponent<UI::Image>()->color = {0.95f, 0.85f, 0.2f, 0.7f};
+    auto& panelRect = AddPanel(canvasObject, {0.0f, 1.0f}, {120.0f, 90.0f}, {0.95f, 0.85f, 0.2f, 0.7f});
     auto* counterObject = scene.CreateObject("Counter", canvasObject);
     auto& counterRect = UI::RectTransform::Of(*counterObject);
     counterRect.anchorMin = counterRect.anchorMax = counterRect.pivot = {1.0f, 0.0f};
@@ -680,13 +686,7 @@ TEST_F(SingleSampleDesktop, AtRestThePartsSentToTheScreenAddUpToTheWholePicture)
     counter->color = {0.1f, 0.1f, 0.1f, 1.0f};
     counter->SetText("0");
     // And sparks drifting across the whole picture, each drawn only in the parts it reaches into.
-    auto* sparks = scene.CreateObject("Sparks");
-    sparks->GetTransform().SetPosition({-1.5f, 1.0f, 0.0f});
-    auto* particles = sparks->AddComponent<ParticleSystem>();
-    particles->Seed(7);
-    particles->startColorA = particles->startColorB = {1.0f, 0.9f, 0.1f, 1.0f};
-    particles->startSize = {0.15f, 0.15f};
-    particles->Emit(30);
+    AddSparks(0.15f);
     Frame();
     // The drawing states are prepared over the first frames, which are drawn whole.
     for (int i = 0; i < 100 && app.GetRenderer().Preparing(); ++i) Frame();
